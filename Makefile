@@ -1,0 +1,60 @@
+# The two commands a new user needs:
+#   make run    installs what is missing, builds, lays out the application folder and starts the program
+#   make test   installs what is missing, builds and runs every test, then the core again under sanitizers
+
+SHELL := /bin/bash
+APP_DIR := build/default/app
+
+# Debian 12 packages the project builds, tests and runs with.
+DEB_PACKAGES := g++ cmake ninja-build pkgconf \
+	qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6printsupport6 libgl-dev \
+	nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth
+
+.PHONY: all deps configure build run test test-asan bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(DEB_PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -z "$$missing" ]; then exit 0; fi; \
+	echo "Installing:$$missing"; \
+	if [ "$$(id -u)" = 0 ]; then SUDO=""; \
+	elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then SUDO="sudo"; \
+	else echo "Cannot install packages: run as root:  apt-get update && apt-get install -y$$missing"; exit 1; fi; \
+	export DEBIAN_FRONTEND=noninteractive; \
+	$$SUDO apt-get update -qq && $$SUDO apt-get install -y -qq --no-install-recommends $$missing
+
+configure: deps
+	cmake --preset default
+
+build: configure
+	cmake --build --preset default
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display found: starting the program under Xvfb."; \
+		xvfb-run -a -s "-screen 0 1280x1024x24" $(APP_DIR)/salvero2010; \
+	else \
+		$(APP_DIR)/salvero2010; \
+	fi
+
+test: build
+	ctest --preset default
+	$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

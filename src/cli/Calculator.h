@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// A calculator of the batch tool is one registration: its input keys (with the default, kind and range
+// of the window field each stands for), its output keys, and a function from inputs to outputs.
+// The parser, the validation, --list and both file formats are shared by all calculators.
+namespace salvero::cli {
+
+enum class InputKind {
+    Amount,     // decimal number within [min, max]
+    Whole,      // whole number within [min, max]
+    Date,       // "dd/mm/yyyy", held as a day number within [min, max]
+    Choice,     // one of a fixed set of texts
+    AmountList, // up to maxItems decimal numbers, each within [min, max]
+};
+
+struct InputSpec {
+    std::string key;
+    InputKind kind = InputKind::Amount;
+    double defaultValue = 0.0; // Amount, Whole, Date (day number)
+    double min = 0.0;
+    double max = 0.0;
+    std::vector<std::string> choices; // Choice
+    std::string defaultChoice;        // Choice
+    std::size_t maxItems = 0;         // AmountList
+    std::string help;
+};
+
+InputSpec Amount(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
+InputSpec Whole(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
+InputSpec Date(std::string key, int earliest, int latest, std::string help, int defaultDay);
+InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice, std::string help);
+InputSpec AmountList(std::string key, std::size_t maxItems, double min, double max, std::string help);
+
+// The validated inputs of one case, aligned with the calculator's input specs.
+class Inputs {
+public:
+    struct Value {
+        double number = 0.0;       // Amount, Whole, Date
+        std::string text;          // Choice
+        std::vector<double> list;  // AmountList
+    };
+
+    Inputs(const std::vector<InputSpec>& specs, std::vector<Value> values)
+        : m_specs(&specs), m_values(std::move(values)) {}
+
+    double Num(std::string_view key) const { return m_values[Index(key)].number; }
+    int Int(std::string_view key) const { return static_cast<int>(m_values[Index(key)].number); }
+    const std::string& Text(std::string_view key) const { return m_values[Index(key)].text; }
+    const std::vector<double>& List(std::string_view key) const { return m_values[Index(key)].list; }
+
+private:
+    std::size_t Index(std::string_view key) const;
+
+    const std::vector<InputSpec>* m_specs;
+    std::vector<Value> m_values;
+};
+
+using OutputValue = std::variant<double, bool, std::string>;
+
+// What one case produced: values for (some of) the calculator's output keys, a message the window
+// would show beside its figures, or an error (the window's own validation message) instead of figures.
+class Outcome {
+public:
+    explicit Outcome(const std::vector<std::string>& outputKeys)
+        : m_keys(&outputKeys), m_values(outputKeys.size()) {}
+
+    void Set(std::string_view key, OutputValue value);
+    void Message(std::string text) { m_message = std::move(text); }
+    void Error(std::string text) { m_error = std::move(text); }
+
+    const std::vector<std::optional<OutputValue>>& Values() const { return m_values; }
+    const std::optional<std::string>& MessageText() const { return m_message; }
+    const std::optional<std::string>& ErrorText() const { return m_error; }
+
+private:
+    const std::vector<std::string>* m_keys;
+    std::vector<std::optional<OutputValue>> m_values;
+    std::optional<std::string> m_message;
+    std::optional<std::string> m_error;
+};
+
+struct CalculatorDef {
+    std::string name;
+    std::string summary;
+    std::vector<InputSpec> inputs;
+    std::vector<std::string> outputs;
+    std::function<void(const Inputs&, Outcome&)> run;
+};
+
+class Registry {
+public:
+    void Add(CalculatorDef def);
+    const CalculatorDef* Find(std::string_view name) const;
+    const std::vector<CalculatorDef>& All() const { return m_calculators; }
+
+private:
+    std::vector<CalculatorDef> m_calculators;
+};
+
+// Every calculator of the program, in the order --list shows them.
+const Registry& AllCalculators();
+
+// One registration function per subsystem (each in its own file of this folder).
+void RegisterTaxRuleCalculators(Registry& registry);
+void RegisterTaxCheckCalculators(Registry& registry);
+void RegisterPackageCalculators(Registry& registry);
+void RegisterVehicleCalculators(Registry& registry);
+void RegisterHousingCalculators(Registry& registry);
+
+} // namespace salvero::cli

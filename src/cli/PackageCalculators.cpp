@@ -1,0 +1,7 @@
+#include "cli/Calculator.h"
+
+namespace salvero::cli {
+
+void RegisterPackageCalculators(Registry& /*registry*/) {}
+
+} // namespace salvero::cli

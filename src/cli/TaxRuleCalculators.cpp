@@ -1,0 +1,24 @@
+#include "cli/Calculator.h"
+#include "taxrules/TaxRules.h"
+
+namespace salvero::cli {
+
+void RegisterTaxRuleCalculators(Registry& registry) {
+    registry.Add({
+        "tax-scale",
+        "The year's income-tax scale and rebates applied to an annual taxable income",
+        {
+            Amount("TaxableIncome", -99999999999.99, 99999999999.99, "annual taxable income, Rand"),
+            Whole("Age", 0, 999, "age in whole years (65 or more adds the secondary rebate)"),
+        },
+        {"ScaleTax", "RebateForAge", "TaxAfterPrimaryRebate"},
+        [](const Inputs& in, Outcome& out) {
+            const double income = in.Num("TaxableIncome");
+            out.Set("ScaleTax", ScaleTax(income));
+            out.Set("RebateForAge", RebateForAge(static_cast<std::int16_t>(in.Int("Age"))));
+            out.Set("TaxAfterPrimaryRebate", TaxAfterPrimaryRebate(income));
+        },
+    });
+}
+
+} // namespace salvero::cli

@@ -1,0 +1,7 @@
+#include "cli/Calculator.h"
+
+namespace salvero::cli {
+
+void RegisterVehicleCalculators(Registry& /*registry*/) {}
+
+} // namespace salvero::cli

@@ -1,0 +1,166 @@
+#include "cli/BatchRunner.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace salvero::cli {
+namespace {
+
+using nlohmann::json;
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Run Batch(std::vector<std::string> args, const std::string& input) {
+    std::vector<char*> argv{const_cast<char*>("salvero-calc")};
+    for (auto& a : args)
+        argv.push_back(a.data());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = BatchMain(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<json> Lines(const std::string& text) {
+    std::vector<json> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(json::parse(line));
+    return lines;
+}
+
+TEST(BatchJsonLines, AnswersEachLineWithItsIdAndUnroundedFigures) {
+    const auto run = Batch({}, R"({"id": "emp-1", "calculator": "tax-scale", "inputs": {"TaxableIncome": 150000, "Age": 65}}
+{"id": 7, "calculator": "tax-scale", "inputs": {"TaxableIncome": 132000.01}}
+)");
+    EXPECT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["id"], "emp-1");
+    EXPECT_EQ(lines[0]["calculator"], "tax-scale");
+    EXPECT_EQ(lines[0]["outputs"]["ScaleTax"], 28260);
+    EXPECT_EQ(lines[0]["outputs"]["RebateForAge"], 15156);
+    EXPECT_EQ(lines[0]["outputs"]["TaxAfterPrimaryRebate"], 18504);
+    EXPECT_EQ(lines[1]["id"], 7);
+    // Shortest text that reads back to the same double: not the two-decimal display.
+    EXPECT_NE(run.out.find("\"ScaleTax\":23760.0025"), std::string::npos) << run.out;
+    EXPECT_EQ(lines[1]["outputs"]["RebateForAge"], 9756); // the left-out Age takes the window default 0
+}
+
+struct BadLine {
+    const char* line;
+    const char* errorPart;
+};
+
+class BatchBadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BatchBadLine, GivesOneSpecificErrorAndAnswersTheOtherLines) {
+    const std::string good = R"({"calculator": "tax-scale", "inputs": {"TaxableIncome": 100000}})";
+    const auto run = Batch({}, good + "\n" + GetParam().line + "\n" + good + "\n");
+    EXPECT_EQ(run.status, 1);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0]["outputs"]["ScaleTax"], 18000);
+    EXPECT_EQ(lines[2]["outputs"]["ScaleTax"], 18000);
+    EXPECT_EQ(lines[1]["line"], 2);
+    ASSERT_TRUE(lines[1].contains("error"));
+    EXPECT_NE(lines[1]["error"].get<std::string>().find(GetParam().errorPart), std::string::npos)
+        << lines[1]["error"];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, BatchBadLine,
+    ::testing::Values(
+        BadLine{R"({"calculator": "tax-scale", "inputs": {)", "malformed JSON"},
+        BadLine{R"([1, 2])", "JSON object"},
+        BadLine{R"({"calculator": "tax-scales"})", "unknown calculator \"tax-scales\""},
+        BadLine{R"({"inputs": {}})", "no calculator"},
+        BadLine{R"({"calculator": "tax-scale", "inputs": {"TaxableIncom": 1}})", "unknown input key \"TaxableIncom\""},
+        BadLine{R"({"calculator": "tax-scale", "input": {"TaxableIncome": 1}})", "unknown key \"input\""},
+        BadLine{R"({"calculator": "tax-scale", "inputs": {"TaxableIncome": "100"}})", "TaxableIncome must be a number"},
+        BadLine{R"({"calculator": "tax-scale", "inputs": {"Age": 40.5}})", "Age must be a whole number"},
+        BadLine{R"({"calculator": "tax-scale", "inputs": {"Age": 1000}})", "Age is 1000, outside the range 0 to 999"},
+        BadLine{R"({"calculator": "tax-scale", "inputs": 5})", "\"inputs\" must be a JSON object"}));
+
+TEST(BatchJsonLines, ErrorLineKeepsTheIdAndBlankLinesAreSkipped) {
+    const auto run = Batch({}, "\n{\"id\": [1], \"calculator\": \"nope\"}\n\n");
+    EXPECT_EQ(run.status, 1);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["id"], json::array({1}));
+    EXPECT_EQ(lines[0]["line"], 2);
+}
+
+TEST(BatchJsonLines, CalculatorOptionServesLinesThatNameNone) {
+    const auto run = Batch({"--calculator", "tax-scale"}, R"({"inputs": {"TaxableIncome": 600000}})"
+                                                          "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines(run.out)[0]["outputs"]["ScaleTax"], 182960);
+}
+
+TEST(BatchCsv, RoundTripKeepsInputColumnsAndAddsOutputs) {
+    const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"},
+                           "Age,TaxableIncome\r\n65,150000\r\n,\"100000\"\r\n40,abc\r\n");
+    EXPECT_EQ(run.status, 1);
+    std::istringstream rows(run.out);
+    std::string header, r1, r2, r3;
+    std::getline(rows, header);
+    std::getline(rows, r1);
+    std::getline(rows, r2);
+    std::getline(rows, r3);
+    EXPECT_EQ(header, "Age,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r");
+    EXPECT_EQ(r1, "65,150000,28260,15156,18504,,\r");
+    EXPECT_EQ(r2, ",100000,18000,9756,8244,,\r");
+    EXPECT_EQ(r3, "40,abc,,,,,\"line 4: TaxableIncome must be a number, not \"\"abc\"\"\"\r");
+}
+
+TEST(BatchCsv, UnknownColumnIsAnErrorOnEveryRow) {
+    const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"}, "Agee\n40\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("unknown input key \"\"Agee\"\""), std::string::npos) << run.out;
+}
+
+TEST(BatchOptions, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(Batch({"--frobnicate"}, "").status, 2);
+    EXPECT_EQ(Batch({"--format", "xml"}, "").status, 2);
+    EXPECT_EQ(Batch({"--format", "csv"}, "").status, 2);
+    EXPECT_EQ(Batch({"--input", "/nonexistent/cases.jsonl"}, "").status, 2);
+    EXPECT_EQ(Batch({"--calculator", "nope"}, "").status, 2);
+}
+
+TEST(BatchOptions, ListDocumentsEveryCalculatorWithDefaultsAndRanges) {
+    const auto run = Batch({"--list"}, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("tax-scale"), std::string::npos);
+    EXPECT_NE(run.out.find("Age"), std::string::npos);
+    EXPECT_NE(run.out.find("range 0 to 999"), std::string::npos);
+    EXPECT_NE(run.out.find("TaxAfterPrimaryRebate"), std::string::npos);
+}
+
+TEST(BatchOptions, OutputFileAppearsWhole) {
+    const auto dir = std::filesystem::temp_directory_path() / "salvero-batch-test";
+    std::filesystem::create_directories(dir);
+    const auto in = dir / "in.jsonl";
+    const auto out = dir / "out.jsonl";
+    std::ofstream(in) << R"({"calculator": "tax-scale", "inputs": {"TaxableIncome": 210000}})" << "\n";
+    const auto run = Batch({"--input", in.string(), "--output", out.string()}, "");
+    EXPECT_EQ(run.status, 0);
+    std::ifstream result(out);
+    std::string line;
+    std::getline(result, line);
+    EXPECT_EQ(json::parse(line)["outputs"]["ScaleTax"], 43260);
+    EXPECT_FALSE(std::filesystem::exists(out.string() + ".part"));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace salvero::cli
