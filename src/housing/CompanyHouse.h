@@ -1,0 +1,18 @@
+#pragma once
+
+// The company house (residential accommodation) values: six entries and the two figures of the last
+// calculation. They live in the shared state for the whole run.
+namespace salvero {
+
+struct HouseValues {
+    double HouseSalary = 0.0;        // salary per year, Rand
+    double HouseFurnishing = 0.0;    // 0 not chosen, 1 unfurnished, 2 furnished
+    double HousePowerPaidBy = 0.0;   // 0 not chosen, 1 the employee, 2 the employer
+    double HouseRooms = 0.0;         // number of rooms
+    double HouseRent = 0.0;          // rent paid by the employee per year, Rand
+    double HousePeriod = 0.0;        // months occupied, 1 to 12
+    double HouseRate = 0.0;          // rate chosen by the last calculation
+    double HouseTaxableAmount = 0.0; // taxable amount of the last calculation, Rand; may be negative
+};
+
+} // namespace salvero

@@ -1,0 +1,33 @@
+#include "platform/MessagePresenter.h"
+
+#include <QMessageBox>
+
+namespace salvero {
+
+QString ApplicationTitle() { return QStringLiteral("Salvero 2010"); }
+
+MessageAnswer BoxMessagePresenter::Show(QWidget* parent, const Message& message) {
+    QMessageBox box(parent);
+    box.setWindowTitle(message.title.isEmpty() ? ApplicationTitle() : message.title);
+    box.setText(message.text);
+    switch (message.icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (message.buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: return MessageAnswer::Ok;
+    }
+}
+
+} // namespace salvero
