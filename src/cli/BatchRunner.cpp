@@ -1,6 +1,7 @@
 #include "cli/BatchRunner.h"
 
 #include "cli/Csv.h"
+#include "cli/JsonLine.h"
 #include "taxrules/DayDate.h"
 
 #include <nlohmann/json.hpp>
@@ -213,39 +214,29 @@ void AppendErrorLine(std::string& out, const json* id, int line, std::string_vie
 
 // Works out one case; on success appends the output line and returns true.
 bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::string_view text, int lineNo,
-                    std::string& out) {
-    json line = json::parse(text, nullptr, false);
-    if (line.is_discarded()) {
-        AppendErrorLine(out, nullptr, lineNo, "malformed JSON");
-        return false;
-    }
-    if (!line.is_object()) {
+                    JsonLine& line, std::string& out) {
+    ReadJsonLine(text, line);
+    const json* id = line.hasId ? &line.id : nullptr;
+    switch (line.problem) {
+    case JsonLine::Problem::None: break;
+    case JsonLine::Problem::Malformed: AppendErrorLine(out, nullptr, lineNo, "malformed JSON"); return false;
+    case JsonLine::Problem::NotObject:
         AppendErrorLine(out, nullptr, lineNo, "a line must be a JSON object");
         return false;
+    case JsonLine::Problem::CalculatorNotText:
+        AppendErrorLine(out, id, lineNo, "\"calculator\" must be a text");
+        return false;
+    case JsonLine::Problem::UnknownKey:
+        AppendErrorLine(out, id, lineNo,
+                        "unknown key " + Quoted(line.unknownKey) +
+                            " (a line holds \"id\", \"calculator\" and \"inputs\")");
+        return false;
+    case JsonLine::Problem::InputsNotObject:
+        AppendErrorLine(out, id, lineNo, "\"inputs\" must be a JSON object");
+        return false;
     }
-    const json* id = nullptr;
-    const json* inputs = nullptr;
-    std::string calculatorName;
-    for (auto it = line.begin(); it != line.end(); ++it) {
-        if (it.key() == "id") {
-            id = &it.value();
-        } else if (it.key() == "inputs") {
-            inputs = &it.value();
-        } else if (it.key() == "calculator") {
-            if (!it.value().is_string()) {
-                AppendErrorLine(out, nullptr, lineNo, "\"calculator\" must be a text");
-                return false;
-            }
-            calculatorName = it.value().get<std::string>();
-        } else {
-            AppendErrorLine(out, nullptr, lineNo,
-                            "unknown key " + Quoted(it.key()) + " (a line holds \"id\", \"calculator\" and \"inputs\")");
-            return false;
-        }
-    }
-    if (calculatorName.empty())
-        calculatorName = options.calculator;
-    else if (!options.calculator.empty() && calculatorName != options.calculator) {
+    const std::string& calculatorName = line.calculator.empty() ? options.calculator : line.calculator;
+    if (!options.calculator.empty() && calculatorName != options.calculator) {
         AppendErrorLine(out, id, lineNo,
                         "the line names calculator " + Quoted(calculatorName) + " but --calculator names " +
                             Quoted(options.calculator));
@@ -265,24 +256,18 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
     values.reserve(calc->inputs.size());
     for (const auto& spec : calc->inputs)
         values.push_back(DefaultValue(spec));
-    if (inputs && !inputs->is_null()) {
-        if (!inputs->is_object()) {
-            AppendErrorLine(out, id, lineNo, "\"inputs\" must be a JSON object");
+    for (const auto& [key, value] : line.inputs) {
+        std::size_t k = 0;
+        while (k < calc->inputs.size() && calc->inputs[k].key != key)
+            ++k;
+        if (k == calc->inputs.size()) {
+            AppendErrorLine(out, id, lineNo, "unknown input key " + Quoted(key) + " for " + calc->name);
             return false;
         }
-        for (auto it = inputs->begin(); it != inputs->end(); ++it) {
-            std::size_t k = 0;
-            while (k < calc->inputs.size() && calc->inputs[k].key != it.key())
-                ++k;
-            if (k == calc->inputs.size()) {
-                AppendErrorLine(out, id, lineNo, "unknown input key " + Quoted(it.key()) + " for " + calc->name);
-                return false;
-            }
-            values[k] = DefaultValue(calc->inputs[k]);
-            if (auto e = ValueFromJson(calc->inputs[k], it.value(), values[k])) {
-                AppendErrorLine(out, id, lineNo, *e);
-                return false;
-            }
+        values[k] = DefaultValue(calc->inputs[k]);
+        if (auto e = ValueFromJson(calc->inputs[k], value, values[k])) {
+            AppendErrorLine(out, id, lineNo, *e);
+            return false;
         }
     }
     Outcome outcome(calc->outputs);
@@ -297,9 +282,9 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
         out += id->dump();
         out += ',';
     }
-    out += "\"calculator\":";
-    out += Quoted(calc->name);
-    out += ",\"outputs\":{";
+    out += "\"calculator\":\"";
+    out += calc->name; // registered names are plain ASCII words
+    out += "\",\"outputs\":{";
     bool first = true;
     for (std::size_t i = 0; i < calc->outputs.size(); ++i) {
         const auto& v = outcome.Values()[i];
@@ -341,12 +326,13 @@ bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istr
     std::string line;
     std::string buffer;
     buffer.reserve(FlushAt * 2);
+    JsonLine parsed;
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
-        allGood &= AnswerJsonLine(registry, options, line, lineNo, buffer);
+        allGood &= AnswerJsonLine(registry, options, line, lineNo, parsed, buffer);
         if (buffer.size() >= FlushAt) {
             out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             buffer.clear();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace salvero::cli {
+
+// One JSON Lines case, read by nlohmann's event (SAX) parser straight into its parts, without building a
+// document of the whole line: the id (any JSON value), the calculator's name and the input values.
+struct JsonLine {
+    enum class Problem { None, Malformed, NotObject, CalculatorNotText, UnknownKey, InputsNotObject };
+
+    Problem problem = Problem::None;
+    std::string unknownKey;
+    bool hasId = false;
+    nlohmann::json id;
+    std::string calculator;
+    std::vector<std::pair<std::string, nlohmann::json>> inputs;
+
+    void Clear();
+};
+
+// Reads one line; false when it is not a JSON object of the expected shape (line.problem says why).
+// The first problem found wins; the id is kept whenever the line is well-formed JSON.
+bool ReadJsonLine(std::string_view text, JsonLine& line);
+
+} // namespace salvero::cli
