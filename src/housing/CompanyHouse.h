@@ -28,8 +28,11 @@ namespace salvero {
 void RACCCALC(HouseValues& house);
 
 // The period field takes 1 to 12 months.
-inline bool HousePeriodAccepted(double months) { return months >= 1.0 && months <= 12.0; }
-inline constexpr std::string_view HousePeriodMessage = "The period of use may only be between 1 and 12 months";
+inline bool HousePeriodAccepted(double months) {
+    return months >= 1.0 && months <= 12.0;
+}
+inline constexpr std::string_view HousePeriodMessage =
+    "The period of use may only be between 1 and 12 months";
 inline constexpr std::string_view HousePeriodTitle = "Incorrect period of use!";
 
 } // namespace salvero

@@ -27,7 +27,8 @@ void CalcCarComparison(TravelValues& shared, CarComparisonValues& window) {
         CalcTravelActual(withoutValue, TravelSlotKind::Comparison, flags, shared.Result);
     }
 
-    window.TaxCommitment3 = TaxAfterPrimaryRebate(income + slot.AllowanceReceived - shared.Result.DeductionClaim);
+    window.TaxCommitment3 =
+        TaxAfterPrimaryRebate(income + slot.AllowanceReceived - shared.Result.DeductionClaim);
 }
 
 } // namespace salvero

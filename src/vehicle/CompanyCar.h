@@ -21,8 +21,11 @@ struct CompCarValues {
 void FBCCCALC(CompCarValues& car);
 
 // The period of use field takes 1 to 12 months.
-inline bool PeriodOfUseAccepted(double months) { return months >= 1.0 && months <= 12.0; }
-inline constexpr std::string_view PeriodOfUseMessage = "The period of use may only be between 1 and 12 months";
+inline bool PeriodOfUseAccepted(double months) {
+    return months >= 1.0 && months <= 12.0;
+}
+inline constexpr std::string_view PeriodOfUseMessage =
+    "The period of use may only be between 1 and 12 months";
 inline constexpr std::string_view PeriodOfUseTitle = "Incorrect period of use!";
 
 } // namespace salvero

@@ -76,7 +76,8 @@ double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind) {
     return kind == TravelSlotKind::Allowance ? slot.PeriodDays : 365.0;
 }
 
-void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags, TravelResult& result) {
+void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result) {
     const double d = TravelPeriodDays(slot, kind);
     const TravelDistances dist =
         SplitTravelDistance(slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
@@ -114,7 +115,8 @@ void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
     result.DeductionClaim = claim;
 }
 
-void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags, TravelResult& result) {
+void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result) {
     const double d = TravelPeriodDays(slot, kind);
     result.TotalCosts = slot.FuelOilCost + slot.RepairsMaintenanceCost + slot.InsuranceLicenceCost +
                         slot.OtherExpenses + slot.WearAndTear + slot.LeasePayments;

@@ -42,11 +42,13 @@ double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind);
 
 // Deemed-cost method. Writes the three distances, ScaleFixedCost, the four cents-per-km figures and
 // DeductionClaim; TotalCosts and PrivateUse keep what the record held.
-void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags, TravelResult& result);
+void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result);
 
 // Actual-cost method. Writes TotalCosts, the three distances, PrivateUse and DeductionClaim; the scale
 // figures keep what the record held.
-void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags, TravelResult& result);
+void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result);
 
 // The shared-state forms: run on the named slot of the shared values with their include flags, writing
 // the shared result record.

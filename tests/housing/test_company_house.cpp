@@ -32,24 +32,27 @@ TEST_P(CompanyHouseBenefit, ChoosesTheRateAndWorksOutTheAmount) {
 }
 
 // Furnishing: 1 unfurnished, 2 furnished. Power: 1 self, 2 employer. 0: not chosen.
-INSTANTIATE_TEST_SUITE_P(
-    RatesTable, CompanyHouseBenefit,
-    ::testing::Values(HouseCase{100000, 1, 1, 3, 0, 12, 0.15, 12000}, HouseCase{100000, 2, 1, 3, 0, 12, 0.15, 12000},
-                      HouseCase{100000, 1, 2, 3, 0, 12, 0.15, 12000}, HouseCase{100000, 2, 2, 2, 0, 12, 0.18, 14400},
-                      HouseCase{100000, 1, 1, 4, 0, 12, 0.15, 12000}, HouseCase{100000, 2, 1, 4, 0, 12, 0.17, 13600},
-                      HouseCase{100000, 1, 2, 4, 0, 12, 0.17, 13600}, HouseCase{100000, 2, 2, 4, 0, 12, 0.18, 14400},
-                      // Right after a reset nothing is chosen: 0.15 whatever the rooms.
-                      HouseCase{100000, 0, 0, 9, 0, 12, 0.15, 12000}));
+INSTANTIATE_TEST_SUITE_P(RatesTable, CompanyHouseBenefit,
+                         ::testing::Values(HouseCase{100000, 1, 1, 3, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 2, 1, 3, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 1, 2, 3, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 2, 2, 2, 0, 12, 0.18, 14400},
+                                           HouseCase{100000, 1, 1, 4, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 2, 1, 4, 0, 12, 0.17, 13600},
+                                           HouseCase{100000, 1, 2, 4, 0, 12, 0.17, 13600},
+                                           HouseCase{100000, 2, 2, 4, 0, 12, 0.18, 14400},
+                                           // Right after a reset nothing is chosen: 0.15 whatever the rooms.
+                                           HouseCase{100000, 0, 0, 9, 0, 12, 0.15, 12000}));
 
-INSTANTIATE_TEST_SUITE_P(
-    AmountRules, CompanyHouseBenefit,
-    ::testing::Values(
-        // The rent is an annual figure, taken off in full whatever the period.
-        HouseCase{100000, 1, 1, 4, 5000, 6, 0.15, 1000},
-        HouseCase{100000, 1, 1, 4, 0, 7, 0.15, 7000},
-        // Not cut at zero: a low salary or a high rent gives a negative amount.
-        HouseCase{10000, 1, 1, 3, 0, 12, 0.15, -1500}, HouseCase{100000, 1, 1, 3, 15000, 12, 0.15, -3000},
-        HouseCase{100000, 1, 1, 3, 0, 0, 0.15, 0}));
+INSTANTIATE_TEST_SUITE_P(AmountRules, CompanyHouseBenefit,
+                         ::testing::Values(
+                             // The rent is an annual figure, taken off in full whatever the period.
+                             HouseCase{100000, 1, 1, 4, 5000, 6, 0.15, 1000},
+                             HouseCase{100000, 1, 1, 4, 0, 7, 0.15, 7000},
+                             // Not cut at zero: a low salary or a high rent gives a negative amount.
+                             HouseCase{10000, 1, 1, 3, 0, 12, 0.15, -1500},
+                             HouseCase{100000, 1, 1, 3, 15000, 12, 0.15, -3000},
+                             HouseCase{100000, 1, 1, 3, 0, 0, 0.15, 0}));
 
 TEST(HousePeriod, OneToTwelveMonths) {
     EXPECT_FALSE(HousePeriodAccepted(0));

@@ -17,7 +17,9 @@ struct SplitCase {
     double business, privateKm;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplitDistance : public ::testing::TestWithParam<SplitCase> {};
 
@@ -69,7 +71,9 @@ struct DeemedCase {
     double fixedCents, fuelCents, maintenanceCents, totalCents, business, claim;
 };
 
-void PrintTo(const DeemedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeemedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DeemedCost : public ::testing::TestWithParam<DeemedCase> {};
 
@@ -99,19 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, DeemedCost,
     ::testing::Values(
         DeemedCase{"year_150000", A, 150000, 0, 30000, 0, 365, 1, 1, 169.1, 68.6, 28.0, 265.7, 12000, 31884},
-        DeemedCase{"capped_by_allowance", A, 150000, 30000, 30000, 0, 365, 1, 1, 169.1, 68.6, 28.0, 265.7, 12000,
-                   30000},
+        DeemedCase{"capped_by_allowance", A, 150000, 30000, 30000, 0, 365, 1, 1, 169.1, 68.6, 28.0, 265.7,
+                   12000, 30000},
         DeemedCase{"part_year_182_days", A, 150000, 0, 30000, 0, 182, 1, 1, 84.3, 68.6, 28.0, 180.9, 6980.82,
                    12628.30338},
-        DeemedCase{"fuel_not_included", A, 150000, 0, 30000, 0, 365, 0, 1, 169.1, 0, 28.0, 197.1, 12000, 23652},
-        DeemedCase{"maintenance_not_included", A, 150000, 0, 30000, 0, 365, 1, 0, 169.1, 68.6, 0, 237.7, 12000,
-                   28524},
+        DeemedCase{"fuel_not_included", A, 150000, 0, 30000, 0, 365, 0, 1, 169.1, 0, 28.0, 197.1, 12000,
+                   23652},
+        DeemedCase{"maintenance_not_included", A, 150000, 0, 30000, 0, 365, 1, 0, 169.1, 68.6, 0, 237.7,
+                   12000, 28524},
         // 0.411 × 100 × 100 falls just below 4110 and is cut to 41.09 cents; the sum 268.39 rounds to 268.4.
         DeemedCase{"maintenance_truncated_below_whole", A, 200000, 0, 40000, 0, 365, 1, 1, 158.5, 68.8, 41.09,
                    268.4, 14000, 37576},
         // The comparison slot always covers 365 days, whatever PeriodDays holds.
-        DeemedCase{"comparison_slot_full_year", C, 150000, 0, 30000, 0, 182, 1, 1, 169.1, 68.6, 28.0, 265.7, 12000,
-                   31884},
+        DeemedCase{"comparison_slot_full_year", C, 150000, 0, 30000, 0, 182, 1, 1, 169.1, 68.6, 28.0, 265.7,
+                   12000, 31884},
         DeemedCase{"no_distance_no_fixed_rate", A, 150000, 0, 0, 0, 365, 1, 1, 0, 68.6, 28.0, 96.6, 0, 0},
         DeemedCase{"under_one_km_no_fixed_rate", A, 150000, 0, 0.5, 0, 365, 1, 1, 0, 68.6, 28.0, 96.6, 0, 0},
         // Without an allowance the claim is still held to 9999999.97.
@@ -157,7 +162,9 @@ struct ActualCase {
     double privateUse, claim;
 };
 
-void PrintTo(const ActualCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ActualCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ActualCost : public ::testing::TestWithParam<ActualCase> {};
 
