@@ -1,7 +1,43 @@
 #include "cli/Calculator.h"
+#include "housing/CompanyHouse.h"
+
+#include <string>
 
 namespace salvero::cli {
 
-void RegisterHousingCalculators(Registry& /*registry*/) {}
+void RegisterHousingCalculators(Registry& registry) {
+    registry.Add({
+        "company-house",
+        "Company House window: taxable value of residential accommodation for the year",
+        {
+            Whole("HouseSalary", 0, 2147483647, "salary per year, Rand"),
+            Whole("HouseFurnishing", 0, 2, "0 not chosen, 1 unfurnished, 2 furnished"),
+            Whole("HousePowerPaidBy", 0, 2, "fuel/power paid for by: 0 not chosen, 1 self, 2 employer"),
+            Whole("HouseRooms", 0, 99, "number of rooms"),
+            Whole("HouseRent", 0, 2147483647, "rent paid per year, Rand"),
+            Whole("HousePeriod", 0, 99,
+                  "period occupied in months, 1 to 12 (0: not entered); "
+                  "13 or more gets the window's message"),
+        },
+        {"HouseRate", "HouseTaxableAmount"},
+        [](const Inputs& in, Outcome& out) {
+            HouseValues h;
+            h.HouseSalary = in.Num("HouseSalary");
+            h.HouseFurnishing = in.Num("HouseFurnishing");
+            h.HousePowerPaidBy = in.Num("HousePowerPaidBy");
+            h.HouseRooms = in.Num("HouseRooms");
+            h.HouseRent = in.Num("HouseRent");
+            h.HousePeriod = in.Num("HousePeriod");
+            if (h.HousePeriod != 0.0 && !HousePeriodAccepted(h.HousePeriod)) {
+                out.Error(std::string(HousePeriodMessage));
+                return;
+            }
+            RACCCALC(h);
+            out.Set("HouseRate", h.HouseRate);
+            // The calculation's own figure: a negative amount stays negative (the window shows 0).
+            out.Set("HouseTaxableAmount", h.HouseTaxableAmount);
+        },
+    });
+}
 
 } // namespace salvero::cli

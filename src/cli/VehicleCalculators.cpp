@@ -1,7 +1,190 @@
 #include "cli/Calculator.h"
+#include "taxrules/TaxRules.h"
+#include "vehicle/CarComparison.h"
+#include "vehicle/CompanyCar.h"
+#include "vehicle/TravelAllowance.h"
+#include "vehicle/TravelEngine.h"
+
+#include <string>
 
 namespace salvero::cli {
+namespace {
 
-void RegisterVehicleCalculators(Registry& /*registry*/) {}
+// Every amount and distance field of the travel allowance window takes whole numbers up to 9999999,
+// those of the car comparison window up to 99999999.
+constexpr double AllowanceFieldMax = 9999999;
+constexpr double ComparisonFieldMax = 99999999;
+
+// The vehicle entries of one slot, in the windows' screen order.
+void AddSlotInputs(std::vector<InputSpec>& specs, double fieldMax) {
+    specs.push_back(Whole("AccurateRecordsKept", 0, 1,
+                          "\"Accurate record kept\": 0 No (deemed cost), 1 Yes (actual cost)"));
+    specs.push_back(Whole("VehicleValue", 0, fieldMax, "original value of vehicle, Rand"));
+    specs.push_back(Whole("AllowanceReceived", 0, fieldMax,
+                          "allowance received, Rand; caps the claim (0: no allowance)"));
+    specs.push_back(Whole("CloseKmReading", 0, fieldMax, "close km reading"));
+    specs.push_back(Whole("OpenKmReading", 0, fieldMax, "open km reading"));
+    specs.push_back(Whole("BusinessKmRecorded", 0, fieldMax, "business km from a log book (0: none kept)"));
+    specs.push_back(Whole("FuelOilCost", 0, fieldMax, "fuel/oil, Rand"));
+    specs.push_back(Whole("RepairsMaintenanceCost", 0, fieldMax, "repairs/maintenance, Rand"));
+    specs.push_back(Whole("InsuranceLicenceCost", 0, fieldMax, "insurance/licence, Rand"));
+    specs.push_back(Whole("OtherExpenses", 0, fieldMax, "other expenses, Rand"));
+    specs.push_back(Whole("WearAndTear", 0, fieldMax, "wear and tear, Rand (not beside lease payments)"));
+    specs.push_back(Whole("LeasePayments", 0, fieldMax, "lease payments, Rand (not beside wear and tear)"));
+}
+
+void AddIncludeFlags(std::vector<InputSpec>& specs) {
+    specs.push_back(Whole("IncludeFuelCosts", 0, 1,
+                          "the Travel Allowance window's \"Include Fuel Costs\" box: 1 ticked, 0 not", 1));
+    specs.push_back(Whole("IncludeMaintenanceCosts", 0, 1,
+                          "the Travel Allowance window's \"Include Maintenance Costs\" box: 1 ticked, 0 not",
+                          1));
+}
+
+TravelSlot SlotFrom(const Inputs& in) {
+    TravelSlot s;
+    s.AccurateRecordsKept = static_cast<std::int16_t>(in.Int("AccurateRecordsKept"));
+    s.VehicleValue = in.Num("VehicleValue");
+    s.AllowanceReceived = in.Num("AllowanceReceived");
+    s.CloseKmReading = in.Num("CloseKmReading");
+    s.OpenKmReading = in.Num("OpenKmReading");
+    s.BusinessKmRecorded = in.Num("BusinessKmRecorded");
+    s.FuelOilCost = in.Num("FuelOilCost");
+    s.RepairsMaintenanceCost = in.Num("RepairsMaintenanceCost");
+    s.InsuranceLicenceCost = in.Num("InsuranceLicenceCost");
+    s.OtherExpenses = in.Num("OtherExpenses");
+    s.WearAndTear = in.Num("WearAndTear");
+    s.LeasePayments = in.Num("LeasePayments");
+    return s;
+}
+
+// A fresh window after a reset, with the line's entries typed in.
+TravelValues FreshTravelValues(const Inputs& in, TravelSlot TravelValues::*slot) {
+    TravelValues v;
+    v.*slot = SlotFrom(in);
+    v.IncludeFuelCosts = static_cast<std::int16_t>(in.Int("IncludeFuelCosts"));
+    v.IncludeMaintenanceCosts = static_cast<std::int16_t>(in.Int("IncludeMaintenanceCosts"));
+    return v;
+}
+
+std::vector<InputSpec> TravelAllowanceInputs() {
+    std::vector<InputSpec> specs;
+    AddSlotInputs(specs, AllowanceFieldMax);
+    specs.push_back(
+        Date("PeriodStart", TaxYearStart, TaxYearEnd, "start date (up to the end date)", TaxYearStart));
+    specs.push_back(
+        Date("PeriodEnd", TaxYearStart, TaxYearEnd, "end date (from the start date)", TaxYearEnd));
+    AddIncludeFlags(specs);
+    return specs;
+}
+
+std::vector<InputSpec> CarComparisonInputs() {
+    std::vector<InputSpec> specs;
+    specs.push_back(Whole("PresentTaxableIncome", 0, ComparisonFieldMax,
+                          "present annual taxable income, Rand (0: nothing is worked out)"));
+    specs.push_back(Whole("ComparisonCarValue", 0, ComparisonFieldMax, "value of the company car, Rand"));
+    AddSlotInputs(specs, ComparisonFieldMax);
+    AddIncludeFlags(specs);
+    return specs;
+}
+
+} // namespace
+
+void RegisterVehicleCalculators(Registry& registry) {
+    registry.Add({
+        "travel-allowance",
+        "Travel Allowance window: business and private distance and the deduction claim against the "
+        "allowance",
+        TravelAllowanceInputs(),
+        {"PeriodDays", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts", "PrivateUse",
+         "ScaleFixedCost", "FixedCentsPerKm", "FuelCentsPerKm", "MaintenanceCentsPerKm", "TotalCentsPerKm",
+         "DeductionClaim"},
+        [](const Inputs& in, Outcome& out) {
+            TravelValues v = FreshTravelValues(in, &TravelValues::AllowanceSlot);
+            if (!SinglePaymentAccepted(v.AllowanceSlot.WearAndTear, v.AllowanceSlot.LeasePayments)) {
+                out.Error(std::string(SinglePaymentMessage));
+                return;
+            }
+            // The start date is entered first; the end date may then not lie before it.
+            const int start = static_cast<int>(in.Num("PeriodStart"));
+            const int end = static_cast<int>(in.Num("PeriodEnd"));
+            if (!TravelEndDateAllowed(start, end)) {
+                out.Error(TravelEndDateMessage(start));
+                return;
+            }
+            RecalcTravelAllowance(v, start, end);
+            const TravelResult& r = v.Result;
+            out.Set("PeriodDays", v.AllowanceSlot.PeriodDays);
+            out.Set("BusinessDistance", r.BusinessDistance);
+            out.Set("PrivateDistance", r.PrivateDistance);
+            out.Set("TotalDistance", r.TotalDistance);
+            if (v.AllowanceSlot.AccurateRecordsKept == 1) {
+                out.Set("TotalCosts", r.TotalCosts);
+                out.Set("PrivateUse", r.PrivateUse);
+            } else {
+                out.Set("ScaleFixedCost", r.ScaleFixedCost);
+                out.Set("FixedCentsPerKm", r.FixedCentsPerKm);
+                out.Set("FuelCentsPerKm", r.FuelCentsPerKm);
+                out.Set("MaintenanceCentsPerKm", r.MaintenanceCentsPerKm);
+                out.Set("TotalCentsPerKm", r.TotalCentsPerKm);
+            }
+            out.Set("DeductionClaim", r.DeductionClaim);
+        },
+    });
+
+    registry.Add({
+        "car-comparison",
+        "Car Comparison window: tax with a company car beside tax with a travel allowance (full year)",
+        CarComparisonInputs(),
+        {"PresentTaxCommitment", "CarTaxableAmount1", "CarTaxableAmount2", "TaxCommitment1", "TaxCommitment2",
+         "TaxCommitment3", "DeductionClaim"},
+        [](const Inputs& in, Outcome& out) {
+            TravelValues v = FreshTravelValues(in, &TravelValues::ComparisonSlot);
+            if (!SinglePaymentAccepted(v.ComparisonSlot.WearAndTear, v.ComparisonSlot.LeasePayments)) {
+                out.Error(std::string(SinglePaymentMessage));
+                return;
+            }
+            v.PresentTaxableIncome = in.Num("PresentTaxableIncome");
+            v.ComparisonCarValue = in.Num("ComparisonCarValue");
+            CarComparisonValues w;
+            CalcCarComparison(v, w);
+            out.Set("PresentTaxCommitment", w.PresentTaxCommitment);
+            out.Set("CarTaxableAmount1", w.CarTaxableAmount1);
+            out.Set("CarTaxableAmount2", w.CarTaxableAmount2);
+            out.Set("TaxCommitment1", w.TaxCommitment1);
+            out.Set("TaxCommitment2", w.TaxCommitment2);
+            out.Set("TaxCommitment3", w.TaxCommitment3);
+            out.Set("DeductionClaim", v.Result.DeductionClaim);
+        },
+    });
+
+    registry.Add({
+        "company-car",
+        "Company Motor Vehicle window: taxable value of a first and a second company car",
+        {
+            Whole("CompCarValue", 0, 9999999, "car value, Rand"),
+            Whole("FuelPaidBy", 1, 2, "fuel costs paid by: 1 employer, 2 employee", 1),
+            Whole("MaintenancePaidBy", 1, 2, "maintenance paid by: 1 employer, 2 employee", 1),
+            Whole("PeriodOfUse", 0, 99,
+                  "period of use in months, 1 to 12 (0: not entered); "
+                  "13 or more gets the window's message"),
+        },
+        {"CompCarTaxable1", "CompCarTaxable2"},
+        [](const Inputs& in, Outcome& out) {
+            CompCarValues car;
+            car.CompCarValue = in.Num("CompCarValue");
+            car.FuelPaidBy = in.Num("FuelPaidBy");
+            car.MaintenancePaidBy = in.Num("MaintenancePaidBy");
+            car.PeriodOfUse = in.Num("PeriodOfUse");
+            if (car.PeriodOfUse != 0.0 && !PeriodOfUseAccepted(car.PeriodOfUse)) {
+                out.Error(std::string(PeriodOfUseMessage));
+                return;
+            }
+            FBCCCALC(car);
+            out.Set("CompCarTaxable1", car.CompCarTaxable1);
+            out.Set("CompCarTaxable2", car.CompCarTaxable2);
+        },
+    });
+}
 
 } // namespace salvero::cli

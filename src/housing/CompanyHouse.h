@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The company house (residential accommodation) values: six entries and the two figures of the last
 // calculation. They live in the shared state for the whole run.
 namespace salvero {
@@ -24,5 +26,13 @@ namespace salvero {
 // (salary − 20000) × rate × (period ÷ 12) − rent, unrounded and not cut at zero.
 // Changes only HouseRate and HouseTaxableAmount.
 void RACCCALC(HouseValues& house);
+
+// The period field takes 1 to 12 months.
+inline bool HousePeriodAccepted(double months) {
+    return months >= 1.0 && months <= 12.0;
+}
+inline constexpr std::string_view HousePeriodMessage =
+    "The period of use may only be between 1 and 12 months";
+inline constexpr std::string_view HousePeriodTitle = "Incorrect period of use!";
 
 } // namespace salvero

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The company car values: four entries and the two taxable amounts of the last calculation.
 // They live in the shared state for the whole run.
 namespace salvero {
@@ -12,5 +14,18 @@ struct CompCarValues {
     double CompCarTaxable1 = 0.0;   // taxable amount for a first car, Rand
     double CompCarTaxable2 = 0.0;   // taxable amount for a second car, Rand
 };
+
+// Taxable value of the private use over PeriodOfUse months: 2.5 % of the value a month for a first car,
+// 4 % for a second, each less 0.22 % of the value when the employee pays for fuel and 0.18 % when the
+// employee pays for maintenance. Unrounded. Changes only CompCarTaxable1 and CompCarTaxable2.
+void FBCCCALC(CompCarValues& car);
+
+// The period of use field takes 1 to 12 months.
+inline bool PeriodOfUseAccepted(double months) {
+    return months >= 1.0 && months <= 12.0;
+}
+inline constexpr std::string_view PeriodOfUseMessage =
+    "The period of use may only be between 1 and 12 months";
+inline constexpr std::string_view PeriodOfUseTitle = "Incorrect period of use!";
 
 } // namespace salvero

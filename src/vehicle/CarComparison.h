@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vehicle/Travel.h"
+
+// The car comparison: the annual tax with a company car set beside the tax with a travel allowance on a
+// private car. Every tax figure is the tax after the primary rebate.
+namespace salvero {
+
+// The window's own figures, kept with their decimals (the window shows whole Rand).
+struct CarComparisonValues {
+    double PresentTaxCommitment = 0.0;
+    double CarTaxableAmount1 = 0.0; // a full year at the first-car rate, 2.5 % a month
+    double CarTaxableAmount2 = 0.0; // a full year at the second-car rate, 4 % a month
+    double TaxCommitment1 = 0.0;
+    double TaxCommitment2 = 0.0;
+    double TaxCommitment3 = 0.0; // with the travel allowance less its deduction claim
+};
+
+// Does nothing while PresentTaxableIncome is 0. Otherwise works out the six figures, running the travel
+// engine on the comparison slot over a full year (deemed cost, or actual cost with the vehicle value
+// taken as 0) and leaving its outcome in the shared result record. The comparison slot's entered vehicle
+// value is kept as entered.
+void CalcCarComparison(TravelValues& shared, CarComparisonValues& window);
+
+} // namespace salvero

@@ -1,0 +1,55 @@
+#include "vehicle/TravelAllowance.h"
+
+#include "taxrules/DayDate.h"
+#include "taxrules/TaxRules.h"
+#include "vehicle/TravelEngine.h"
+
+namespace salvero {
+
+TravelAllowanceFraction RecalcTravelAllowance(TravelValues& values, int periodStart, int periodEnd) {
+    TravelSlot& slot = values.AllowanceSlot;
+    slot.PeriodDays = DaysInPeriod(periodStart, periodEnd);
+
+    TravelAllowanceFraction fraction;
+    if (slot.VehicleValue == 0.0 || slot.PeriodDays == 0.0) {
+        // The deemed-cost layout shows zeros; the record behind it holds the same, so that a printout
+        // never carries figures of an earlier calculation beside the zeros on screen.
+        TravelResult& r = values.Result;
+        r.BusinessDistance = 0.0;
+        r.PrivateDistance = 0.0;
+        r.TotalDistance = 0.0;
+        r.ScaleFixedCost = 0.0;
+        r.FixedCentsPerKm = 0.0;
+        r.FuelCentsPerKm = 0.0;
+        r.MaintenanceCentsPerKm = 0.0;
+        r.TotalCentsPerKm = 0.0;
+        r.DeductionClaim = 0.0;
+    } else if (slot.AccurateRecordsKept == 0) {
+        CalcTravelDeemed(values, TravelSlotKind::Allowance);
+        fraction.FractionPeriodDays = slot.PeriodDays;
+        fraction.FractionYearDays = 365.0;
+    }
+    if (slot.AccurateRecordsKept == 1)
+        CalcTravelActual(values, TravelSlotKind::Allowance);
+    return fraction;
+}
+
+bool TravelStartDateAllowed(int periodStart, int periodEnd) {
+    return periodStart >= TaxYearStart && periodStart <= periodEnd && periodStart <= TaxYearEnd;
+}
+
+bool TravelEndDateAllowed(int periodStart, int periodEnd) {
+    return periodEnd >= periodStart && periodEnd >= TaxYearStart && periodEnd <= TaxYearEnd;
+}
+
+std::string TravelStartDateMessage() {
+    return "The date entered is not correct please enter a date between " + FormatDayDate(TaxYearStart) +
+           " and " + FormatDayDate(TaxYearEnd);
+}
+
+std::string TravelEndDateMessage(int periodStart) {
+    return "The date entered is not correct please enter a date between " + FormatDayDate(periodStart) +
+           " and " + FormatDayDate(TaxYearEnd);
+}
+
+} // namespace salvero

@@ -1,0 +1,170 @@
+#include "vehicle/TravelEngine.h"
+
+#include "taxrules/Rounding.h"
+#include "vehicle/VehicleCostScale.h"
+
+namespace salvero {
+namespace {
+
+TravelIncludeFlags FlagsOf(const TravelValues& values) {
+    return {values.IncludeFuelCosts, values.IncludeMaintenanceCosts};
+}
+
+const TravelSlot& SlotOf(const TravelValues& values, TravelSlotKind kind) {
+    return kind == TravelSlotKind::Allowance ? values.AllowanceSlot : values.ComparisonSlot;
+}
+
+void StoreDistances(const TravelDistances& d, TravelResult& result) {
+    result.BusinessDistance = d.BusinessDistance;
+    result.PrivateDistance = d.PrivateDistance;
+    result.TotalDistance = d.TotalDistance;
+}
+
+} // namespace
+
+TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading, double businessKmRecorded,
+                                    double periodDays) {
+    const double d = periodDays;
+    const double total = closeKmReading - openKmReading;
+    double business = 0.0;
+    double privateKm = 0.0;
+
+    if (total > 32000.0) {
+        business = d * 14000.0 / 365.0;
+        privateKm = IntFloor((total - business) * 100.0) / 100.0;
+    } else {
+        privateKm = IntFloor(d * 18000.0 / 365.0 * 100.0) / 100.0;
+        if (privateKm > total) {
+            business = 0.0;
+            privateKm = total;
+        } else {
+            business = total - privateKm;
+        }
+    }
+    if (total < 18000.0) {
+        business = 0.0;
+        privateKm = total;
+    }
+
+    // Part year: both thresholds pro rata, replacing the outcome above.
+    if (d < 365.0 && total < 32001.0) {
+        const double p32 = d * 32000.0 / 365.0;
+        const double p18 = d * 18000.0 / 365.0;
+        if (total > p32) {
+            business = IntFloor((p32 - p18) * 100.0) / 100.0;
+            privateKm = total - business;
+        } else {
+            privateKm = IntFloor(p18 * 100.0) / 100.0;
+            if (privateKm > total) {
+                privateKm = total;
+                business = 0.0;
+            } else {
+                business = total - privateKm;
+            }
+        }
+    }
+
+    // A log book wins over every rule above.
+    if (businessKmRecorded > 0.0) {
+        business = businessKmRecorded;
+        privateKm = total - businessKmRecorded;
+    }
+    return {business, privateKm, total};
+}
+
+double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind) {
+    return kind == TravelSlotKind::Allowance ? slot.PeriodDays : 365.0;
+}
+
+void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result) {
+    const double d = TravelPeriodDays(slot, kind);
+    const TravelDistances dist =
+        SplitTravelDistance(slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
+    StoreDistances(dist, result);
+    const double total = dist.TotalDistance;
+
+    const VehicleCostScale scale = LookupVehicleCostScale(slot.VehicleValue);
+    result.ScaleFixedCost = scale.FixedCost;
+    double fuel = scale.FuelPerKm;
+    double maintenance = scale.MaintenancePerKm;
+    if (flags.IncludeFuelCosts == 0)
+        fuel = 0.0;
+    if (flags.IncludeMaintenanceCosts == 0)
+        maintenance = 0.0;
+
+    double fixed = total >= 1.0 ? scale.FixedCost / total : 0.0;
+    if (d > 0.0 && d < 365.0)
+        fixed = d * fixed / 365.0;
+
+    // Truncations: the fixed rate to a tenth of a cent, maintenance to a hundredth of a cent. Written as
+    // m × 100 × 100 on purpose: 0.411 × 100 × 100 lands just below 4110 and is cut to 4109.
+    fixed = IntFloor(fixed * 1000.0) / 1000.0;
+    maintenance = IntFloor(maintenance * 100.0 * 100.0) / 100.0 / 100.0;
+
+    result.FixedCentsPerKm = fixed * 100.0;
+    result.FuelCentsPerKm = fuel * 100.0;
+    result.MaintenanceCentsPerKm = maintenance * 100.0;
+    result.TotalCentsPerKm =
+        RoundHalfEven1(result.FixedCentsPerKm + result.FuelCentsPerKm + result.MaintenanceCentsPerKm);
+
+    double claim = dist.BusinessDistance * result.TotalCentsPerKm / 100.0;
+    const double limit = slot.AllowanceReceived == 0.0 ? UncappedClaimLimit : slot.AllowanceReceived;
+    if (claim > limit)
+        claim = limit;
+    result.DeductionClaim = claim;
+}
+
+void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result) {
+    const double d = TravelPeriodDays(slot, kind);
+    result.TotalCosts = slot.FuelOilCost + slot.RepairsMaintenanceCost + slot.InsuranceLicenceCost +
+                        slot.OtherExpenses + slot.WearAndTear + slot.LeasePayments;
+    const TravelDistances dist =
+        SplitTravelDistance(slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
+    StoreDistances(dist, result);
+
+    if (slot.CloseKmReading != 0.0 || slot.OpenKmReading != 0.0 || slot.BusinessKmRecorded != 0.0) {
+        // Costs apportioned by business over total kilometres; private use is taken before the cap.
+        double claim = 0.0;
+        if (slot.CloseKmReading - slot.OpenKmReading > 1.0)
+            claim = result.TotalCosts * dist.BusinessDistance / dist.TotalDistance;
+        result.PrivateUse = result.TotalCosts - claim;
+        const double limit = slot.AllowanceReceived == 0.0 ? UncappedClaimLimit : slot.AllowanceReceived;
+        if (claim > limit)
+            claim = limit;
+        result.DeductionClaim = claim;
+        return;
+    }
+
+    // No readings at all: private use valued at the company-car rate of 2.5 % of the value a month.
+    const double value = slot.VehicleValue;
+    double use = value * 0.025 * 12.0 * d / 365.0;
+    if (kind == TravelSlotKind::Allowance && value > 0.0) {
+        if (flags.IncludeFuelCosts != 0)
+            use = use - 0.0022 * value * d / 365.0 * 12.0;
+        if (flags.IncludeMaintenanceCosts != 0)
+            use = use - 0.0018 * value * d / 365.0 * 12.0;
+    }
+    result.PrivateUse = use > result.TotalCosts ? 0.0 : use;
+    double claim = result.TotalCosts - use;
+    if (claim < 0.0)
+        claim = 0.0;
+    if (slot.AllowanceReceived != 0.0 && claim > slot.AllowanceReceived)
+        claim = slot.AllowanceReceived;
+    result.DeductionClaim = claim;
+}
+
+void CalcTravelDeemed(TravelValues& values, TravelSlotKind kind) {
+    CalcTravelDeemed(SlotOf(values, kind), kind, FlagsOf(values), values.Result);
+}
+
+void CalcTravelActual(TravelValues& values, TravelSlotKind kind) {
+    CalcTravelActual(SlotOf(values, kind), kind, FlagsOf(values), values.Result);
+}
+
+bool SinglePaymentAccepted(double wearAndTear, double leasePayments) {
+    return !(wearAndTear > 0.0 && leasePayments > 0.0);
+}
+
+} // namespace salvero

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "vehicle/Travel.h"
+
+#include <cstdint>
+#include <string_view>
+
+// The travel-allowance engine: how a period's distance splits into business and private kilometres, and
+// the deduction claim against the allowance by the deemed-cost scale or by actual costs.
+// All arithmetic is double, in the order the rules give it; only the truncations and the one rounding
+// named below change a figure.
+namespace salvero {
+
+// Which of the two slots a calculation runs on. The allowance slot uses its own period; the comparison
+// slot always covers a full year of 365 days and takes no fuel or maintenance reduction when private use
+// is valued from the vehicle value.
+enum class TravelSlotKind { Allowance, Comparison };
+
+// The include flags of the travel allowance window; they apply to both slots.
+struct TravelIncludeFlags {
+    std::int16_t IncludeFuelCosts = 1;
+    std::int16_t IncludeMaintenanceCosts = 1;
+};
+
+struct TravelDistances {
+    double BusinessDistance = 0.0;
+    double PrivateDistance = 0.0;
+    double TotalDistance = 0.0;
+};
+
+// The claim limit used when no allowance is given (deemed cost and apportioned actual cost).
+inline constexpr double UncappedClaimLimit = 9999999.97;
+
+// Business, private and total kilometres for a period of `periodDays` days. Without a log book the first
+// 18000 km of a year are private, the next 14000 km business and the rest private again, pro rata for a
+// part year with the cents truncated; a log book figure above 0 replaces all of that.
+TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading, double businessKmRecorded,
+                                    double periodDays);
+
+// The period a slot's calculation covers: the allowance slot's PeriodDays, or 365 for the comparison slot.
+double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind);
+
+// Deemed-cost method. Writes the three distances, ScaleFixedCost, the four cents-per-km figures and
+// DeductionClaim; TotalCosts and PrivateUse keep what the record held.
+void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result);
+
+// Actual-cost method. Writes TotalCosts, the three distances, PrivateUse and DeductionClaim; the scale
+// figures keep what the record held.
+void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
+                      TravelResult& result);
+
+// The shared-state forms: run on the named slot of the shared values with their include flags, writing
+// the shared result record.
+void CalcTravelDeemed(TravelValues& values, TravelSlotKind kind);
+void CalcTravelActual(TravelValues& values, TravelSlotKind kind);
+
+// A slot holds wear and tear or lease payments, not both: an entry above 0 in one of them is refused
+// while the other holds an amount above 0.
+bool SinglePaymentAccepted(double wearAndTear, double leasePayments);
+inline constexpr std::string_view SinglePaymentMessage =
+    "Only one amount for either Wear & Tear or Lease payments will be accepted";
+inline constexpr std::string_view SinglePaymentTitle = "Single Payment";
+
+} // namespace salvero

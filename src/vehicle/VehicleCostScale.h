@@ -1,0 +1,18 @@
+#pragma once
+
+// The deemed vehicle cost scale of the tax year: a fixed cost per year and fuel and maintenance costs
+// per kilometre, chosen by the vehicle's original value.
+namespace salvero {
+
+struct VehicleCostScale {
+    double FixedCost = 0.0;        // Rand per year
+    double FuelPerKm = 0.0;        // Rand per km
+    double MaintenancePerKm = 0.0; // Rand per km
+};
+
+// The band holding the value: each band takes the values above the previous bound up to its own bound;
+// the first band takes everything up to 40000 (zero and negative values included), and a value above
+// 400000 takes the figures of the band up to 400000.
+VehicleCostScale LookupVehicleCostScale(double vehicleValue);
+
+} // namespace salvero

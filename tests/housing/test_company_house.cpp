@@ -1,0 +1,65 @@
+#include "housing/CompanyHouse.h"
+
+#include <gtest/gtest.h>
+
+namespace salvero {
+namespace {
+
+struct HouseCase {
+    double salary, furnishing, powerPaidBy, rooms, rent, period;
+    double rate, amount;
+};
+
+class CompanyHouseBenefit : public ::testing::TestWithParam<HouseCase> {};
+
+TEST_P(CompanyHouseBenefit, ChoosesTheRateAndWorksOutTheAmount) {
+    const auto& c = GetParam();
+    HouseValues h;
+    h.HouseSalary = c.salary;
+    h.HouseFurnishing = c.furnishing;
+    h.HousePowerPaidBy = c.powerPaidBy;
+    h.HouseRooms = c.rooms;
+    h.HouseRent = c.rent;
+    h.HousePeriod = c.period;
+    RACCCALC(h);
+    EXPECT_EQ(h.HouseRate, c.rate);
+    EXPECT_NEAR(h.HouseTaxableAmount, c.amount, 1e-8);
+    // The entries are left as they were.
+    EXPECT_EQ(h.HouseSalary, c.salary);
+    EXPECT_EQ(h.HouseRooms, c.rooms);
+    EXPECT_EQ(h.HouseRent, c.rent);
+    EXPECT_EQ(h.HousePeriod, c.period);
+}
+
+// Furnishing: 1 unfurnished, 2 furnished. Power: 1 self, 2 employer. 0: not chosen.
+INSTANTIATE_TEST_SUITE_P(RatesTable, CompanyHouseBenefit,
+                         ::testing::Values(HouseCase{100000, 1, 1, 3, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 2, 1, 3, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 1, 2, 3, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 2, 2, 2, 0, 12, 0.18, 14400},
+                                           HouseCase{100000, 1, 1, 4, 0, 12, 0.15, 12000},
+                                           HouseCase{100000, 2, 1, 4, 0, 12, 0.17, 13600},
+                                           HouseCase{100000, 1, 2, 4, 0, 12, 0.17, 13600},
+                                           HouseCase{100000, 2, 2, 4, 0, 12, 0.18, 14400},
+                                           // Right after a reset nothing is chosen: 0.15 whatever the rooms.
+                                           HouseCase{100000, 0, 0, 9, 0, 12, 0.15, 12000}));
+
+INSTANTIATE_TEST_SUITE_P(AmountRules, CompanyHouseBenefit,
+                         ::testing::Values(
+                             // The rent is an annual figure, taken off in full whatever the period.
+                             HouseCase{100000, 1, 1, 4, 5000, 6, 0.15, 1000},
+                             HouseCase{100000, 1, 1, 4, 0, 7, 0.15, 7000},
+                             // Not cut at zero: a low salary or a high rent gives a negative amount.
+                             HouseCase{10000, 1, 1, 3, 0, 12, 0.15, -1500},
+                             HouseCase{100000, 1, 1, 3, 15000, 12, 0.15, -3000},
+                             HouseCase{100000, 1, 1, 3, 0, 0, 0.15, 0}));
+
+TEST(HousePeriod, OneToTwelveMonths) {
+    EXPECT_FALSE(HousePeriodAccepted(0));
+    EXPECT_TRUE(HousePeriodAccepted(1));
+    EXPECT_TRUE(HousePeriodAccepted(12));
+    EXPECT_FALSE(HousePeriodAccepted(13));
+}
+
+} // namespace
+} // namespace salvero

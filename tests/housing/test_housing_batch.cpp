@@ -1,0 +1,70 @@
+#include "cli/BatchRunner.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace salvero::cli {
+namespace {
+
+using nlohmann::json;
+
+json RunOne(const json& inputs) {
+    std::istringstream in(json{{"calculator", "company-house"}, {"inputs", inputs}}.dump() + "\n");
+    std::ostringstream out;
+    RunJsonLines(AllCalculators(), {}, in, out);
+    return json::parse(out.str());
+}
+
+TEST(CompanyHouseBatch, FreshWindowHasNothingChosen) {
+    // After a reset no box is ticked: 0.15 whatever the rooms, and a period of 0 gives (0 − rent).
+    const json o = RunOne({{"HouseSalary", 100000}, {"HouseRooms", 9}}).at("outputs");
+    EXPECT_EQ(o["HouseRate"], 0.15);
+    EXPECT_EQ(o["HouseTaxableAmount"], 0);
+}
+
+TEST(CompanyHouseBatch, RateAndUnroundedAmount) {
+    const json o = RunOne({{"HouseSalary", 100000},
+                           {"HouseFurnishing", 2},
+                           {"HousePowerPaidBy", 1},
+                           {"HouseRooms", 4},
+                           {"HousePeriod", 12}})
+                       .at("outputs");
+    EXPECT_EQ(o["HouseRate"], 0.17);
+    EXPECT_NEAR(o["HouseTaxableAmount"].get<double>(), 13600, 1e-8);
+}
+
+TEST(CompanyHouseBatch, NegativeAmountIsTheCalculationsOwnFigure) {
+    // The window shows 0, the figure (and the printout) keep the negative amount.
+    const json line = RunOne({{"HouseSalary", 100000}, {"HouseRent", 15000}, {"HousePeriod", 12}});
+    EXPECT_NEAR(line["outputs"]["HouseTaxableAmount"].get<double>(), -3000, 1e-8);
+}
+
+struct Refusal {
+    const char* inputs;
+    const char* error;
+};
+
+class CompanyHouseBatchRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CompanyHouseBatchRefusal, GivesTheWindowsMessageOrTheFieldRange) {
+    const json line = RunOne(json::parse(GetParam().inputs));
+    ASSERT_TRUE(line.contains("error")) << line;
+    EXPECT_EQ(line["error"].get<std::string>().rfind(GetParam().error, 0), 0u) << line["error"];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CompanyHouseBatchRefusal,
+    ::testing::Values(
+        Refusal{R"({"HousePeriod": 13})", "The period of use may only be between 1 and 12 months"},
+        Refusal{R"({"HouseFurnishing": 3})", "HouseFurnishing is 3, outside the range 0 to 2"},
+        Refusal{R"({"HousePowerPaidBy": -1})", "HousePowerPaidBy is -1, outside the range 0 to 2"},
+        Refusal{R"({"HouseRooms": 100})", "HouseRooms is 100, outside the range 0 to 99"},
+        Refusal{R"({"HouseSalary": 2147483648})",
+                "HouseSalary is 2147483648, outside the range 0 to 2147483647"},
+        Refusal{R"({"HouseRent": 12.5})", "HouseRent must be a whole number"},
+        Refusal{R"({"HouseRate": 0.18})", "unknown input key \"HouseRate\""}));
+
+} // namespace
+} // namespace salvero::cli
