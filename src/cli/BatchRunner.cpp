@@ -316,8 +316,13 @@ void AppendNumber(std::string& out, double value) {
         out += "null";
         return;
     }
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // Plain decimal notation wherever it reads naturally (10000000, not 1e+07), still the shortest digits
+    // that read back to the same double; exponents only for the very large and the very small.
+    char buf[400];
+    const double magnitude = std::fabs(value);
+    const bool plain = value == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    auto [ptr, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, ptr);
 }
 

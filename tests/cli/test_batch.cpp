@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace salvero::cli {
@@ -161,6 +162,35 @@ TEST(BatchOptions, OutputFileAppearsWhole) {
     EXPECT_FALSE(std::filesystem::exists(out.string() + ".part"));
     std::filesystem::remove_all(dir);
 }
+
+} // namespace
+} // namespace salvero::cli
+
+namespace salvero::cli {
+namespace {
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+class NumberText : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberText, ShortestDigitsInPlainNotation) {
+    std::string s;
+    AppendNumber(s, GetParam().value);
+    EXPECT_EQ(s, GetParam().text);
+    if (std::isfinite(GetParam().value))
+        EXPECT_EQ(std::stod(s), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberText,
+    ::testing::Values(NumberCase{0, "0"}, NumberCase{3542, "3542"}, NumberCase{10000000, "10000000"},
+                      NumberCase{9999999.97, "9999999.97"}, NumberCase{12628.30338, "12628.30338"},
+                      NumberCase{0.1 + 0.2, "0.30000000000000004"}, NumberCase{-180, "-180"},
+                      NumberCase{99999999999.99, "99999999999.99"}, NumberCase{1e300, "1e+300"},
+                      NumberCase{std::numeric_limits<double>::infinity(), "null"}));
 
 } // namespace
 } // namespace salvero::cli
