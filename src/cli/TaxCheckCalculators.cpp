@@ -12,12 +12,14 @@
 namespace salvero::cli {
 namespace {
 
-constexpr double WholeRandMax = 99999999.0;   // whole-Rand amount fields of the annual and monthly windows
-constexpr double RandCentsMax = 9999999.99;   // Rand-and-cents amount fields of the weekly and daily windows
-constexpr double MedicalWholeMax = 999999.0;  // medical aid field of the weekly and daily windows
-constexpr double UIFLimitMax = 999999.99;     // "UIF monthly limit", Rand with two decimals
+constexpr double WholeRandMax = 99999999.0;  // whole-Rand amount fields of the annual and monthly windows
+constexpr double RandCentsMax = 9999999.99;  // Rand-and-cents amount fields of the weekly and daily windows
+constexpr double MedicalWholeMax = 999999.0; // medical aid field of the weekly and daily windows
+constexpr double UIFLimitMax = 999999.99;    // "UIF monthly limit", Rand with two decimals
 
-InputSpec AgeInput() { return Whole("Age", 0, 999, "age in whole years (65 or more: secondary rebate, medical aid)"); }
+InputSpec AgeInput() {
+    return Whole("Age", 0, 999, "age in whole years (65 or more: secondary rebate, medical aid)");
+}
 
 // Amount fields of the annual and monthly windows: whole Rand.
 std::vector<InputSpec> WholeRandAmounts() {
@@ -59,8 +61,7 @@ ContributionSettings SettingsOf(const Inputs& in) {
     return {in.Num("EmployeeUIF"), in.Num("EmployerUIF"), in.Num("SkillLevy"), in.Num("UIFLimit")};
 }
 
-template <typename Values>
-void ReadAmounts(const Inputs& in, Values& v) {
+template <typename Values> void ReadAmounts(const Inputs& in, Values& v) {
     v.Age = static_cast<std::int16_t>(in.Int("Age"));
     v.Rem = in.Num("Rem");
     v.Com = in.Num("Com");
@@ -71,8 +72,7 @@ void ReadAmounts(const Inputs& in, Values& v) {
     v.RA = in.Num("RA");
 }
 
-template <typename Values>
-void SetContributionOutputs(const Values& v, Outcome& out) {
+template <typename Values> void SetContributionOutputs(const Values& v, Outcome& out) {
     out.Set("TaxDeduction", v.TaxDeduction);
     out.Set("UIFEmployee", v.UIFEmployee);
     out.Set("UIFEmployer", v.UIFEmployer);
@@ -111,8 +111,8 @@ void AddAnnual(Registry& registry) {
 void AddMonthly(Registry& registry) {
     auto inputs = WholeRandAmounts();
     inputs.push_back(Date("S", TaxYearStart, TaxYearEnd, "first day of the period", MonthlyDefaultStart));
-    inputs.push_back(Date("E", TaxYearStart, TaxYearEnd, "last day of the period, in the month of S",
-                          MonthlyDefaultEnd));
+    inputs.push_back(
+        Date("E", TaxYearStart, TaxYearEnd, "last day of the period, in the month of S", MonthlyDefaultEnd));
     AddSettings(inputs);
     registry.Add({
         "monthly-check",
@@ -140,8 +140,8 @@ void AddMonthly(Registry& registry) {
 void AddWeekly(Registry& registry) {
     auto inputs = RandCentsAmounts("the week");
     inputs.push_back(Whole("Wn", 0, 7, "days of a normal work week", DefaultWorkWeekDays));
-    inputs.push_back(Whole("Wt", 0, 7, "days worked this week, at least 1 and not more than Wn",
-                           DefaultWorkWeekDays));
+    inputs.push_back(
+        Whole("Wt", 0, 7, "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
     AddSettings(inputs);
     registry.Add({
         "weekly-check",

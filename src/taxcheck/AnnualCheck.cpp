@@ -6,7 +6,9 @@
 namespace salvero {
 namespace {
 
-double ZeroIfNegative(double x) { return x < 0.0 ? 0.0 : x; }
+double ZeroIfNegative(double x) {
+    return x < 0.0 ? 0.0 : x;
+}
 
 } // namespace
 

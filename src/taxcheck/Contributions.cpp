@@ -2,11 +2,17 @@
 
 namespace salvero {
 
-double MonthlyUIFLimit(double uifMonthlyLimit) { return uifMonthlyLimit; }
+double MonthlyUIFLimit(double uifMonthlyLimit) {
+    return uifMonthlyLimit;
+}
 
-double WeeklyUIFLimit(double uifMonthlyLimit) { return uifMonthlyLimit * 12.0 / 52.0; }
+double WeeklyUIFLimit(double uifMonthlyLimit) {
+    return uifMonthlyLimit * 12.0 / 52.0;
+}
 
-double DailyUIFLimit(double uifMonthlyLimit) { return uifMonthlyLimit * 12.0 / 200.0; }
+double DailyUIFLimit(double uifMonthlyLimit) {
+    return uifMonthlyLimit * 12.0 / 200.0;
+}
 
 Contributions ContributionStep(const ContributionInput& in) {
     // Commission is not UIF earnings; pension and R/A are not deducted from them.

@@ -6,7 +6,9 @@
 namespace salvero {
 namespace {
 
-double ZeroIfNegative(double x) { return x < 0.0 ? 0.0 : x; }
+double ZeroIfNegative(double x) {
+    return x < 0.0 ? 0.0 : x;
+}
 
 constexpr double MonthsInYear = 12.0;
 
@@ -14,7 +16,13 @@ constexpr double MonthsInYear = 12.0;
 
 int MonthLengthForTax(int month) {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
     case 2:
         return 28;
@@ -36,7 +44,8 @@ void MonthlyCheckCalc(MonthlyCheckValues& v) {
     const double taxWithBonus = ZeroIfNegative(ScaleTax(x + v.Bon) - rebate);
     const double taxWithoutBonus = ZeroIfNegative(ScaleTax(x) - rebate);
     // The bonus tax whole, plus a twelfth of the year's tax pro-rated by N / D.
-    v.TaxDeduction = ZeroIfNegative((taxWithBonus - taxWithoutBonus) + (taxWithoutBonus / MonthsInYear) * n / d);
+    v.TaxDeduction =
+        ZeroIfNegative((taxWithBonus - taxWithoutBonus) + (taxWithoutBonus / MonthsInYear) * n / d);
 }
 
 std::optional<CheckRefusal> MonthlyDateCheck(int S, int E) {
@@ -53,7 +62,8 @@ std::optional<CheckRefusal> MonthlyDateCheck(int S, int E) {
     return std::nullopt;
 }
 
-std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v, const ContributionSettings& settings) {
+std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v,
+                                                  const ContributionSettings& settings) {
     if (auto refusal = MonthlyDateCheck(v.S, v.E))
         return refusal;
     MonthlyCheckCalc(v);

@@ -46,7 +46,8 @@ std::optional<CheckRefusal> MonthlyDateCheck(int S, int E);
 
 // The window's Calculate: the date checks, MonthlyCheckCalc and the contribution step with the monthly
 // UIF limit. A refusal leaves every value, the figures of the last calculation included, as it was.
-std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v, const ContributionSettings& settings);
+std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v,
+                                                  const ContributionSettings& settings);
 
 // The taxable travel allowance as its field shows it: whole Rand, an exact half to the even neighbour.
 double ShownTaxableTravelAllowance(double taxableTravelAllowance);

@@ -28,8 +28,9 @@ void WeeklyCheckCalc(WeeklyCheckValues& v) {
 
 std::optional<CheckRefusal> WorkWeekCheck(int Wn, int Wt) {
     if (Wt > Wn)
-        return CheckRefusal{"The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
-                            IncorrectDaysTitle, CheckFocus::CalculateButton};
+        return CheckRefusal{
+            "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
+            IncorrectDaysTitle, CheckFocus::CalculateButton};
     if (Wt <= 0)
         return CheckRefusal{"The number of 'This work-week' days must be at least 1.", IncorrectDaysTitle,
                             CheckFocus::ThisWorkWeek};

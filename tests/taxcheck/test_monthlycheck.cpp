@@ -9,7 +9,9 @@
 namespace salvero {
 namespace {
 
-int Day(const char* text) { return *ParseDayDate(text); }
+int Day(const char* text) {
+    return *ParseDayDate(text);
+}
 
 struct MonthlyCase {
     const char* name;
@@ -20,7 +22,9 @@ struct MonthlyCase {
     double taxDeduction;
 };
 
-std::ostream& operator<<(std::ostream& os, const MonthlyCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const MonthlyCase& c) {
+    return os << c.name;
+}
 
 class MonthlyCheckFigures : public ::testing::TestWithParam<MonthlyCase> {};
 
@@ -48,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         MonthlyCase{"BonusTaxTakenWhole", 40, 20000, 5000, 0, 0, "01/03/2009", "31/03/2009", 5042.00},
         // Each tax is cut at 0 before the bonus tax is taken: a bonus over a small salary pays only
         // what the bonus lifts above the rebate.
-        MonthlyCase{"TaxesCutAtZeroBeforeTheBonusTax", 40, 3000, 20000, 0, 0, "01/03/2009", "31/03/2009", 324.00},
+        MonthlyCase{"TaxesCutAtZeroBeforeTheBonusTax", 40, 3000, 20000, 0, 0, "01/03/2009", "31/03/2009",
+                    324.00},
         MonthlyCase{"SixtyPercentOfTravelTaxed", 40, 19000, 0, 1000, 0, "01/03/2009", "31/03/2009", 3422.00},
         MonthlyCase{"Age70DeductsMedicalWithBothRebates", 70, 20000, 0, 0, 1000, "01/03/2009", "31/03/2009",
                     2792.00},
@@ -154,7 +159,9 @@ struct ContributionCase {
     double employee, employer, sdl;
 };
 
-std::ostream& operator<<(std::ostream& os, const ContributionCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ContributionCase& c) {
+    return os << c.name;
+}
 
 class ContributionStepFigures : public ::testing::TestWithParam<ContributionCase> {};
 
@@ -172,10 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
         ContributionCase{"UifCappedAtTheLimit", {20000, 0, 0, 0, 0, 0, 10000, 1, 1, 1}, 100, 100, 200},
         ContributionCase{"CommissionOnlyInTheLevy", {5000, 0, 0, 1000, 0, 0, 10000, 1, 1, 1}, 50, 50, 60},
         ContributionCase{"BonusAndTravelInBothPensionAndRaOnlyOutOfTheLevy",
-                         {5000, 1000, 1000, 100, 500, 200, 10000, 1, 1, 1}, 66, 66, 60},
+                         {5000, 1000, 1000, 100, 500, 200, 10000, 1, 1, 1},
+                         66,
+                         66,
+                         60},
         ContributionCase{"EarningsEqualToTheLimit", {10000, 0, 0, 0, 0, 0, 10000, 1, 2, 0.5}, 100, 200, 50},
-        ContributionCase{"WeeklyLimit", {4000, 0, 0, 0, 0, 0, 10000.0 * 12 / 52, 1, 1, 1}, 23.076923076923077,
-                         23.076923076923077, 40},
+        ContributionCase{"WeeklyLimit",
+                         {4000, 0, 0, 0, 0, 0, 10000.0 * 12 / 52, 1, 1, 1},
+                         23.076923076923077,
+                         23.076923076923077,
+                         40},
         ContributionCase{"DailyLimit", {800, 0, 0, 0, 0, 0, 600, 1, 1, 1}, 6, 6, 8},
         ContributionCase{"ZeroLimitNoUif", {800, 0, 0, 0, 0, 0, 0, 1, 1, 1}, 0, 0, 8},
         // The levy base may go below zero when the deductions exceed the earnings; nothing cuts it.

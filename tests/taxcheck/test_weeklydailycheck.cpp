@@ -16,7 +16,9 @@ struct WeeklyCase {
     double taxDeduction;
 };
 
-std::ostream& operator<<(std::ostream& os, const WeeklyCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const WeeklyCase& c) {
+    return os << c.name;
+}
 
 class WeeklyCheckFigures : public ::testing::TestWithParam<WeeklyCase> {};
 
@@ -125,7 +127,9 @@ struct DailyCase {
     double taxDeduction;
 };
 
-std::ostream& operator<<(std::ostream& os, const DailyCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const DailyCase& c) {
+    return os << c.name;
+}
 
 class DailyCheckFigures : public ::testing::TestWithParam<DailyCase> {};
 
