@@ -1,0 +1,90 @@
+#include "taxcheck/AnnualCheck.h"
+
+#include "taxrules/DayDate.h"
+#include "taxrules/Rounding.h"
+
+namespace salvero {
+namespace {
+
+double ZeroIfNegative(double x) {
+    return x < 0.0 ? 0.0 : x;
+}
+
+} // namespace
+
+void AnnualCheckCalc(AnnualCheckValues& v) {
+    v.SITE = 0.0;
+    v.PAYE = 0.0;
+    v.Total = 0.0;
+    if (v.Age < SecondaryRebateAge)
+        v.Med = 0.0;
+    const double rebate = RebateForAge(v.Age);
+    const double ceiling = v.Age < SecondaryRebateAge ? AnnualSiteCeiling : 0.0;
+
+    const double n = DaysInPeriod(v.S, v.E);
+    const bool fullYear = n >= DaysInYear;
+    const auto annualise = [&](double x) { return fullYear ? x : x * DaysInYear / n; };
+
+    double firstSite = 0.0;
+    double taxWithBonus = 0.0;
+    double taxWithoutBonus = 0.0;
+    const bool travelOrCommission = v.Trav + v.Com > 0.0;
+    if (travelOrCommission) {
+        // SITE is worked out on the remuneration alone; the taxes on everything, in whole Rand.
+        const double siteBase = ZeroIfNegative(ScaleTax(annualise(v.Rem - v.Med - v.Pen - v.RA)) - rebate);
+        firstSite = siteBase >= ceiling ? ceiling : siteBase;
+        const double x = annualise(0.6 * v.Trav + v.Rem + v.Com - v.Med - v.Pen - v.RA);
+        taxWithBonus = ZeroIfNegative(IntFloor(ScaleTax(x + v.Bon) - rebate));
+        taxWithoutBonus = ZeroIfNegative(IntFloor(ScaleTax(x) - rebate));
+    } else {
+        const double x = annualise(v.Rem - v.Med - v.Pen - v.RA);
+        taxWithBonus = ZeroIfNegative(ScaleTax(x + v.Bon) - rebate);
+        taxWithoutBonus = ZeroIfNegative(ScaleTax(x) - rebate);
+        firstSite = taxWithoutBonus;
+    }
+
+    const double bonusTax = taxWithBonus - taxWithoutBonus;
+    const double annualTax = taxWithoutBonus;
+    v.SITE = firstSite + bonusTax >= ceiling ? ceiling : firstSite;
+    v.PAYE = annualTax - v.SITE;
+
+    if (fullYear) {
+        v.Total = annualTax + bonusTax;
+        if (v.Total >= ceiling) {
+            v.PAYE = v.PAYE + bonusTax;
+        } else {
+            v.SITE = v.SITE + bonusTax;
+            if (!travelOrCommission)
+                v.PAYE = 0.0;
+        }
+    } else {
+        // The bonus tax is never pro-rated.
+        v.Total = annualTax * n / DaysInYear + bonusTax;
+        if (annualTax + bonusTax <= ceiling) {
+            v.SITE = v.SITE * n / DaysInYear + bonusTax;
+            v.PAYE = v.PAYE * n / DaysInYear;
+        } else {
+            v.SITE = v.SITE * n / DaysInYear;
+            v.PAYE = v.PAYE * n / DaysInYear + bonusTax;
+        }
+    }
+
+    v.Total = ZeroIfNegative(v.Total);
+    v.SITE = ZeroIfNegative(v.SITE);
+    v.PAYE = ZeroIfNegative(v.PAYE);
+}
+
+std::optional<CheckRefusal> AnnualDateCheck(int S, int E) {
+    if (E < S)
+        return CheckRefusal{EndDateOutOfRangeText(S), IncorrectDateTitle, CheckFocus::EndDate};
+    return std::nullopt;
+}
+
+std::optional<CheckRefusal> CalculateAnnualCheck(AnnualCheckValues& v) {
+    if (auto refusal = AnnualDateCheck(v.S, v.E))
+        return refusal;
+    AnnualCheckCalc(v);
+    return std::nullopt;
+}
+
+} // namespace salvero

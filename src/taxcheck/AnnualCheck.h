@@ -1,0 +1,45 @@
+#pragma once
+
+#include "taxcheck/CheckRefusal.h"
+#include "taxrules/TaxRules.h"
+
+#include <cstdint>
+#include <optional>
+
+// The annual tax check: employees' tax on the remuneration of the whole tax year or a part of it, split
+// into SITE and PAYE.
+namespace salvero {
+
+// The values of the annual window: the period's amounts (not annual figures), its first and last day,
+// and the three figures of the last calculation.
+struct AnnualCheckValues {
+    std::int16_t Age = 0;
+    double Rem = 0.0;
+    double Com = 0.0;
+    double Bon = 0.0;
+    double Trav = 0.0;
+    double Med = 0.0;
+    double Pen = 0.0;
+    double RA = 0.0;
+    int S = TaxYearStart; // day number
+    int E = TaxYearEnd;   // day number
+    double SITE = 0.0;
+    double PAYE = 0.0;
+    double Total = 0.0;
+};
+
+inline constexpr double AnnualSiteCeiling = 1044.0; // below age 65; 0 from 65
+inline constexpr int DaysInYear = 365;
+
+// Works out SITE, PAYE and Total from the inputs; sets Med to 0 below age 65 (medical aid counts only
+// from 65). The period must have at least one day (E not before S).
+void AnnualCheckCalc(AnnualCheckValues& v);
+
+// The end date may not precede the start date (the window narrows the end date field to the start date
+// and shows that field's out-of-range message).
+std::optional<CheckRefusal> AnnualDateCheck(int S, int E);
+
+// The window's Calculate: the date check, then AnnualCheckCalc. A refusal leaves the values untouched.
+std::optional<CheckRefusal> CalculateAnnualCheck(AnnualCheckValues& v);
+
+} // namespace salvero

@@ -1,0 +1,29 @@
+#include "taxcheck/Contributions.h"
+
+namespace salvero {
+
+double MonthlyUIFLimit(double uifMonthlyLimit) {
+    return uifMonthlyLimit;
+}
+
+double WeeklyUIFLimit(double uifMonthlyLimit) {
+    return uifMonthlyLimit * 12.0 / 52.0;
+}
+
+double DailyUIFLimit(double uifMonthlyLimit) {
+    return uifMonthlyLimit * 12.0 / 200.0;
+}
+
+Contributions ContributionStep(const ContributionInput& in) {
+    // Commission is not UIF earnings; pension and R/A are not deducted from them.
+    const double u = in.Rem + in.Bon + 0.6 * in.Trav;
+    const double base = u > in.PeriodLimit ? in.PeriodLimit : u;
+    Contributions c;
+    c.UIFEmployee = base * in.EmployeeUIF / 100.0;
+    c.UIFEmployer = base * in.EmployerUIF / 100.0;
+    // The levy has no ceiling, and it does take the commission.
+    c.SDL = (u - (in.Pen + in.RA) + in.Com) * (in.SkillLevy / 100.0);
+    return c;
+}
+
+} // namespace salvero

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "taxcheck/Contributions.h"
+
+#include <cstdint>
+
+// The daily tax check: the tax to deduct on one day's pay, with the UIF contributions and the skills
+// levy. A day's earnings are taken over 261 working days a year.
+namespace salvero {
+
+inline constexpr double WorkingDaysInYear = 261.0;
+
+struct DailyCheckValues {
+    std::int16_t Age = 0;
+    double Rem = 0.0;
+    double Com = 0.0;
+    double Bon = 0.0;
+    double Trav = 0.0;
+    double Med = 0.0;
+    double Pen = 0.0;
+    double RA = 0.0;
+    double TaxableTravelAllowance = 0.0;
+    double TaxDeduction = 0.0;
+    double UIFEmployee = 0.0;
+    double UIFEmployer = 0.0;
+    double SDL = 0.0;
+};
+
+// Works out the tax deduction; sets Med to 0 below age 65. As on the weekly check, the day's share is
+// not cut at zero before the bonus tax is added; only the sum is.
+void DailyCheckCalc(DailyCheckValues& v);
+
+// The window's Calculate: DailyCheckCalc and the contribution step with the daily UIF limit. Every input
+// combination gives figures.
+void CalculateDailyCheck(DailyCheckValues& v, const ContributionSettings& settings);
+
+} // namespace salvero

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "taxcheck/CheckRefusal.h"
+#include "taxcheck/Contributions.h"
+#include "taxrules/TaxRules.h"
+
+#include <cstdint>
+#include <optional>
+
+// The monthly tax check: the tax to deduct for a month, or for a run of days within one calendar month,
+// with the UIF contributions and the skills levy.
+namespace salvero {
+
+inline constexpr int MonthlyDefaultStart = TaxYearStart; // 01/03/2009
+inline constexpr int MonthlyDefaultEnd = 39903;          // 31/03/2009
+
+// The values of the monthly window: the period's amounts, its first and last day, and the figures of
+// the last calculation.
+struct MonthlyCheckValues {
+    std::int16_t Age = 0;
+    double Rem = 0.0;
+    double Com = 0.0;
+    double Bon = 0.0;
+    double Trav = 0.0;
+    double Med = 0.0;
+    double Pen = 0.0;
+    double RA = 0.0;
+    int S = MonthlyDefaultStart; // day number
+    int E = MonthlyDefaultEnd;   // day number
+    double TaxableTravelAllowance = 0.0;
+    double TaxDeduction = 0.0;
+    double UIFEmployee = 0.0;
+    double UIFEmployer = 0.0;
+    double SDL = 0.0;
+};
+
+// Days of a month by its number: February always has 28 (no leap-year rule).
+int MonthLengthForTax(int month);
+
+// Works out the tax deduction and the taxable travel allowance (0.6 × Trav); sets Med to 0 below age 65.
+// S and E must lie in the same month with S not after E (see MonthlyDateCheck).
+void MonthlyCheckCalc(MonthlyCheckValues& v);
+
+// Calculate's two date checks: the same month, and the start day not after the end day.
+std::optional<CheckRefusal> MonthlyDateCheck(int S, int E);
+
+// The window's Calculate: the date checks, MonthlyCheckCalc and the contribution step with the monthly
+// UIF limit. A refusal leaves every value, the figures of the last calculation included, as it was.
+std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v,
+                                                  const ContributionSettings& settings);
+
+// The taxable travel allowance as its field shows it: whole Rand, an exact half to the even neighbour.
+double ShownTaxableTravelAllowance(double taxableTravelAllowance);
+
+} // namespace salvero
