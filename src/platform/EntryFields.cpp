@@ -50,8 +50,8 @@ std::optional<std::int64_t> LeadingWholeNumber(const QString& text) {
     return value;
 }
 
-constexpr int FirstDay = 2;       // 01/01/1900
-constexpr int LastDay = 2958465;  // 31/12/9999
+constexpr int FirstDay = 2;      // 01/01/1900
+constexpr int LastDay = 2958465; // 31/12/9999
 
 } // namespace
 
@@ -191,7 +191,9 @@ DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
     connect(this, &QLineEdit::textChanged, this, &DecimalField::OnTextEdited);
 }
 
-QString DecimalField::Format(double value) const { return QString::number(value, 'f', m_decimals); }
+QString DecimalField::Format(double value) const {
+    return QString::number(value, 'f', m_decimals);
+}
 
 void DecimalField::SetValue(double value) {
     m_committed = value;
@@ -221,9 +223,9 @@ void DecimalField::SetResultDisplay(bool result) {
 
 void DecimalField::UpdateValidator() {
     const QString sign = m_minimum < 0 ? QStringLiteral("-?") : QString();
-    const int whole = DigitsOf(static_cast<std::int64_t>(std::max(std::fabs(m_minimum), std::fabs(m_maximum))));
-    const QString decimals =
-        m_decimals > 0 ? QStringLiteral("(\\.\\d{0,%1})?").arg(m_decimals) : QString();
+    const int whole =
+        DigitsOf(static_cast<std::int64_t>(std::max(std::fabs(m_minimum), std::fabs(m_maximum))));
+    const QString decimals = m_decimals > 0 ? QStringLiteral("(\\.\\d{0,%1})?").arg(m_decimals) : QString();
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^ *%1\\d{0,%2}%3 *$").arg(sign).arg(whole).arg(decimals)), this));
 }
@@ -254,7 +256,8 @@ bool DecimalField::CommitEntry() {
 // ---- DateField ----
 
 DateField::DateField(QWidget* parent)
-    : EntryField(parent), m_value(TaxYearStart), m_committed(TaxYearStart), m_earliest(FirstDay), m_latest(LastDay) {
+    : EntryField(parent), m_value(TaxYearStart), m_committed(TaxYearStart), m_earliest(FirstDay),
+      m_latest(LastDay) {
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^\\d{0,2}(/\\d{0,2}(/\\d{0,4})?)?$")), this));
     setMaxLength(10);
@@ -302,7 +305,9 @@ TextField::TextField(QWidget* parent) : EntryField(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& value) { emit valueChanged(value); });
 }
 
-void TextField::SetValue(const QString& value) { setText(value); }
+void TextField::SetValue(const QString& value) {
+    setText(value);
+}
 
 // ---- CommandButton ----
 

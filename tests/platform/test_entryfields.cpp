@@ -78,10 +78,11 @@ TEST_P(LeadingNumberTest, ReadsTheLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
-                         ::testing::Values(LeadingCase{"", 0.0}, LeadingCase{"-", 0.0}, LeadingCase{"12", 12.0},
-                                           LeadingCase{"12.", 12.0}, LeadingCase{"12.5abc", 12.5},
-                                           LeadingCase{"1.5.3", 1.5}, LeadingCase{"  -7.25 ", -7.25},
-                                           LeadingCase{"abc", 0.0}, LeadingCase{".5", 0.5}));
+                         ::testing::Values(LeadingCase{"", 0.0}, LeadingCase{"-", 0.0},
+                                           LeadingCase{"12", 12.0}, LeadingCase{"12.", 12.0},
+                                           LeadingCase{"12.5abc", 12.5}, LeadingCase{"1.5.3", 1.5},
+                                           LeadingCase{"  -7.25 ", -7.25}, LeadingCase{"abc", 0.0},
+                                           LeadingCase{".5", 0.5}));
 
 // ---- whole numbers ----
 
@@ -220,8 +221,8 @@ TEST_P(DateFieldTest, ReportsAnEntryOutsideItsRangeOnce) {
     field->SetValue(39903);
     test::RecordingPresenter presenter;
     QObject::connect(field, &DateField::outOfRange, field, [&] {
-        presenter.Show(field, {QStringLiteral("The date entered is not correct"), QStringLiteral("Incorrect Date"),
-                               MessageIcon::Error});
+        presenter.Show(field, {QStringLiteral("The date entered is not correct"),
+                               QStringLiteral("Incorrect Date"), MessageIcon::Error});
         field->setFocus(Qt::OtherFocusReason);
     });
     QSignalSpy notices(field, &DateField::outOfRange);
