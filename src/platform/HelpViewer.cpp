@@ -8,7 +8,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace salvero {
 namespace {
@@ -89,8 +92,15 @@ bool HelpViewer::Load() {
         layout->addLayout(buttons);
         layout->addWidget(m_browser);
         m_window = window;
+        if (m_parent)
+            window->move(m_parent->geometry().topLeft() + QPoint(40, 40));
     }
     m_browser->setHtml(html);
+    // Room below the last topic, so that every topic can scroll to the top of the view.
+    QTextFrame* root = m_browser->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(std::max(400, m_browser->viewport()->height()));
+    root->setFrameFormat(format);
     return true;
 }
 

@@ -107,7 +107,7 @@ AboutBox::AboutBox(SharedState& state, QString preferenceFile, MessagePresenter&
 
     auto* product = Frame(this);
     auto* productLayout = new QVBoxLayout(product);
-    auto* maker = BoxLabel(QStringLiteral("Salvero 2010 - Employees' Tax and Remuneration Calculator\n"
+    auto* maker = BoxLabel(QStringLiteral("Salvero 2010, employees' tax and remuneration\n"
                                           "by Kestrum Software (Pty) Ltd"),
                            product, Qt::AlignHCenter);
     maker->setObjectName(QStringLiteral("lblProduct"));
@@ -198,9 +198,14 @@ HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
     setWindowTitle(Caption());
     setFont(BoxFont());
 
-    auto* text = new QLabel(NoticeText(), this);
+    // The ampersand marks the underlined H of Help. Drawn as an underline rather than as a mnemonic, so
+    // that Alt+H still opens the Help menu while the notice is open.
+    QString shown = NoticeText().toHtmlEscaped();
+    shown.replace(QStringLiteral("&amp;Help"), QStringLiteral("<u>H</u>elp"));
+    auto* text = new QLabel(shown, this);
     text->setObjectName(QStringLiteral("lblNotice"));
-    text->setTextFormat(Qt::PlainText);
+    text->setTextFormat(Qt::RichText);
+    text->setAccessibleName(NoticeText());
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFrameShape(QFrame::Box);
@@ -214,8 +219,6 @@ HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
         m_closeAllowed = true;
         close();
     });
-    // The ampersand underlines the H of Help; as in any label, its letter moves the focus to the button.
-    text->setBuddy(ok);
 
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();

@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace salvero {
 
 // An MDI child window around a window's content. The content's closeEvent is the window's closing
@@ -237,7 +239,7 @@ QMdiSubWindow* MainWindow::SubWindowOf(const QString& windowName) const {
     return OpenChild(windowName);
 }
 
-ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, bool closeBox) {
+ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Buttons buttons) {
     const QString name = content->objectName();
     auto* child = new ChildWindow(content, [this, name](ChildWindow* closed) {
         const auto found = m_open.find(name);
@@ -246,17 +248,23 @@ ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, bool
     });
     const bool fixed = content->minimumSize() == content->maximumSize();
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-    if (closeBox && !fixed)
+    if (buttons != Buttons::None)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == Buttons::CloseAndMinimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (buttons == Buttons::CloseAndMinimise && !fixed)
         flags |= Qt::WindowMaximizeButtonHint;
     child->setWindowFlags(flags);
     child->setWindowTitle(caption);
     child->setObjectName(name + QStringLiteral("Frame"));
     m_mdiArea->addSubWindow(child);
-    child->adjustSize();
-    if (fixed)
-        child->setFixedSize(child->sizeHint());
+    child->ensurePolished();
+    if (fixed) {
+        const QMargins frame = child->contentsMargins();
+        child->setFixedSize(content->minimumSize().grownBy(frame));
+    } else {
+        child->adjustSize();
+    }
     m_open[name] = child;
     return child;
 }
@@ -277,7 +285,8 @@ QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
         if (!content)
             return nullptr;
         content->setObjectName(info->windowName);
-        child = AddChild(content, info->caption, true);
+        child = AddChild(content, info->caption,
+                         info->minimiseButton ? Buttons::CloseAndMinimise : Buttons::CloseOnly);
         child->show();
         m_mdiArea->setActiveSubWindow(child);
     }
@@ -308,13 +317,24 @@ void MainWindow::PlaceAtStartup(QMdiSubWindow* frame) {
                 std::max(0, (area.height() - frame->height()) / 4));
 }
 
+// The design size is the whole child window's; the content gets what is left inside the frame, and more
+// height where the texts need it in this font.
+void MainWindow::FitToDesign(QWidget* content, int widthTwips, int heightTwips) const {
+    constexpr int FrameWidth = 8, TitleAndFrameHeight = 28;
+    const int width = std::max(TwipsToPixelsX(widthTwips) - FrameWidth, content->minimumSizeHint().width());
+    int height = TwipsToPixelsY(heightTwips) - TitleAndFrameHeight;
+    if (content->hasHeightForWidth())
+        height = std::max(height, content->heightForWidth(width));
+    height = std::max(height, content->minimumSizeHint().height());
+    content->setFixedSize(width, height);
+}
+
 void MainWindow::ShowAboutBox() {
     ChildWindow* child = OpenChild(AboutName);
     if (!child) {
         auto* box = new AboutBox(m_state, m_paths.AboutPreferenceFile(), m_presenter);
-        box->setFixedSize(box->sizeHint().expandedTo(
-            QSize(TwipsToPixelsX(AboutWidthTwips) - 12, TwipsToPixelsY(AboutHeightTwips) - 30)));
-        child = AddChild(box, AboutBox::Caption(), true);
+        FitToDesign(box, AboutWidthTwips, AboutHeightTwips);
+        child = AddChild(box, AboutBox::Caption(), Buttons::CloseOnly);
     }
     child->move(TwipsToPixelsX(AboutMenuOffsetTwips), TwipsToPixelsY(AboutMenuOffsetTwips));
     child->show();
@@ -326,9 +346,8 @@ void MainWindow::ShowHelpNotice() {
     ChildWindow* child = OpenChild(NoticeName);
     if (!child) {
         auto* notice = new HelpNotice;
-        notice->setFixedSize(notice->sizeHint().expandedTo(
-            QSize(TwipsToPixelsX(NoticeWidthTwips) - 12, TwipsToPixelsY(NoticeHeightTwips) - 30)));
-        child = AddChild(notice, HelpNotice::Caption(), false);
+        FitToDesign(notice, NoticeWidthTwips, NoticeHeightTwips);
+        child = AddChild(notice, HelpNotice::Caption(), Buttons::None);
     }
     PlaceAtStartup(child);
     child->show();

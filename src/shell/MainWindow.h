@@ -75,7 +75,9 @@ protected:
 
 private:
     void CreateMenus();
-    ChildWindow* AddChild(QWidget* content, const QString& caption, bool closeBox);
+    enum class Buttons { CloseAndMinimise, CloseOnly, None };
+    ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons);
+    void FitToDesign(QWidget* content, int widthTwips, int heightTwips) const;
     ChildWindow* OpenChild(const QString& windowName) const;
     void PlaceAtStartup(QMdiSubWindow* frame);
     void ShowHelpNotice();

@@ -33,7 +33,8 @@ class QWidget;
 //   (call close() on the content widget), the child window's close box, Initialise All or Exit.
 //   Ignoring the close event keeps the window open.
 // - Size: the child window takes the content's size hint; a content with a fixed size (setFixedSize)
-//   gets a child window with a fixed border and no maximise button.
+//   gets a child window with a fixed border and no maximise button. A window without a minimise button
+//   says so in a sixth field: {..., factory, false}.
 // - F1 opens the help topic named after the window's object name; nothing to do in the window.
 // Until a window's factory is registered, its menu item stays enabled and does nothing.
 namespace salvero {
@@ -59,7 +60,8 @@ struct CalculatorWindowInfo {
     QString windowName; // "frmCompHouse"
     QString caption;    // "Company House"
     bool cascade = false;
-    WindowFactory factory; // empty: the menu item does nothing yet
+    WindowFactory factory;      // empty: the menu item does nothing yet
+    bool minimiseButton = true; // false for a window without a minimise button
 };
 
 // A window that wants to know when it becomes the active child window.

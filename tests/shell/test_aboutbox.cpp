@@ -200,6 +200,10 @@ TEST_F(ShellTest, HelpNoticeClosesOnlyByItsButton) {
         QStringLiteral("Salvero's Help is one of its most powerful features. You can press the F1 key at the "
                        "top of your keyboard anytime for on-screen HELP or click on the word &Help and "
                        "Contents for a full menu of all the Salvero HELP options. "));
+    EXPECT_TRUE(frame->widget()
+                    ->findChild<QLabel*>(QStringLiteral("lblNotice"))
+                    ->text()
+                    .contains(QStringLiteral("click on the word <u>H</u>elp and Contents")));
 
     frame->close(); // Ctrl+F4 or the frame's menu
     EXPECT_NE(m_window->FindWindow(QStringLiteral("frmF1")), nullptr);

@@ -366,6 +366,7 @@ TEST_F(ShellTest, F1OpensTheTopicOfTheActiveWindow) {
     };
     EXPECT_TRUE(inView(QStringLiteral("Works out the taxable value of accommodation")));
     EXPECT_FALSE(inView(QStringLiteral("Salvero 2010 Help: Contents")));
+    EXPECT_FALSE(inView(QStringLiteral("Sets the annual tax with a company car"))); // the topic before it
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 
