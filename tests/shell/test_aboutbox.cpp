@@ -196,7 +196,7 @@ TEST_F(ShellTest, HelpNoticeClosesOnlyByItsButton) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("F1 for Help"));
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(
-        frame->widget()->findChild<QLabel*>(QStringLiteral("lblNotice"))->text(),
+        HelpNotice::NoticeText(),
         QStringLiteral("Salvero's Help is one of its most powerful features. You can press the F1 key at the "
                        "top of your keyboard anytime for on-screen HELP or click on the word &Help and "
                        "Contents for a full menu of all the Salvero HELP options. "));
