@@ -1,15 +1,446 @@
 #include "shell/MainWindow.h"
 
+#include "platform/AppPaths.h"
+#include "platform/BusyCursor.h"
+#include "platform/CalculatorLauncher.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessagePresenter.h"
+#include "platform/PrinterSetup.h"
+#include "shell/AboutBox.h"
+#include "shell/SharedState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace salvero {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this)) {
+// An MDI child window around a window's content. The content's closeEvent is the window's closing
+// step; it runs exactly once, whether the frame is closed (close box, Initialise All, Exit) or the
+// content closes itself (its OK button).
+class ChildWindow final : public QMdiSubWindow {
+public:
+    ChildWindow(QWidget* content, std::function<void(ChildWindow*)> onClosed)
+        : m_content(content), m_onClosed(std::move(onClosed)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(content);
+        content->installEventFilter(this);
+    }
+
+    QWidget* Content() const { return m_content; }
+    bool IsClosed() const { return m_closed; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_frameClosing = true;
+        QMdiSubWindow::closeEvent(event);
+        m_frameClosing = false;
+        if (event->isAccepted())
+            MarkClosed();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_content && event->type() == QEvent::Close && !m_frameClosing && !m_passThrough) {
+            // The content closes itself: run its closing step now, then take the frame away without
+            // asking the content a second time.
+            QCloseEvent own;
+            m_passThrough = true;
+            QCoreApplication::sendEvent(m_content, &own);
+            m_passThrough = false;
+            event->setAccepted(own.isAccepted());
+            if (own.isAccepted() && !m_closed) {
+                MarkClosed();
+                hide();
+                deleteLater();
+            }
+            return true;
+        }
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
+
+private:
+    void MarkClosed() {
+        if (m_closed)
+            return;
+        m_closed = true;
+        if (m_onClosed)
+            m_onClosed(this);
+    }
+
+    QWidget* m_content;
+    std::function<void(ChildWindow*)> m_onClosed;
+    bool m_frameClosing = false;
+    bool m_passThrough = false;
+    bool m_closed = false;
+};
+
+namespace {
+
+constexpr int MainWidthTwips = 9450;
+constexpr int MainHeightTwips = 7665;
+constexpr int AboutWidthTwips = 4965;
+constexpr int AboutHeightTwips = 4695;
+constexpr int NoticeWidthTwips = 4875;
+constexpr int NoticeHeightTwips = 1905;
+constexpr int AboutMenuOffsetTwips = 100;
+
+const QString AboutName = QStringLiteral("frmAbout");
+const QString NoticeName = QStringLiteral("frmF1");
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    return action;
+}
+
+} // namespace
+
+MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter,
+                       QPrinter& printer, ShellOptions options, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_paths(paths), m_presenter(presenter), m_printer(printer),
+      m_options(std::move(options)), m_mdiArea(new QMdiArea(this)), m_help(new HelpViewer(presenter, this)) {
+    if (!m_options.clock)
+        m_options.clock = [] { return QTime::currentTime(); };
+    if (!m_options.calculatorPrograms)
+        m_options.calculatorPrograms = [] { return DesktopCalculatorPrograms(); };
+    if (!m_options.printerSetup)
+        m_options.printerSetup = [](QPrinter& p, QWidget* w) { ShowPrinterSetup(p, w); };
+
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Salvero 2010"));
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(QColor(192, 192, 192));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    resize(630, 511);
+    resize(TwipsToPixelsX(MainWidthTwips), TwipsToPixelsY(MainHeightTwips));
+
+    CreateMenus();
+    RegisterCalculatorWindows(m_registry);
+
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+        auto* child = dynamic_cast<ChildWindow*>(frame);
+        if (!child || child->IsClosed())
+            return;
+        if (auto* step = dynamic_cast<ActivationStep*>(child->Content()))
+            step->OnActivated();
+    });
+
+    // F1 anywhere in the main window opens the topic of the active child window.
+    auto* f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("actHelpTopic"));
+    f1->setShortcut(Qt::Key_F1);
+    f1->setShortcutContext(Qt::WindowShortcut);
+    connect(f1, &QAction::triggered, this, &MainWindow::ShowHelpForActiveWindow);
+    addAction(f1);
+}
+
+MainWindow::~MainWindow() {
+    // The child windows go with the area; none is open any more.
+    m_open.clear();
+}
+
+int MainWindow::TwipsToPixelsX(int twips) const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return qRound(twips * dpi / 1440.0);
+}
+
+int MainWindow::TwipsToPixelsY(int twips) const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
+    return qRound(twips * dpi / 1440.0);
+}
+
+void MainWindow::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    auto addMenu = [&](const char* name, const char* caption) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+        menu->setObjectName(QString::fromUtf8(name));
+        menu->menuAction()->setObjectName(QString::fromUtf8(name));
+        return menu;
+    };
+    auto addCalculator = [&](QMenu* menu, const char* name, const char* caption) {
+        QAction* item = AddItem(menu, name, caption);
+        const QString menuItem = item->objectName();
+        connect(item, &QAction::triggered, this, [this, menuItem] { OpenCalculator(menuItem); });
+    };
+
+    QMenu* file = addMenu("mnuFile", "&File");
+    connect(AddItem(file, "mnuNew", "&Initialise All"), &QAction::triggered, this,
+            &MainWindow::InitialiseAll);
+    file->addSeparator();
+    connect(AddItem(file, "mnuPrinterSet", "&Printer Setup"), &QAction::triggered, this,
+            &MainWindow::ShowPrinterSetupDialog);
+    file->addSeparator();
+    connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* salvero = addMenu("mnuSalvero", "&Salvero");
+    addCalculator(salvero, "mnuSalveroMon", "&Monthly");
+    addCalculator(salvero, "mnuSalveroAnn", "&Annual");
+
+    QMenu* ambrovel = addMenu("mnuAmbrovel", "Ambr&ovel");
+    addCalculator(ambrovel, "mnuAmbrovelMon", "&Monthly");
+    addCalculator(ambrovel, "mnuAmbrovelAnn", "&Annual");
+
+    QMenu* taxCalcs = addMenu("mnuTaxCalc", "&TaxCalcs");
+    addCalculator(taxCalcs, "mnuAnnual", "&Annual");
+    addCalculator(taxCalcs, "mnuMonthly", "&Monthly");
+    addCalculator(taxCalcs, "mnuWeekly", "&Weekly");
+    addCalculator(taxCalcs, "mnuDaily", "&Daily");
+
+    QMenu* cars = addMenu("mnuCarCalcs", "&Car Calculations");
+    addCalculator(cars, "mnuCompCar", "&Company car");
+    addCalculator(cars, "mnuCarAll1", "Car Allowance");
+    addCalculator(cars, "mnuCarComparison", "Car Comparison");
+
+    // Two commands sit on the menu bar itself.
+    QAction* house = bar->addAction(QStringLiteral("Co&mpany House"));
+    house->setObjectName(QStringLiteral("mnuCompHouse"));
+    connect(house, &QAction::triggered, this, [this] { OpenCalculator(QStringLiteral("mnuCompHouse")); });
+    QAction* calculator = bar->addAction(QStringLiteral("&MS-Calculator"));
+    calculator->setObjectName(QStringLiteral("mnuMSCalculator"));
+    connect(calculator, &QAction::triggered, this, &MainWindow::StartCalculator);
+
+    QMenu* help = addMenu("mnuHelp", "&Help");
+    connect(AddItem(help, "mnuContents", "C&ontents"), &QAction::triggered, this,
+            &MainWindow::ShowHelpContents);
+    help->addSeparator();
+    connect(AddItem(help, "mnuAbout", "&About Salvero2010..."), &QAction::triggered, this,
+            &MainWindow::ShowAboutBox);
+}
+
+WindowServices MainWindow::Services() {
+    return {m_state, m_paths, m_presenter, m_printer, *m_help};
+}
+
+ChildWindow* MainWindow::OpenChild(const QString& windowName) const {
+    const auto found = m_open.find(windowName);
+    if (found == m_open.end() || found->second->IsClosed())
+        return nullptr;
+    return found->second;
+}
+
+QWidget* MainWindow::FindWindow(const QString& windowName) const {
+    ChildWindow* child = OpenChild(windowName);
+    return child ? child->Content() : nullptr;
+}
+
+QMdiSubWindow* MainWindow::SubWindowOf(const QString& windowName) const {
+    return OpenChild(windowName);
+}
+
+ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Buttons buttons) {
+    const QString name = content->objectName();
+    auto* child = new ChildWindow(content, [this, name](ChildWindow* closed) {
+        const auto found = m_open.find(name);
+        if (found != m_open.end() && found->second == closed)
+            m_open.erase(found);
+    });
+    const bool fixed = content->minimumSize() == content->maximumSize();
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons != Buttons::None)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == Buttons::CloseAndMinimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (buttons == Buttons::CloseAndMinimise && !fixed)
+        flags |= Qt::WindowMaximizeButtonHint;
+    child->setWindowFlags(flags);
+    child->setWindowTitle(caption);
+    child->setObjectName(name + QStringLiteral("Frame"));
+    m_mdiArea->addSubWindow(child);
+    child->ensurePolished();
+    if (fixed) {
+        const QMargins frame = child->contentsMargins();
+        child->setFixedSize(content->minimumSize().grownBy(frame));
+    } else {
+        child->adjustSize();
+    }
+    m_open[name] = child;
+    return child;
+}
+
+QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
+    const CalculatorWindowInfo* info = m_registry.FindByMenuItem(menuItem);
+    if (!info || !info->factory)
+        return nullptr;
+    const BusyCursor busy;
+    ChildWindow* child = OpenChild(info->windowName);
+    if (child) {
+        if (child->isMinimized())
+            child->showNormal();
+        m_mdiArea->setActiveSubWindow(child);
+        child->raise();
+    } else {
+        QWidget* content = info->factory(Services());
+        if (!content)
+            return nullptr;
+        content->setObjectName(info->windowName);
+        child = AddChild(content, info->caption,
+                         info->minimiseButton ? Buttons::CloseAndMinimise : Buttons::CloseOnly);
+        child->show();
+        m_mdiArea->setActiveSubWindow(child);
+    }
+    if (info->cascade)
+        m_mdiArea->cascadeSubWindows();
+    return child->Content();
+}
+
+QStringList MainWindow::InitialiseOrder() {
+    return {QStringLiteral("frmAnnual"),        QStringLiteral("frmMonthly"),
+            QStringLiteral("frmWeekly"),        QStringLiteral("frmDaily"),
+            QStringLiteral("frmCompCar"),       QStringLiteral("frmCarAll1"),
+            QStringLiteral("frmCarComparison"), QStringLiteral("frmCompHouse"),
+            QStringLiteral("frmSalveroMon"),    QStringLiteral("frmSalveroAnn"),
+            QStringLiteral("frmAmbrovelMon"),   QStringLiteral("frmAmbrovelAnn")};
+}
+
+void MainWindow::InitialiseAll() {
+    ResetSharedState(m_state);
+    for (const QString& name : InitialiseOrder())
+        if (ChildWindow* child = OpenChild(name))
+            child->close();
+}
+
+void MainWindow::PlaceAtStartup(QMdiSubWindow* frame) {
+    const QSize area = m_mdiArea->viewport()->size();
+    frame->move(std::max(0, (area.width() - frame->width()) / 2),
+                std::max(0, (area.height() - frame->height()) / 4));
+}
+
+// The design size is the whole child window's; the content gets what is left inside the frame, and more
+// height where the texts need it in this font.
+void MainWindow::FitToDesign(QWidget* content, int widthTwips, int heightTwips) const {
+    constexpr int FrameWidth = 8, TitleAndFrameHeight = 28;
+    const int width = std::max(TwipsToPixelsX(widthTwips) - FrameWidth, content->minimumSizeHint().width());
+    int height = TwipsToPixelsY(heightTwips) - TitleAndFrameHeight;
+    if (content->hasHeightForWidth())
+        height = std::max(height, content->heightForWidth(width));
+    height = std::max(height, content->minimumSizeHint().height());
+    content->setFixedSize(width, height);
+}
+
+void MainWindow::ShowAboutBox() {
+    ChildWindow* child = OpenChild(AboutName);
+    if (!child) {
+        auto* box = new AboutBox(m_state, m_paths.AboutPreferenceFile(), m_presenter);
+        FitToDesign(box, AboutWidthTwips, AboutHeightTwips);
+        child = AddChild(box, AboutBox::Caption(), Buttons::CloseOnly);
+    }
+    child->move(TwipsToPixelsX(AboutMenuOffsetTwips), TwipsToPixelsY(AboutMenuOffsetTwips));
+    child->show();
+    child->raise();
+    m_mdiArea->setActiveSubWindow(child);
+}
+
+void MainWindow::ShowHelpNotice() {
+    ChildWindow* child = OpenChild(NoticeName);
+    if (!child) {
+        auto* notice = new HelpNotice;
+        FitToDesign(notice, NoticeWidthTwips, NoticeHeightTwips);
+        child = AddChild(notice, HelpNotice::Caption(), Buttons::None);
+    }
+    PlaceAtStartup(child);
+    child->show();
+    child->raise();
+    m_mdiArea->setActiveSubWindow(child);
+}
+
+void MainWindow::StartUp() {
+    // The window's own size, centred on its screen.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect desk = s ? s->geometry() : QRect(0, 0, 1024, 768);
+    resize(TwipsToPixelsX(MainWidthTwips), TwipsToPixelsY(MainHeightTwips));
+    move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+
+    // Painted, frame and menus, before the rest.
+    show();
+    QCoreApplication::processEvents();
+
+    m_help->Register(m_paths.HelpFile());
+    ResetSharedState(m_state);
+    m_state.ReportDatabasePath = m_paths.ReportDatabase();
+    m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+
+    const std::optional<bool> showAbout = ReadAboutPreference(m_paths.AboutPreferenceFile());
+    if (!showAbout)
+        return; // an unreadable preference ends start-up here; the window is idle and usable
+    m_state.ShowAboutAtStartup = *showAbout;
+    if (m_state.ShowAboutAtStartup) {
+        const BusyCursor busy;
+        ShowAboutBox();
+        PlaceAtStartup(SubWindowOf(AboutName));
+    }
+
+    const int minute = m_options.clock().minute();
+    if (minute / 5 * 5 == minute)
+        ShowHelpNotice();
+}
+
+void MainWindow::ShowHelpContents() {
+    m_help->ShowContents();
+}
+
+void MainWindow::ShowHelpForActiveWindow() {
+    auto* child = dynamic_cast<ChildWindow*>(m_mdiArea->activeSubWindow());
+    if (child && !child->IsClosed())
+        m_help->ShowTopic(child->Content()->objectName());
+    else
+        m_help->ShowTopic(objectName());
+}
+
+void MainWindow::StartCalculator() {
+    if (StartDesktopCalculator(m_options.calculatorPrograms()))
+        return;
+    m_presenter.Show(this,
+                     {QStringLiteral("The Microsoft Calculator is not installed or in the Windows directory"),
+                      ApplicationTitle(), MessageIcon::None, MessageButtons::Ok});
+}
+
+void MainWindow::ShowPrinterSetupDialog() {
+    try {
+        m_options.printerSetup(m_printer, this);
+    } catch (...) {
+        // The printer set-up reports nothing: a failing dialog leaves the printer as it was.
+    }
+}
+
+bool MainWindow::CloseAllChildren() {
+    QList<ChildWindow*> order;
+    for (const QString& name : InitialiseOrder())
+        if (ChildWindow* child = OpenChild(name))
+            order.append(child);
+    for (QMdiSubWindow* frame : m_mdiArea->subWindowList())
+        if (auto* child = dynamic_cast<ChildWindow*>(frame);
+            child && !child->IsClosed() && !order.contains(child))
+            order.append(child);
+    bool allClosed = true;
+    for (ChildWindow* child : order) {
+        if (auto* notice = dynamic_cast<HelpNotice*>(child->Content()))
+            notice->AllowClose();
+        if (!child->close())
+            allClosed = false;
+    }
+    return allClosed;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!CloseAllChildren()) {
+        event->ignore();
+        return;
+    }
+    if (QWidget* help = m_help->Window())
+        help->close();
+    event->accept();
 }
 
 } // namespace salvero

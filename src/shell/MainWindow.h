@@ -1,21 +1,98 @@
 #pragma once
 
+#include "shell/WindowRegistry.h"
+
 #include <QMainWindow>
+#include <QStringList>
+#include <QTime>
+
+#include <functional>
+#include <map>
 
 class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
 
 namespace salvero {
 
-// The frame every calculator window opens in.
+struct AppPaths;
+struct SharedState;
+class ChildWindow;
+class HelpViewer;
+class MessagePresenter;
+
+// What the main window takes from outside, so that tests can set the clock and the calculator programs
+// and keep the printer dialog from showing.
+struct ShellOptions {
+    std::function<QTime()> clock;                          // empty: the system clock
+    std::function<QStringList()> calculatorPrograms;       // empty: DesktopCalculatorPrograms()
+    std::function<void(QPrinter&, QWidget*)> printerSetup; // empty: ShowPrinterSetup
+};
+
+// The main window MDIForm1: the frame every calculator window opens in, its menus, start-up,
+// Initialise All and exit.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter, QPrinter& printer,
+               ShellOptions options = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Centres and shows the window, registers the help file, resets the shared state, records the
+    // database paths, then shows the About box and the help notice as the preference and the clock say.
+    void StartUp();
+
+    // The calculator windows of the menus; tests and later windows register here.
+    WindowRegistry& Registry() { return m_registry; }
+
+    // What a menu item does: opens (or activates) the calculator window and answers its content, or
+    // nullptr when the window has no factory yet.
+    QWidget* OpenCalculator(const QString& menuItem);
+    // The content of an open child window ("frmCompHouse", "frmAbout", "frmF1"), or nullptr.
+    QWidget* FindWindow(const QString& windowName) const;
+    QMdiSubWindow* SubWindowOf(const QString& windowName) const;
+
+    void InitialiseAll();
+    void ShowAboutBox();            // the Help menu's About item
+    void ShowHelpContents();        // the Help menu's Contents item
+    void ShowHelpForActiveWindow(); // F1
+    void StartCalculator();         // the MS-Calculator command
+    void ShowPrinterSetupDialog();
+
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    HelpViewer& Help() { return *m_help; }
+
+    // The order in which Initialise All closes the calculator windows.
+    static QStringList InitialiseOrder();
+    // Design sizes are in twips (1/1440 inch); these convert with the screen's logical resolution.
+    int TwipsToPixelsX(int twips) const;
+    int TwipsToPixelsY(int twips) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateMenus();
+    enum class Buttons { CloseAndMinimise, CloseOnly, None };
+    ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons);
+    void FitToDesign(QWidget* content, int widthTwips, int heightTwips) const;
+    ChildWindow* OpenChild(const QString& windowName) const;
+    void PlaceAtStartup(QMdiSubWindow* frame);
+    void ShowHelpNotice();
+    bool CloseAllChildren();
+    WindowServices Services();
+
+    SharedState& m_state;
+    const AppPaths& m_paths;
+    MessagePresenter& m_presenter;
+    QPrinter& m_printer;
+    ShellOptions m_options;
+    WindowRegistry m_registry;
     QMdiArea* m_mdiArea;
+    HelpViewer* m_help;
+    std::map<QString, ChildWindow*> m_open; // open child windows by window object name
 };
 
 } // namespace salvero

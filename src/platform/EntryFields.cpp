@@ -1,0 +1,325 @@
+#include "platform/EntryFields.h"
+
+#include "taxrules/DayDate.h"
+#include "taxrules/TaxRules.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace salvero {
+namespace {
+
+// Focus that moves to another application or to a popup menu is no entry into or out of a field.
+bool IsFieldFocusChange(Qt::FocusReason reason) {
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+int DigitsOf(std::int64_t value) {
+    if (value < 0)
+        value = -value;
+    int digits = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// The leading whole number of a text; nullopt when it does not fit 64 bits.
+std::optional<std::int64_t> LeadingWholeNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    if (end < trimmed.size() && trimmed[end] == QLatin1Char('-'))
+        ++end;
+    while (end < trimmed.size() && trimmed[end].isDigit())
+        ++end;
+    const QString digits = trimmed.left(end);
+    if (digits.isEmpty() || digits == QLatin1String("-"))
+        return 0;
+    bool ok = false;
+    const std::int64_t value = digits.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+constexpr int FirstDay = 2;      // 01/01/1900
+constexpr int LastDay = 2958465; // 31/12/9999
+
+} // namespace
+
+double LeadingNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    if (end < trimmed.size() && trimmed[end] == QLatin1Char('-'))
+        ++end;
+    bool point = false;
+    while (end < trimmed.size()) {
+        const QChar c = trimmed[end];
+        if (c.isDigit()) {
+            ++end;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            ++end;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double value = trimmed.left(end).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+// ---- EntryField ----
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+
+void EntryField::SetTextQuietly(const QString& text) {
+    m_settingText = true;
+    setText(text);
+    m_settingText = false;
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!IsFieldFocusChange(event->reason()))
+        return;
+    // After the mouse press that brought the focus has placed the cursor.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            selectAll();
+    });
+    emit gotFocus();
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!IsFieldFocusChange(event->reason()))
+        return;
+    CommitEntry();
+    emit lostFocus();
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!CommitEntry()) {
+            // The refused entry has been reported; Enter goes no further.
+            event->accept();
+            return;
+        }
+        emit enterPressed();
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// ---- WholeNumberField ----
+
+WholeNumberField::WholeNumberField(QWidget* parent) : EntryField(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextQuietly(QStringLiteral("0"));
+    UpdateValidator();
+    connect(this, &QLineEdit::textChanged, this, &WholeNumberField::OnTextEdited);
+}
+
+void WholeNumberField::SetValue(std::int64_t value) {
+    m_committed = value;
+    SetTextQuietly(QString::number(value));
+    if (value != m_value) {
+        m_value = value;
+        emit valueChanged(m_value);
+    }
+}
+
+void WholeNumberField::SetRange(std::int64_t minimum, std::int64_t maximum) {
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_digits = std::max(DigitsOf(minimum), DigitsOf(maximum));
+    UpdateValidator();
+}
+
+void WholeNumberField::SetMaxDigits(int digits) {
+    m_digits = std::clamp(digits, 1, 18);
+    UpdateValidator();
+}
+
+void WholeNumberField::UpdateValidator() {
+    const QString sign = m_minimum < 0 ? QStringLiteral("-?") : QString();
+    setMaxLength(m_digits + (m_minimum < 0 ? 1 : 0));
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^%1\\d{0,%2}$").arg(sign).arg(m_digits)), this));
+}
+
+void WholeNumberField::OnTextEdited(const QString& text) {
+    if (SettingText())
+        return;
+    const auto typed = LeadingWholeNumber(text);
+    if (!typed || *typed < m_minimum || *typed > m_maximum || *typed == m_value)
+        return;
+    m_value = *typed;
+    emit valueChanged(m_value);
+}
+
+bool WholeNumberField::CommitEntry() {
+    if (isReadOnly())
+        return true;
+    const auto typed = LeadingWholeNumber(text());
+    if (typed && *typed >= m_minimum && *typed <= m_maximum) {
+        SetValue(*typed);
+        return true;
+    }
+    SetValue(m_committed);
+    const bool low = typed ? *typed < m_minimum : text().trimmed().startsWith(QLatin1Char('-'));
+    emit outOfRange(low ? RangeError::TooLow : RangeError::TooHigh);
+    return false;
+}
+
+// ---- DecimalField ----
+
+DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextQuietly(Format(0.0));
+    UpdateValidator();
+    connect(this, &QLineEdit::textChanged, this, &DecimalField::OnTextEdited);
+}
+
+QString DecimalField::Format(double value) const {
+    return QString::number(value, 'f', m_decimals);
+}
+
+void DecimalField::SetValue(double value) {
+    m_committed = value;
+    SetTextQuietly(Format(value));
+    if (value != m_value) {
+        m_value = value;
+        emit valueChanged(m_value);
+    }
+}
+
+void DecimalField::SetDecimals(int decimals) {
+    m_decimals = decimals;
+    UpdateValidator();
+    SetTextQuietly(Format(m_value));
+}
+
+void DecimalField::SetRange(double minimum, double maximum) {
+    m_minimum = minimum;
+    m_maximum = maximum;
+    UpdateValidator();
+}
+
+void DecimalField::SetResultDisplay(bool result) {
+    setReadOnly(result);
+    setFocusPolicy(result ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void DecimalField::UpdateValidator() {
+    const QString sign = m_minimum < 0 ? QStringLiteral("-?") : QString();
+    const int whole =
+        DigitsOf(static_cast<std::int64_t>(std::max(std::fabs(m_minimum), std::fabs(m_maximum))));
+    const QString decimals = m_decimals > 0 ? QStringLiteral("(\\.\\d{0,%1})?").arg(m_decimals) : QString();
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^ *%1\\d{0,%2}%3 *$").arg(sign).arg(whole).arg(decimals)), this));
+}
+
+void DecimalField::OnTextEdited(const QString& text) {
+    if (SettingText())
+        return;
+    const double typed = LeadingNumber(text);
+    if (typed < m_minimum || typed > m_maximum || typed == m_value)
+        return;
+    m_value = typed;
+    emit valueChanged(m_value);
+}
+
+bool DecimalField::CommitEntry() {
+    if (isReadOnly())
+        return true;
+    const double typed = LeadingNumber(text());
+    if (typed >= m_minimum && typed <= m_maximum) {
+        SetValue(typed);
+        return true;
+    }
+    SetValue(m_committed);
+    emit outOfRange(typed < m_minimum ? RangeError::TooLow : RangeError::TooHigh);
+    return false;
+}
+
+// ---- DateField ----
+
+DateField::DateField(QWidget* parent)
+    : EntryField(parent), m_value(TaxYearStart), m_committed(TaxYearStart), m_earliest(FirstDay),
+      m_latest(LastDay) {
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^\\d{0,2}(/\\d{0,2}(/\\d{0,4})?)?$")), this));
+    setMaxLength(10);
+    setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    SetTextQuietly(QString::fromStdString(FormatDayDate(m_value)));
+    connect(this, &QLineEdit::textChanged, this, &DateField::OnTextEdited);
+}
+
+void DateField::SetValue(int dayNumber) {
+    m_committed = dayNumber;
+    SetTextQuietly(QString::fromStdString(FormatDayDate(dayNumber)));
+    if (dayNumber != m_value) {
+        m_value = dayNumber;
+        emit valueChanged(m_value);
+    }
+}
+
+void DateField::OnTextEdited(const QString& text) {
+    if (SettingText())
+        return;
+    const auto typed = ParseDayDate(text.trimmed().toStdString());
+    if (!typed || *typed < m_earliest || *typed > m_latest || *typed == m_value)
+        return;
+    m_value = *typed;
+    emit valueChanged(m_value);
+}
+
+bool DateField::CommitEntry() {
+    if (isReadOnly())
+        return true;
+    const auto typed = ParseDayDate(text().trimmed().toStdString());
+    if (typed && *typed >= m_earliest && *typed <= m_latest) {
+        SetValue(*typed);
+        return true;
+    }
+    SetValue(m_committed);
+    if (typed)
+        emit outOfRange(*typed < m_earliest ? RangeError::TooLow : RangeError::TooHigh);
+    return false;
+}
+
+// ---- TextField ----
+
+TextField::TextField(QWidget* parent) : EntryField(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& value) { emit valueChanged(value); });
+}
+
+void TextField::SetValue(const QString& value) {
+    setText(value);
+}
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Enter presses the button that has the focus, as Space does.
+    setAutoDefault(true);
+}
+
+void CommandButton::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    if (IsFieldFocusChange(event->reason()))
+        emit gotFocus();
+}
+
+} // namespace salvero

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdint>
+
+// The entry fields every calculator window is built from: whole numbers, decimals, dates and texts,
+// and the command button. What a window can rely on:
+//
+// - valueChanged(v) fires on every change of the value: while the user types (the value is the leading
+//   number of the text, an empty text reads 0) and when the program calls SetValue with a different
+//   value. Typing that does not change the value (for example "12" to "12.") does not fire it.
+// - What the user enters stays within the field's limits: while typing, the value follows the text only
+//   as long as the text reads as a value within them. The entry is checked when the user leaves the
+//   field or presses Enter: an entry outside the limits is refused, the field goes back to the value it
+//   held before the entry (valueChanged tells the window, if typing had changed it) and then raises
+//   outOfRange(TooLow or TooHigh), exactly once per entry. A text that is no value at
+//   all (a half-typed date) is refused silently.
+// - SetValue takes the value as given, without a range check (the window is in charge of what it
+//   writes, such as a period of 0 right after a reset); the limits apply to what the user enters.
+// - gotFocus() and lostFocus() fire when the field gains or loses the keyboard focus inside the window
+//   (not when another application or a popup menu takes it); the check of the entry runs before
+//   lostFocus(), so a lostFocus handler reads the committed text.
+// - enterPressed() fires after Enter or Return is pressed in a field, once the entry is checked; the key
+//   then goes on to the window, so a window may also handle Enter in its own keyPressEvent.
+// - Focus selects the whole text; numbers are right-aligned.
+namespace salvero {
+
+enum class RangeError {
+    TooLow, // below the minimum; for a date, before the earliest date
+    TooHigh // above the maximum; for a date, after the latest date
+};
+
+// What the fields share: focus notifications, select-all on focus, the check on leaving.
+class EntryField : public QLineEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EntryField)
+
+public:
+    explicit EntryField(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+
+signals:
+    void gotFocus();
+    void lostFocus();
+    void enterPressed();
+    void outOfRange(salvero::RangeError error);
+
+protected:
+    // Checks the typed entry: keeps it (and formats the text) and answers true, or gives back the last
+    // value, raises outOfRange where the entry was a value outside the limits, and answers false.
+    virtual bool CommitEntry() = 0;
+    // Puts text into the field without treating it as typing.
+    void SetTextQuietly(const QString& text);
+    bool SettingText() const { return m_settingText; }
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_settingText = false;
+};
+
+// A whole number with a minimum (0 unless set), a maximum and a number of digits.
+class WholeNumberField final : public EntryField {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WholeNumberField)
+
+public:
+    explicit WholeNumberField(QWidget* parent = nullptr);
+
+    std::int64_t Value() const { return m_value; }
+    void SetValue(std::int64_t value);
+
+    // The digits default to the number of digits of the maximum.
+    void SetRange(std::int64_t minimum, std::int64_t maximum);
+    void SetMaxDigits(int digits);
+    std::int64_t Minimum() const { return m_minimum; }
+    std::int64_t Maximum() const { return m_maximum; }
+
+signals:
+    void valueChanged(std::int64_t value);
+
+protected:
+    bool CommitEntry() override;
+
+private:
+    void OnTextEdited(const QString& text);
+    void UpdateValidator();
+
+    std::int64_t m_value = 0;
+    std::int64_t m_committed = 0; // the value before the entry now being typed
+    std::int64_t m_minimum = 0;
+    std::int64_t m_maximum = 2147483647;
+    int m_digits = 10;
+};
+
+// A number shown with a fixed number of decimals (two for amounts, three for percentages). The value is
+// kept exactly as set; only the display is rounded to the decimals.
+class DecimalField final : public EntryField {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DecimalField)
+
+public:
+    explicit DecimalField(QWidget* parent = nullptr);
+
+    double Value() const { return m_value; }
+    void SetValue(double value);
+
+    void SetDecimals(int decimals);
+    int Decimals() const { return m_decimals; }
+    void SetRange(double minimum, double maximum);
+    double Minimum() const { return m_minimum; }
+    double Maximum() const { return m_maximum; }
+
+    // A result display: the user cannot type into it and it takes any value the window writes.
+    void SetResultDisplay(bool result);
+
+signals:
+    void valueChanged(double value);
+
+protected:
+    bool CommitEntry() override;
+
+private:
+    void OnTextEdited(const QString& text);
+    void UpdateValidator();
+    QString Format(double value) const;
+
+    double m_value = 0.0;
+    double m_committed = 0.0;
+    double m_minimum = 0.0;
+    double m_maximum = 999999999999.99;
+    int m_decimals = 2;
+};
+
+// A date shown as dd/mm/yyyy and held as a day number (day 0 is 30/12/1899), with an earliest and a
+// latest allowed date that the window may change while it runs. Changing the limits does not move the
+// value; they apply to the next entry.
+class DateField final : public EntryField {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DateField)
+
+public:
+    explicit DateField(QWidget* parent = nullptr);
+
+    int Value() const { return m_value; }
+    void SetValue(int dayNumber);
+
+    void SetEarliest(int dayNumber) { m_earliest = dayNumber; }
+    void SetLatest(int dayNumber) { m_latest = dayNumber; }
+    int Earliest() const { return m_earliest; }
+    int Latest() const { return m_latest; }
+
+signals:
+    void valueChanged(int dayNumber);
+
+protected:
+    bool CommitEntry() override;
+
+private:
+    void OnTextEdited(const QString& text);
+
+    int m_value;
+    int m_committed;
+    int m_earliest;
+    int m_latest;
+};
+
+// A text with a length limit. valueChanged fires on every change of the text.
+class TextField final : public EntryField {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextField)
+
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    QString Value() const { return text(); }
+    void SetValue(const QString& value);
+    void SetMaxLength(int length) { setMaxLength(length); }
+
+signals:
+    void valueChanged(const QString& value);
+
+protected:
+    bool CommitEntry() override { return true; }
+};
+
+// A push button that also tells when it receives the focus; clicked() is the click notification.
+class CommandButton final : public QPushButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CommandButton)
+
+public:
+    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+
+signals:
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The leading number of a text: optional spaces, an optional minus sign, digits with at most one decimal
+// point. "12abc" reads 12, "" and "-" read 0, "1.5.3" reads 1.5.
+double LeadingNumber(const QString& text);
+
+} // namespace salvero

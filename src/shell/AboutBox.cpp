@@ -1,0 +1,241 @@
+#include "shell/AboutBox.h"
+
+#include "platform/MessagePresenter.h"
+#include "shell/SharedState.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace salvero {
+namespace {
+
+const QString PreferenceKey = QStringLiteral("About/ShowAtStartup");
+
+QLabel* BoxLabel(const QString& text, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QGroupBox* Frame(QWidget* parent) {
+    auto* frame = new QGroupBox(parent);
+    frame->setFlat(false);
+    return frame;
+}
+
+} // namespace
+
+QFont BoxFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+std::optional<bool> ReadAboutPreference(const QString& iniFile) {
+    const QFileInfo info(iniFile);
+    if (!info.exists())
+        return true;
+    if (!info.isFile() || !info.isReadable())
+        return std::nullopt;
+    const QSettings settings(iniFile, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    if (!settings.contains(PreferenceKey))
+        return true;
+    const QString value = settings.value(PreferenceKey).toString().trimmed().toLower();
+    if (value == QLatin1String("true") || value == QLatin1String("1") || value == QLatin1String("yes"))
+        return true;
+    if (value == QLatin1String("false") || value == QLatin1String("0") || value == QLatin1String("no"))
+        return false;
+    return std::nullopt;
+}
+
+bool WriteAboutPreference(const QString& iniFile, bool showAtStartup, QString* error) {
+    const QFileInfo info(iniFile);
+    if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
+        if (error)
+            *error = info.exists() ? QStringLiteral("the file is read-only")
+                                   : QStringLiteral("the folder is read-only or missing");
+        return false;
+    }
+    QSettings settings(iniFile, QSettings::IniFormat);
+    settings.setValue(PreferenceKey, showAtStartup);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        if (error)
+            *error = settings.status() == QSettings::AccessError
+                         ? QStringLiteral("the file cannot be written")
+                         : QStringLiteral("the file is damaged");
+        return false;
+    }
+    return true;
+}
+
+QString VersionText(int major, int minor, int revision) {
+    return QStringLiteral("Version: %1.%2.%3")
+        .arg(major)
+        .arg(minor, 2, 10, QLatin1Char('0'))
+        .arg(revision, 3, 10, QLatin1Char('0'));
+}
+
+QString ProgramVersionText() {
+    return VersionText(SALVERO_VERSION_MAJOR, SALVERO_VERSION_MINOR, SALVERO_VERSION_PATCH);
+}
+
+// ---- About box ----
+
+AboutBox::AboutBox(SharedState& state, QString preferenceFile, MessagePresenter& presenter, QWidget* parent)
+    : QWidget(parent), m_state(state), m_preferenceFile(std::move(preferenceFile)), m_presenter(presenter) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(Caption());
+    setFont(BoxFont());
+
+    auto* product = Frame(this);
+    auto* productLayout = new QVBoxLayout(product);
+    auto* maker = BoxLabel(QStringLiteral("Salvero 2010, employees' tax and remuneration\n"
+                                          "by Kestrum Software (Pty) Ltd"),
+                           product, Qt::AlignHCenter);
+    maker->setObjectName(QStringLiteral("lblProduct"));
+    auto* version = BoxLabel(ProgramVersionText(), product, Qt::AlignHCenter);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    productLayout->addWidget(maker);
+    productLayout->addWidget(version);
+
+    auto* contacts = Frame(this);
+    auto* contactsLayout = new QVBoxLayout(contacts);
+    auto* phone = BoxLabel(
+        QStringLiteral("Tel: (012) 346 5100\nFax: (012) 346 5101\nE-mail: help@kestrum.co.za"), contacts);
+    phone->setObjectName(QStringLiteral("lblContacts"));
+    contactsLayout->addWidget(phone);
+    auto* postal = Frame(this);
+    auto* postalLayout = new QVBoxLayout(postal);
+    auto* address = BoxLabel(QStringLiteral("P.O. Box 36214\nMenlo Park\n0102 Pretoria"), postal);
+    address->setObjectName(QStringLiteral("lblAddress"));
+    postalLayout->addWidget(address);
+    auto* sideBySide = new QHBoxLayout;
+    sideBySide->addWidget(contacts, 3);
+    sideBySide->addWidget(postal, 2);
+
+    auto* legal = Frame(this);
+    auto* legalLayout = new QVBoxLayout(legal);
+    auto* warning =
+        BoxLabel(QStringLiteral("Warning: this program is protected by copyright law. Unauthorised "
+                                "reproduction or distribution of this program, or of any part of "
+                                "it, may result in civil and criminal penalties and will be "
+                                "prosecuted to the full extent of the law."),
+                 legal, Qt::AlignHCenter);
+    warning->setObjectName(QStringLiteral("lblWarning"));
+    legalLayout->addWidget(warning);
+
+    auto* choice = Frame(this);
+    auto* choiceLayout = new QVBoxLayout(choice);
+    m_dontShow = new QCheckBox(QStringLiteral("Do not display this message again on start up"), choice);
+    m_dontShow->setObjectName(QStringLiteral("chkDontShow"));
+    m_dontShow->setChecked(!m_state.ShowAboutAtStartup);
+    connect(m_dontShow, &QCheckBox::toggled, this,
+            [this](bool ticked) { m_state.ShowAboutAtStartup = !ticked; });
+    choiceLayout->addWidget(m_dontShow);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(ok);
+    okRow->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(product);
+    layout->addLayout(sideBySide);
+    layout->addWidget(legal);
+    layout->addWidget(choice);
+    layout->addLayout(okRow);
+    setFocusProxy(ok);
+}
+
+void AboutBox::closeEvent(QCloseEvent* event) {
+    QString error;
+    if (!WriteAboutPreference(m_preferenceFile, m_state.ShowAboutAtStartup, &error)) {
+        m_presenter.Show(this,
+                         {QStringLiteral("The start-up setting of the About box could not be saved in %1: "
+                                         "%2. The setting applies until the program ends.")
+                              .arg(QDir::toNativeSeparators(m_preferenceFile), error),
+                          QString(), MessageIcon::Warning, MessageButtons::Ok});
+    }
+    event->accept();
+}
+
+// ---- help notice ----
+
+QString HelpNotice::NoticeText() {
+    return QStringLiteral(
+        "Salvero's Help is one of its most powerful features. You can press the F1 key at the top "
+        "of your keyboard anytime for on-screen HELP or click on the word &Help and Contents for a "
+        "full menu of all the Salvero HELP options. ");
+}
+
+HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmF1"));
+    setWindowTitle(Caption());
+    setFont(BoxFont());
+
+    // The ampersand marks the underlined H of Help. Drawn as an underline rather than as a mnemonic, so
+    // that Alt+H still opens the Help menu while the notice is open.
+    QString shown = NoticeText().toHtmlEscaped();
+    shown.replace(QStringLiteral("&amp;Help"), QStringLiteral("<u>H</u>elp"));
+    auto* text = new QLabel(shown, this);
+    text->setObjectName(QStringLiteral("lblNotice"));
+    text->setTextFormat(Qt::RichText);
+    text->setAccessibleName(NoticeText());
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFrameShape(QFrame::Box);
+    text->setMargin(4);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_closeAllowed = true;
+        close();
+    });
+
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(ok);
+    okRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(text);
+    layout->addLayout(okRow);
+    setFocusProxy(ok);
+}
+
+void HelpNotice::closeEvent(QCloseEvent* event) {
+    if (m_closeAllowed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace salvero

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "housing/CompanyHouse.h"
+#include "vehicle/CompanyCar.h"
+#include "vehicle/Travel.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace salvero {
+
+// The values that outlive every window: owned by the application for the whole run and handed to the
+// windows by reference. Windows read and write them field by field.
+struct SharedState {
+    // Set once at start-up, kept by the reset.
+    QString ReportDatabasePath;        // the application folder's Crysprin.mdb
+    QString SettingsDatabasePath;      // the application folder's Settings.mdb
+    std::int16_t PrintDestination = 0; // 0 preview window, 1 printer; set by the print panel's buttons
+    bool ShowAboutAtStartup = true;
+
+    // Put back to their initial values by ResetSharedState.
+    HouseValues House;
+    CompCarValues CompCar;
+    TravelValues Travel;
+};
+
+// Puts the company house, company car and travel-allowance values back to their initial values (every
+// figure 0, both cars' costs paid by the employer, both include flags ticked, no car description). The
+// paths, the print destination and the About preference keep their values. Shows the hourglass.
+void ResetSharedState(SharedState& state);
+
+} // namespace salvero

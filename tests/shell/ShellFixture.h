@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/AppPaths.h"
+#include "shell/MainWindow.h"
+#include "shell/SharedState.h"
+#include "support/RecordingPresenter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace salvero::test {
+
+inline void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "test_shell";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    (void)app;
+}
+
+// What the stand-in windows did, in order.
+struct WindowLog {
+    std::vector<QString> opened;
+    std::vector<QString> closed;
+    std::vector<QString> activated;
+};
+
+// A calculator window stand-in: records its opening, activation and closing steps.
+class StandInWindow final : public QWidget, public ActivationStep {
+public:
+    StandInWindow(QString name, WindowLog& log, std::function<void()> closingStep)
+        : m_name(std::move(name)), m_log(log), m_closingStep(std::move(closingStep)) {
+        m_log.opened.push_back(m_name);
+        setFixedSize(200, 120);
+    }
+    void OnActivated() override { m_log.activated.push_back(m_name); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_log.closed.push_back(m_name);
+        if (m_closingStep)
+            m_closingStep();
+        event->accept();
+    }
+
+private:
+    QString m_name;
+    WindowLog& m_log;
+    std::function<void()> m_closingStep;
+};
+
+// A real main window over a temporary application folder, with a recording presenter, a clock set by
+// the test and no desktop calculator or printer dialog.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        ASSERT_TRUE(m_dir.isValid());
+        m_paths.appDir = m_dir.path();
+        m_window = MakeWindow();
+    }
+
+    void TearDown() override {
+        m_window.reset();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<MainWindow> MakeWindow() {
+        ShellOptions options;
+        options.clock = [this] { return m_time; };
+        options.calculatorPrograms = [this] { return m_programs; };
+        options.printerSetup = [this](QPrinter& printer, QWidget*) { m_printerShown = &printer; };
+        return std::make_unique<MainWindow>(m_state, m_paths, m_presenter, m_printer, options);
+    }
+
+    void CopyHelpFile() {
+        const QString source =
+            qEnvironmentVariable("SALVERO_SOURCE_DIR") + QStringLiteral("/resources/Salvero2010.hlp");
+        ASSERT_TRUE(QFile::copy(source, m_paths.HelpFile())) << source.toStdString();
+    }
+
+    void WritePreferenceFile(const QByteArray& content) {
+        QFile file(m_paths.AboutPreferenceFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // Registers a stand-in for one of the twelve windows, keeping its caption and cascade rule.
+    void RegisterStandIn(const QString& menuItem, std::function<void()> closingStep = {}) {
+        CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(menuItem);
+        const QString name = info.windowName;
+        info.factory = [this, name, closingStep](const WindowServices&) {
+            return new StandInWindow(name, m_log, closingStep);
+        };
+        m_window->Registry().Register(info);
+    }
+
+    void ShowMainWindow() {
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    std::vector<QString> OpenWindowNames() const {
+        std::vector<QString> names;
+        for (QMdiSubWindow* frame : m_window->MdiArea()->subWindowList())
+            if (frame->isVisible() && frame->widget())
+                names.push_back(frame->widget()->objectName());
+        return names;
+    }
+
+    bool m_application = (EnsureApplication(), true); // before the printer
+    QTemporaryDir m_dir;
+    AppPaths m_paths;
+    SharedState m_state;
+    RecordingPresenter m_presenter;
+    QPrinter m_printer;
+    QTime m_time{10, 21};
+    QStringList m_programs{QStringLiteral("no-such-calculator-program")};
+    QPrinter* m_printerShown = nullptr;
+    WindowLog m_log;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace salvero::test
