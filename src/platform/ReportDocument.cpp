@@ -33,7 +33,8 @@ bool PaintReport(const QString& html, QPagedPaintDevice& device) {
     const QMarginsF margins = device.pageLayout().margins(QPageLayout::Millimeter);
     const qreal narrowest = std::min({margins.left(), margins.top(), margins.right(), margins.bottom()});
     const qreal extraMm = std::max(0.0, kMinimumMarginMm - narrowest);
-    document.setDocumentMargin(extraMm / 25.4 * device.logicalDpiX());
+    // The layout takes margins in pixels of a 96 dpi screen and scales them to the device itself.
+    document.setDocumentMargin(extraMm / 25.4 * 96.0);
     document.setPageSize(page.size());
 
     QPainter painter;
