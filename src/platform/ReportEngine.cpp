@@ -21,8 +21,9 @@ ReportEngine::ReportEngine(QPrinter& printer, ReportRecordSource& records, Messa
     : m_printer(printer), m_records(records), m_presenter(presenter), m_owner(owner) {}
 
 bool ReportEngine::Fail(const QString& problem) {
-    m_presenter.Show(m_owner, Message{QStringLiteral("The report could not be made.\n\n") + problem,
-                                      QStringLiteral("Report problem"), MessageIcon::Error, MessageButtons::Ok});
+    m_presenter.Show(m_owner,
+                     Message{QStringLiteral("The report could not be made.\n\n") + problem,
+                             QStringLiteral("Report problem"), MessageIcon::Error, MessageButtons::Ok});
     return false;
 }
 

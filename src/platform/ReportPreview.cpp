@@ -18,8 +18,8 @@
 
 namespace salvero {
 
-ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& printer, MessagePresenter& presenter,
-                             QWidget* parent)
+ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& printer,
+                             MessagePresenter& presenter, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_html(std::move(html)), m_printer(printer), m_presenter(presenter),
       m_pages(QPrinter::HighResolution) {
     setObjectName(QStringLiteral("frmReportPreview"));
@@ -117,11 +117,11 @@ bool ReportPreview::ExportPdf(const QString& file) {
     else
         out.cancelWriting();
     if (!written) {
-        m_presenter.Show(this, Message{QStringLiteral("The report could not be exported to %1 (%2). Choose "
-                                                      "another folder or file name and try again.")
-                                           .arg(QDir::toNativeSeparators(file), out.errorString()),
-                                       QStringLiteral("Export failed"), MessageIcon::Error,
-                                       MessageButtons::Ok});
+        m_presenter.Show(this,
+                         Message{QStringLiteral("The report could not be exported to %1 (%2). Choose "
+                                                "another folder or file name and try again.")
+                                     .arg(QDir::toNativeSeparators(file), out.errorString()),
+                                 QStringLiteral("Export failed"), MessageIcon::Error, MessageButtons::Ok});
     }
     return written;
 }
@@ -143,10 +143,10 @@ void ReportPreview::PrintOnPrinter() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PaintReport(m_html, m_printer)) {
-        m_presenter.Show(this, Message{QStringLiteral("The printer could not be started. Check that it is "
-                                                      "switched on and ready, then try again."),
-                                       QStringLiteral("Printing failed"), MessageIcon::Error,
-                                       MessageButtons::Ok});
+        m_presenter.Show(this,
+                         Message{QStringLiteral("The printer could not be started. Check that it is "
+                                                "switched on and ready, then try again."),
+                                 QStringLiteral("Printing failed"), MessageIcon::Error, MessageButtons::Ok});
     }
 }
 

@@ -11,7 +11,9 @@
 namespace salvero {
 namespace {
 
-QString Shown(const QString& file) { return QDir::toNativeSeparators(file); }
+QString Shown(const QString& file) {
+    return QDir::toNativeSeparators(file);
+}
 
 // Groups the whole part of a plain decimal number ("-1234567.5") in threes with commas.
 QString GroupThousands(const QString& plain) {
@@ -25,7 +27,9 @@ QString GroupThousands(const QString& plain) {
     return grouped;
 }
 
-QString Plain(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString Plain(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 QString Escaped(const QString& text) {
     QString html = text.toHtmlEscaped();
@@ -55,10 +59,11 @@ ReportTemplateRead ParseReportTemplate(const QString& text, const QString& file)
     const QString first = end < 0 ? text : text.left(end);
     const QRegularExpressionMatch match = header.match(first);
     if (!match.hasMatch()) {
-        return {std::nullopt, QStringLiteral("The report template %1 does not name the table it prints, so it "
-                                             "is not a report template of this program. Reinstall the "
-                                             "program to restore it.")
-                                  .arg(Shown(file))};
+        return {std::nullopt,
+                QStringLiteral("The report template %1 does not name the table it prints, so it "
+                               "is not a report template of this program. Reinstall the "
+                               "program to restore it.")
+                    .arg(Shown(file))};
     }
     return {ReportTemplate{match.captured(1), end < 0 ? QString() : text.mid(end + 1)}, {}};
 }
@@ -71,8 +76,8 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
     }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {std::nullopt,
-                QStringLiteral("The report template %1 could not be read (%2).").arg(Shown(file), in.errorString())};
+        return {std::nullopt, QStringLiteral("The report template %1 could not be read (%2).")
+                                  .arg(Shown(file), in.errorString())};
     }
     return ParseReportTemplate(QString::fromUtf8(in.readAll()), file);
 }
@@ -104,9 +109,10 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
         const QString format = match.captured(2);
         const ReportField* field = record.Find(name);
         if (!field) {
-            return fault(QStringLiteral("The report template %1 prints the field \"%2\", which the table \"%3\" "
-                                        "does not have.")
-                             .arg(Shown(file), name, report.table));
+            return fault(
+                QStringLiteral("The report template %1 prints the field \"%2\", which the table \"%3\" "
+                               "does not have.")
+                    .arg(Shown(file), name, report.table));
         }
         const QVariant& value = field->value;
         const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
@@ -124,9 +130,10 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
                 shown = format == QLatin1String("money") ? FormatMoney(value.toDouble())
                                                          : FormatCount(value.toDouble());
         } else {
-            return fault(QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "
-                                        "\"%3\".")
-                             .arg(Shown(file), name, format));
+            return fault(
+                QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "
+                               "\"%3\".")
+                    .arg(Shown(file), name, format));
         }
         html += Escaped(shown);
     }

@@ -85,14 +85,25 @@ StoreError DatabaseFile::ErrorFrom(const QSqlError& error, StoreProblem otherwis
         return result;
     switch (code) {
     case kBusy:
-    case kLocked: result.problem = StoreProblem::InUse; break;
-    case kReadOnly: result.problem = StoreProblem::ReadOnly; break;
+    case kLocked:
+        result.problem = StoreProblem::InUse;
+        break;
+    case kReadOnly:
+        result.problem = StoreProblem::ReadOnly;
+        break;
     case kCorrupt:
-    case kNotADatabase: result.problem = StoreProblem::Damaged; break;
+    case kNotADatabase:
+        result.problem = StoreProblem::Damaged;
+        break;
     case kFull:
-    case kIoError: result.problem = StoreProblem::WriteFailed; break;
-    case kCantOpen: result.problem = StoreProblem::CannotOpen; break;
-    default: break;
+    case kIoError:
+        result.problem = StoreProblem::WriteFailed;
+        break;
+    case kCantOpen:
+        result.problem = StoreProblem::CannotOpen;
+        break;
+    default:
+        break;
     }
     return result;
 }

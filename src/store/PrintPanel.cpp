@@ -69,7 +69,9 @@ PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
     hide();
 }
 
-QString PrintPanel::EmployeeName() const { return m_name->text(); }
+QString PrintPanel::EmployeeName() const {
+    return m_name->text();
+}
 
 PrintLanguage PrintPanel::Language() const {
     return m_afrikaans && m_afrikaans->isChecked() ? PrintLanguage::Afrikaans : PrintLanguage::English;
@@ -91,7 +93,9 @@ void PrintPanel::PlaceAt(const QPoint& topLeft) {
     move(topLeft);
 }
 
-void PrintPanel::HidePanel() { hide(); }
+void PrintPanel::HidePanel() {
+    hide();
+}
 
 void PrintPanel::Cancel() {
     hide();

@@ -25,30 +25,48 @@ QStringList Names(std::span<const SettingsField> fields) {
 
 double& Settings::operator[](SettingsField field) {
     switch (field) {
-    case SettingsField::PensionCont: return PensionCont;
-    case SettingsField::EmployerPenCont: return EmployerPenCont;
-    case SettingsField::EmployeeUIF: return EmployeeUIF;
-    case SettingsField::EmployerUIF: return EmployerUIF;
-    case SettingsField::SkillLevy: return SkillLevy;
-    case SettingsField::ProvCont: return ProvCont;
-    case SettingsField::EmployerProvCont: return EmployerProvCont;
-    case SettingsField::UIFLimit: return UIFLimit;
+    case SettingsField::PensionCont:
+        return PensionCont;
+    case SettingsField::EmployerPenCont:
+        return EmployerPenCont;
+    case SettingsField::EmployeeUIF:
+        return EmployeeUIF;
+    case SettingsField::EmployerUIF:
+        return EmployerUIF;
+    case SettingsField::SkillLevy:
+        return SkillLevy;
+    case SettingsField::ProvCont:
+        return ProvCont;
+    case SettingsField::EmployerProvCont:
+        return EmployerProvCont;
+    case SettingsField::UIFLimit:
+        return UIFLimit;
     }
     return UIFLimit; // not reached: every field is listed above
 }
 
-double Settings::operator[](SettingsField field) const { return const_cast<Settings&>(*this)[field]; }
+double Settings::operator[](SettingsField field) const {
+    return const_cast<Settings&>(*this)[field];
+}
 
 QString SettingsFieldName(SettingsField field) {
     switch (field) {
-    case SettingsField::PensionCont: return QStringLiteral("PensionCont");
-    case SettingsField::EmployerPenCont: return QStringLiteral("EmployerPenCont");
-    case SettingsField::EmployeeUIF: return QStringLiteral("EmployeeUIF");
-    case SettingsField::EmployerUIF: return QStringLiteral("EmployerUIF");
-    case SettingsField::SkillLevy: return QStringLiteral("SkillLevy");
-    case SettingsField::ProvCont: return QStringLiteral("ProvCont");
-    case SettingsField::EmployerProvCont: return QStringLiteral("EmployerProvCont");
-    case SettingsField::UIFLimit: return QStringLiteral("UIFLimit");
+    case SettingsField::PensionCont:
+        return QStringLiteral("PensionCont");
+    case SettingsField::EmployerPenCont:
+        return QStringLiteral("EmployerPenCont");
+    case SettingsField::EmployeeUIF:
+        return QStringLiteral("EmployeeUIF");
+    case SettingsField::EmployerUIF:
+        return QStringLiteral("EmployerUIF");
+    case SettingsField::SkillLevy:
+        return QStringLiteral("SkillLevy");
+    case SettingsField::ProvCont:
+        return QStringLiteral("ProvCont");
+    case SettingsField::EmployerProvCont:
+        return QStringLiteral("EmployerProvCont");
+    case SettingsField::UIFLimit:
+        return QStringLiteral("UIFLimit");
     }
     return {};
 }
@@ -89,7 +107,8 @@ StoreResult<Settings> ReadSettings(const QString& path, std::span<const Settings
     return settings;
 }
 
-StoreStatus WriteSettings(const QString& path, const Settings& values, std::span<const SettingsField> fields) {
+StoreStatus WriteSettings(const QString& path, const Settings& values,
+                          std::span<const SettingsField> fields) {
     const QStringList names = Names(fields);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (!std::isfinite(values[fields[i]]))
@@ -139,7 +158,9 @@ StoreStatus WriteSettings(const QString& path, const Settings& values, std::span
     return StoreSucceeded();
 }
 
-QString SettingsReadFailedText() { return QStringLiteral("The contribution settings could not be read."); }
+QString SettingsReadFailedText() {
+    return QStringLiteral("The contribution settings could not be read.");
+}
 QString SettingsWriteFailedText() {
     return QStringLiteral("The contribution settings could not be saved. The stored settings are unchanged.");
 }

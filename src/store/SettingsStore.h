@@ -22,13 +22,14 @@ enum class SettingsField {
 };
 
 inline constexpr std::array<SettingsField, 8> kAllSettingsFields = {
-    SettingsField::PensionCont, SettingsField::EmployerPenCont, SettingsField::EmployeeUIF,
-    SettingsField::EmployerUIF, SettingsField::SkillLevy,       SettingsField::ProvCont,
+    SettingsField::PensionCont,      SettingsField::EmployerPenCont, SettingsField::EmployeeUIF,
+    SettingsField::EmployerUIF,      SettingsField::SkillLevy,       SettingsField::ProvCont,
     SettingsField::EmployerProvCont, SettingsField::UIFLimit};
 
 // The four the monthly, weekly and daily tax checks read and write.
 inline constexpr std::array<SettingsField, 4> kContributionSettingsFields = {
-    SettingsField::EmployeeUIF, SettingsField::EmployerUIF, SettingsField::SkillLevy, SettingsField::UIFLimit};
+    SettingsField::EmployeeUIF, SettingsField::EmployerUIF, SettingsField::SkillLevy,
+    SettingsField::UIFLimit};
 
 // Percentages are held as the number of percent (1 means 1 %).
 struct Settings {

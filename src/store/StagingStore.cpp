@@ -14,7 +14,9 @@
 namespace salvero {
 namespace {
 
-QString NumberAsText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString NumberAsText(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 // The value to bind for `column`, or the reason it cannot be stored there.
 StoreResult<QVariant> BindValue(const QString& path, const StagingColumn& column, const StagingValue& value) {
@@ -68,9 +70,9 @@ StoreStatus WriteStagingRecord(const QString& path, const QString& table,
         return file.ErrorFrom(file.Db().lastError(), StoreProblem::WriteFailed);
     {
         QSqlQuery update(file.Db());
-        const bool prepared =
-            update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
-                               .arg(DatabaseFile::Quoted(known->name), assignments.join(QStringLiteral(", "))));
+        const bool prepared = update.prepare(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
+                .arg(DatabaseFile::Quoted(known->name), assignments.join(QStringLiteral(", "))));
         if (prepared) {
             for (const QVariant& value : values)
                 update.addBindValue(value);

@@ -21,7 +21,8 @@ struct StagingField {
 // order given, in one transaction: all fields or none. Table and field names must be in the program's own
 // list (StagingSchema.h); a number field takes only a finite number, a text field takes a text or a number
 // (stored as its shortest exact text). Fields not given keep what they hold.
-StoreStatus WriteStagingRecord(const QString& path, const QString& table, const std::vector<StagingField>& fields);
+StoreStatus WriteStagingRecord(const QString& path, const QString& table,
+                               const std::vector<StagingField>& fields);
 
 // Every field of the one record of `table`, in the order of the program's list.
 StoreResult<ReportRecord> ReadStagingRecord(const QString& path, const QString& table);

@@ -44,8 +44,7 @@ void ShowStoreError(MessagePresenter& presenter, QWidget* parent, const StoreErr
                     const QString& action);
 
 // Either the value a store step produced or the reason it failed.
-template <typename T>
-class StoreResult final {
+template <typename T> class StoreResult final {
 public:
     StoreResult(T value) : m_data(std::in_place_index<0>, std::move(value)) {}
     StoreResult(StoreError error) : m_data(std::in_place_index<1>, std::move(error)) {}
@@ -63,6 +62,8 @@ private:
 struct StoreDone {};
 // The outcome of a step that produces nothing but success.
 using StoreStatus = StoreResult<StoreDone>;
-inline StoreStatus StoreSucceeded() { return StoreStatus(StoreDone{}); }
+inline StoreStatus StoreSucceeded() {
+    return StoreStatus(StoreDone{});
+}
 
 } // namespace salvero

@@ -29,7 +29,8 @@ const QString kTitle =
     QStringLiteral("Company House - To export printout click on the suitcase button or goto Kestrum Help");
 
 QString SourceFile(const QString& relative) {
-    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR", QStringLiteral(SALVERO_TEST_SOURCE_DIR))).filePath(relative);
+    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR", QStringLiteral(SALVERO_TEST_SOURCE_DIR)))
+        .filePath(relative);
 }
 
 QString ReadText(const QString& path) {
@@ -70,15 +71,16 @@ protected:
     QString Pdf() const { return Path(QStringLiteral("printed.pdf")); }
 
     void WriteRecord(const QString& name, double amount) {
-        ASSERT_TRUE(WriteStagingRecord(Staging(), QStringLiteral("CompHouse"),
-                                       {{QStringLiteral("TPName"), name},
-                                        {QStringLiteral("Salary"), 100000.0},
-                                        {QStringLiteral("Rooms"), 4.0},
-                                        {QStringLiteral("Rent"), 5000.0},
-                                        {QStringLiteral("Period"), 6.0},
-                                        {QStringLiteral("Amount"), amount},
-                                        {QStringLiteral("Furniture"), QStringLiteral("Unfurnished accomodation")},
-                                        {QStringLiteral("Power"), QStringLiteral("Power not supplied")}}));
+        ASSERT_TRUE(
+            WriteStagingRecord(Staging(), QStringLiteral("CompHouse"),
+                               {{QStringLiteral("TPName"), name},
+                                {QStringLiteral("Salary"), 100000.0},
+                                {QStringLiteral("Rooms"), 4.0},
+                                {QStringLiteral("Rent"), 5000.0},
+                                {QStringLiteral("Period"), 6.0},
+                                {QStringLiteral("Amount"), amount},
+                                {QStringLiteral("Furniture"), QStringLiteral("Unfurnished accomodation")},
+                                {QStringLiteral("Power"), QStringLiteral("Power not supplied")}}));
     }
 
     // Prints straight to the printer, which writes the PDF.
@@ -102,10 +104,12 @@ TEST_F(CompanyHousePrintout, CarriesTheNameTheFiguresAndTheTexts) {
     EXPECT_TRUE(presenter.messages.empty());
     const QString text = PdfText(Pdf());
     ASSERT_FALSE(text.isEmpty());
-    for (const char* expected : {"Company House", "Thandiwe Nkosi", "R 100,000.00", "Unfurnished accomodation",
-                                 "Power not supplied", "R 5,000.00", "6 months", "R 1,000.00", "The taxable amount is"})
+    for (const char* expected :
+         {"Company House", "Thandiwe Nkosi", "R 100,000.00", "Unfurnished accomodation", "Power not supplied",
+          "R 5,000.00", "6 months", "R 1,000.00", "The taxable amount is"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Number of rooms\\s+4\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Number of rooms\\s+4\\n"))))
+        << text.toStdString();
 }
 
 TEST_F(CompanyHousePrintout, ANegativeAmountPrintsAsStored) {
@@ -170,14 +174,18 @@ struct FailedRun {
     const char* words;
 };
 
-void PrintTo(const FailedRun& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailedRun& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedPrintout : public CompanyHousePrintout {
 public:
     void Break(const FailedRun& run) { run.breakIt(*this); }
     void RemoveTemplate() { QFile::remove(Template()); }
     void RemoveStaging() { QFile::remove(Staging()); }
-    void EmptyTable() { WriteRecord(QStringLiteral("A"), 1.0), ExecOnStaging(QStringLiteral("DELETE FROM CompHouse")); }
+    void EmptyTable() {
+        WriteRecord(QStringLiteral("A"), 1.0), ExecOnStaging(QStringLiteral("DELETE FROM CompHouse"));
+    }
     void DropTable() { ExecOnStaging(QStringLiteral("DROP TABLE CompHouse")); }
     void OverwriteTemplate(const QByteArray& text) {
         QFile file(Template());
@@ -206,21 +214,28 @@ TEST_P(FailedPrintoutRun, TellsTheUserAndPrintsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Report, FailedPrintoutRun,
     ::testing::Values(
-        FailedRun{"MissingTemplate", [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).RemoveTemplate(); },
+        FailedRun{"MissingTemplate",
+                  [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).RemoveTemplate(); },
                   "comphosE.rpt was not found"},
         FailedRun{"TemplateWithoutHeader",
-                  [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).OverwriteTemplate("<p>{{TPName}}</p>"); },
+                  [](CompanyHousePrintout& t) {
+                      static_cast<FailedPrintout&>(t).OverwriteTemplate("<p>{{TPName}}</p>");
+                  },
                   "does not name the table"},
         FailedRun{"TemplateForAnUnknownTable",
                   [](CompanyHousePrintout& t) {
-                      static_cast<FailedPrintout&>(t).OverwriteTemplate("<!-- salvero-report table: sqlite_master -->\n<p/>");
+                      static_cast<FailedPrintout&>(t).OverwriteTemplate(
+                          "<!-- salvero-report table: sqlite_master -->\n<p/>");
                   },
                   "\"sqlite_master\" is not a table or field"},
-        FailedRun{"MissingStagingDatabase", [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).RemoveStaging(); },
+        FailedRun{"MissingStagingDatabase",
+                  [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).RemoveStaging(); },
                   "Crysprin.mdb was not found"},
-        FailedRun{"MissingTable", [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).DropTable(); },
+        FailedRun{"MissingTable",
+                  [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).DropTable(); },
                   "has no table \"CompHouse\""},
-        FailedRun{"MissingRecord", [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).EmptyTable(); },
+        FailedRun{"MissingRecord",
+                  [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).EmptyTable(); },
                   "holds no record"}),
     [](const auto& info) { return std::string(info.param.name); });
 

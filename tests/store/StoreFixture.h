@@ -55,8 +55,10 @@ class StoreFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(SetUpDatabase(SettingsPath(), ReadText(SourceFile(QStringLiteral("resources/Settings.sql")))));
-        ASSERT_TRUE(SetUpDatabase(StagingPath(), ReadText(SourceFile(QStringLiteral("resources/Crysprin.sql")))));
+        ASSERT_TRUE(
+            SetUpDatabase(SettingsPath(), ReadText(SourceFile(QStringLiteral("resources/Settings.sql")))));
+        ASSERT_TRUE(
+            SetUpDatabase(StagingPath(), ReadText(SourceFile(QStringLiteral("resources/Crysprin.sql")))));
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString SettingsPath() const { return Path(QStringLiteral("Settings.mdb")); }

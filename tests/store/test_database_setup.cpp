@@ -28,7 +28,11 @@ TEST_F(DatabaseSetupTest, AnAbsentFileIsCreatedWithEveryTableAndItsRecord) {
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome.Value(), SetupOutcome::Created);
     for (const StagingTable& table : StagingTables())
-        EXPECT_EQ(Sql(Path(QStringLiteral("Crysprin.mdb")), QStringLiteral("SELECT count(*) FROM %1").arg(table.name)).value(0).toInt(), 1);
+        EXPECT_EQ(Sql(Path(QStringLiteral("Crysprin.mdb")),
+                      QStringLiteral("SELECT count(*) FROM %1").arg(table.name))
+                      .value(0)
+                      .toInt(),
+                  1);
 }
 
 TEST_F(DatabaseSetupTest, RunningAgainAddsWhatIsMissingAndKeepsEveryValue) {
@@ -47,17 +51,20 @@ TEST_F(DatabaseSetupTest, RunningAgainAddsWhatIsMissingAndKeepsEveryValue) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again.Value(), SetupOutcome::Updated);
     EXPECT_EQ(FileBytes(settings), settingsBefore);
-    EXPECT_EQ(ReadSettings(settings, kAllSettingsFields).Value(), (Settings{7.5, 0.75, 2, 2, 2, 1, 1, 15000}));
+    EXPECT_EQ(ReadSettings(settings, kAllSettingsFields).Value(),
+              (Settings{7.5, 0.75, 2, 2, 2, 1, 1, 15000}));
 
     ASSERT_TRUE(SetUpDatabase(staging, stagingSql));
-    EXPECT_EQ(Sql(staging, QStringLiteral("SELECT Employee FROM IRP5Mon")).value(0).toString(), QStringLiteral(" For : kept"));
+    EXPECT_EQ(Sql(staging, QStringLiteral("SELECT Employee FROM IRP5Mon")).value(0).toString(),
+              QStringLiteral(" For : kept"));
     EXPECT_EQ(Sql(staging, QStringLiteral("SELECT count(*) FROM CompHouse")).value(0).toInt(), 1);
     EXPECT_EQ(Sql(staging, QStringLiteral("SELECT count(*) FROM compcar")).value(0).toInt(), 1);
 }
 
 TEST_F(DatabaseSetupTest, AFailingScriptLeavesNoFileBehind) {
     const QString file = Path(QStringLiteral("Settings.mdb"));
-    const auto outcome = SetUpDatabase(file, settingsSql + QStringLiteral("\nINSERT INTO Nowhere VALUES (1);"));
+    const auto outcome =
+        SetUpDatabase(file, settingsSql + QStringLiteral("\nINSERT INTO Nowhere VALUES (1);"));
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.Error().detail.contains(QStringLiteral("Nowhere")));
     EXPECT_FALSE(QFileInfo::exists(file));
@@ -87,7 +94,8 @@ TEST(BuiltApplicationFolder, HoldsBothDatabases) {
         GTEST_SKIP() << "SALVERO_APP_DIR is set by CTest";
     EXPECT_TRUE(ReadSettings(QDir(app).filePath(QStringLiteral("Settings.mdb")), kAllSettingsFields));
     for (const StagingTable& table : StagingTables())
-        EXPECT_TRUE(ReadStagingRecord(QDir(app).filePath(QStringLiteral("Crysprin.mdb")), table.name)) << table.name.toStdString();
+        EXPECT_TRUE(ReadStagingRecord(QDir(app).filePath(QStringLiteral("Crysprin.mdb")), table.name))
+            << table.name.toStdString();
 }
 
 } // namespace

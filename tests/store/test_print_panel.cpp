@@ -21,8 +21,7 @@ protected:
         field->setGeometry(0, 0, 600, 400);
         window.show();
     }
-    template <typename T>
-    T* Child(PrintPanel& panel, const char* name) {
+    template <typename T> T* Child(PrintPanel& panel, const char* name) {
         T* child = panel.findChild<T*>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
@@ -46,7 +45,8 @@ TEST_F(PrintPanelTest, CarriesItsControlsWithTheirCaptions) {
 
 TEST_F(PrintPanelTest, OffersTheLanguagesAndAnotherLabelWhereTheWindowAsks) {
     PrintPanel panel(&window, {QStringLiteral("Taxpayer's name :(max50Chrs."), true});
-    EXPECT_EQ(Child<QLabel>(panel, "lblEmployeeName")->text(), QStringLiteral("Taxpayer's name :(max50Chrs."));
+    EXPECT_EQ(Child<QLabel>(panel, "lblEmployeeName")->text(),
+              QStringLiteral("Taxpayer's name :(max50Chrs."));
     auto* english = Child<QRadioButton>(panel, "Option1");
     auto* afrikaans = Child<QRadioButton>(panel, "Option2");
     EXPECT_EQ(english->text(), QStringLiteral("&English print"));

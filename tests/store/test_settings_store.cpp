@@ -34,7 +34,8 @@ TEST_F(SettingsStoreTest, EveryFieldRoundTripsWithItsDecimals) {
 
 TEST_F(SettingsStoreTest, TaxCheckWriteLeavesThePensionAndProvidentFields) {
     ASSERT_TRUE(WriteSettings(SettingsPath(), Settings{7.5, 10, 0, 0, 0, 5, 6, 0}, kAllSettingsFields));
-    ASSERT_TRUE(WriteSettings(SettingsPath(), Settings{0, 0, 0.75, 2, 1.5, 0, 0, 15000}, kContributionSettingsFields));
+    ASSERT_TRUE(WriteSettings(SettingsPath(), Settings{0, 0, 0.75, 2, 1.5, 0, 0, 15000},
+                              kContributionSettingsFields));
     const auto read = ReadSettings(SettingsPath(), kAllSettingsFields);
     ASSERT_TRUE(read);
     EXPECT_EQ(read.Value(), (Settings{7.5, 10, 0.75, 2, 1.5, 5, 6, 15000}));
@@ -101,7 +102,9 @@ struct BrokenFile {
     const char* words;    // what the message says
 };
 
-void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenFile& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const QString kOldSetupWithoutConstraints = QStringLiteral(
     "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, EmployerUIF REAL, "
@@ -120,8 +123,8 @@ const BrokenFile kBrokenFiles[] = {
     {"ReadOnly",
      // As an administrator the program would write through permissions; a file marked read-only is refused
      // all the same.
-     [](const QString& p) { QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup); }, false,
-     StoreProblem::ReadOnly, "", "is read-only"},
+     [](const QString& p) { QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
+     false, StoreProblem::ReadOnly, "", "is read-only"},
     {"MissingTable", [](const QString& p) { Sql(p, QStringLiteral("DROP TABLE Setup")); }, true,
      StoreProblem::TableMissing, "Setup", "has no table"},
     {"EmptyTable", [](const QString& p) { Sql(p, QStringLiteral("DELETE FROM Setup")); }, true,
@@ -151,7 +154,8 @@ TEST_P(BrokenSettingsFile, ReadFailsWithItsReason) {
     EXPECT_EQ(read.Error().problem, GetParam().problem);
     EXPECT_EQ(read.Error().name, QLatin1String(GetParam().field));
     const Message message = StoreErrorMessage(read.Error(), SettingsReadFailedText());
-    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(SettingsPath()))) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(SettingsPath())))
+        << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QLatin1String(GetParam().words))) << message.text.toStdString();
 }
 

@@ -26,19 +26,25 @@ std::vector<StagingField> CompanyHouseRecord(const QString& name, double amount)
 }
 
 TEST_F(StagingStoreTest, InstalledTablesMatchTheProgramsListFieldForField) {
-    const QVariantList tables = Sql(StagingPath(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    const QVariantList tables =
+        Sql(StagingPath(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
     ASSERT_EQ(tables.size(), static_cast<qsizetype>(StagingTables().size()));
     for (const StagingTable& table : StagingTables()) {
         SCOPED_TRACE(table.name.toStdString());
-        const QVariantList names = Sql(StagingPath(), QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table.name));
-        const QVariantList types = Sql(StagingPath(), QStringLiteral("SELECT type FROM pragma_table_info('%1')").arg(table.name));
+        const QVariantList names =
+            Sql(StagingPath(), QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table.name));
+        const QVariantList types =
+            Sql(StagingPath(), QStringLiteral("SELECT type FROM pragma_table_info('%1')").arg(table.name));
         ASSERT_EQ(names.size(), static_cast<qsizetype>(table.columns.size()));
         for (std::size_t i = 0; i < table.columns.size(); ++i) {
             EXPECT_EQ(names[static_cast<qsizetype>(i)].toString(), table.columns[i].name);
-            EXPECT_EQ(types[static_cast<qsizetype>(i)].toString(),
-                      table.columns[i].type == StagingType::Text ? QStringLiteral("TEXT") : QStringLiteral("REAL"));
+            EXPECT_EQ(types[static_cast<qsizetype>(i)].toString(), table.columns[i].type == StagingType::Text
+                                                                       ? QStringLiteral("TEXT")
+                                                                       : QStringLiteral("REAL"));
         }
-        EXPECT_EQ(Sql(StagingPath(), QStringLiteral("SELECT count(*) FROM %1").arg(table.name)).value(0).toInt(), 1);
+        EXPECT_EQ(
+            Sql(StagingPath(), QStringLiteral("SELECT count(*) FROM %1").arg(table.name)).value(0).toInt(),
+            1);
     }
 }
 
@@ -56,7 +62,8 @@ TEST_P(EveryStagingTable, TwoPrintoutsLeaveOneRecordWithTheSecondsValues) {
         }
         ASSERT_TRUE(WriteStagingRecord(StagingPath(), table.name, fields));
     }
-    EXPECT_EQ(Sql(StagingPath(), QStringLiteral("SELECT count(*) FROM %1").arg(table.name)).value(0).toInt(), 1);
+    EXPECT_EQ(Sql(StagingPath(), QStringLiteral("SELECT count(*) FROM %1").arg(table.name)).value(0).toInt(),
+              1);
     const auto record = ReadStagingRecord(StagingPath(), table.name);
     ASSERT_TRUE(record);
     ASSERT_EQ(record.Value().fields.size(), table.columns.size());
@@ -79,13 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Staging, EveryStagingTable,
                          [](const auto& info) { return info.param.toStdString(); });
 
 TEST_F(StagingStoreTest, CompanyHouseRecordKeepsItsFieldsInOrderWithTheirValues) {
-    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"), CompanyHouseRecord(QStringLiteral("A. Dlamini"), -1000.5)));
+    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                   CompanyHouseRecord(QStringLiteral("A. Dlamini"), -1000.5)));
     const auto record = ReadStagingRecord(StagingPath(), QStringLiteral("CompHouse"));
     ASSERT_TRUE(record);
     QStringList names;
     for (const ReportField& field : record.Value().fields)
         names << field.name;
-    EXPECT_EQ(names, (QStringList{"TPName", "Salary", "Rooms", "Rent", "Period", "Amount", "Furniture", "Power"}));
+    EXPECT_EQ(names,
+              (QStringList{"TPName", "Salary", "Rooms", "Rent", "Period", "Amount", "Furniture", "Power"}));
     const auto& f = record.Value().fields;
     EXPECT_EQ(f[0].value, QVariant(QStringLiteral("A. Dlamini")));
     EXPECT_EQ(f[1].value.toDouble(), 100000.0);
@@ -99,8 +108,12 @@ TEST_F(StagingStoreTest, CompanyHouseRecordKeepsItsFieldsInOrderWithTheirValues)
 
 TEST_F(StagingStoreTest, FieldsNotGivenKeepWhatTheRecordHolds) {
     const QString table = QStringLiteral("traveldeduction");
-    ASSERT_TRUE(WriteStagingRecord(StagingPath(), table, {{QStringLiteral("mta03"), 250000.0}, {QStringLiteral("DateStart"), QStringLiteral("01/03/2009")}}));
-    ASSERT_TRUE(WriteStagingRecord(StagingPath(), table, {{QStringLiteral("TPName"), QStringLiteral("B")}, {QStringLiteral("totcost"), 1234.5}}));
+    ASSERT_TRUE(WriteStagingRecord(
+        StagingPath(), table,
+        {{QStringLiteral("mta03"), 250000.0}, {QStringLiteral("DateStart"), QStringLiteral("01/03/2009")}}));
+    ASSERT_TRUE(WriteStagingRecord(
+        StagingPath(), table,
+        {{QStringLiteral("TPName"), QStringLiteral("B")}, {QStringLiteral("totcost"), 1234.5}}));
     const auto record = ReadStagingRecord(StagingPath(), table);
     ASSERT_TRUE(record);
     EXPECT_EQ(record.Value().Find(u"mta03")->value.toDouble(), 250000.0);
@@ -109,7 +122,8 @@ TEST_F(StagingStoreTest, FieldsNotGivenKeepWhatTheRecordHolds) {
 }
 
 TEST_F(StagingStoreTest, ANumberGivenForATextFieldIsStoredAsItsPlainText) {
-    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QStringLiteral("IRP5Week"), {{QStringLiteral("SDateNum"), 5.0}, {QStringLiteral("EDateNum"), 2.5}}));
+    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QStringLiteral("IRP5Week"),
+                                   {{QStringLiteral("SDateNum"), 5.0}, {QStringLiteral("EDateNum"), 2.5}}));
     const auto record = ReadStagingRecord(StagingPath(), QStringLiteral("IRP5Week"));
     EXPECT_EQ(record.Value().Find(u"SDateNum")->value, QVariant(QStringLiteral("5")));
     EXPECT_EQ(record.Value().Find(u"EDateNum")->value, QVariant(QStringLiteral("2.5")));
@@ -122,7 +136,9 @@ struct RefusedWrite {
     StoreProblem problem;
 };
 
-void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedWrite& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedStagingWrite : public StagingStoreTest, public ::testing::WithParamInterface<RefusedWrite> {};
 
@@ -138,21 +154,46 @@ TEST_P(RefusedStagingWrite, IsRefusedAndTheFileIsUnchanged) {
 const QString kName = QStringLiteral("TPName");
 INSTANTIATE_TEST_SUITE_P(
     Staging, RefusedStagingWrite,
-    ::testing::Values(
-        RefusedWrite{"UnknownTable", QStringLiteral("Payslip"), {{kName, QStringLiteral("x")}}, StoreProblem::UnknownName},
-        RefusedWrite{"TableNameWithSql", QStringLiteral("CompHouse; DROP TABLE CompHouse"), {{kName, QStringLiteral("x")}}, StoreProblem::UnknownName},
-        RefusedWrite{"TableNameInOtherCase", QStringLiteral("comphouse"), {{kName, QStringLiteral("x")}}, StoreProblem::UnknownName},
-        RefusedWrite{"UnknownField", QStringLiteral("CompHouse"), {{kName, QStringLiteral("x")}, {QStringLiteral("Rate"), 0.15}}, StoreProblem::UnknownName},
-        RefusedWrite{"FieldNameWithSql", QStringLiteral("CompHouse"), {{QStringLiteral("TPName = 'x', Amount"), 1.0}}, StoreProblem::UnknownName},
-        RefusedWrite{"FieldTwice", QStringLiteral("CompHouse"), {{kName, QStringLiteral("x")}, {kName, QStringLiteral("y")}}, StoreProblem::UnknownName},
-        RefusedWrite{"TextForANumber", QStringLiteral("CompHouse"), {{kName, QStringLiteral("x")}, {QStringLiteral("Amount"), QStringLiteral("12000")}}, StoreProblem::NotANumber},
-        RefusedWrite{"InfiniteAmount", QStringLiteral("CompHouse"), {{QStringLiteral("Amount"), std::numeric_limits<double>::infinity()}}, StoreProblem::NotANumber}),
+    ::testing::Values(RefusedWrite{"UnknownTable",
+                                   QStringLiteral("Payslip"),
+                                   {{kName, QStringLiteral("x")}},
+                                   StoreProblem::UnknownName},
+                      RefusedWrite{"TableNameWithSql",
+                                   QStringLiteral("CompHouse; DROP TABLE CompHouse"),
+                                   {{kName, QStringLiteral("x")}},
+                                   StoreProblem::UnknownName},
+                      RefusedWrite{"TableNameInOtherCase",
+                                   QStringLiteral("comphouse"),
+                                   {{kName, QStringLiteral("x")}},
+                                   StoreProblem::UnknownName},
+                      RefusedWrite{"UnknownField",
+                                   QStringLiteral("CompHouse"),
+                                   {{kName, QStringLiteral("x")}, {QStringLiteral("Rate"), 0.15}},
+                                   StoreProblem::UnknownName},
+                      RefusedWrite{"FieldNameWithSql",
+                                   QStringLiteral("CompHouse"),
+                                   {{QStringLiteral("TPName = 'x', Amount"), 1.0}},
+                                   StoreProblem::UnknownName},
+                      RefusedWrite{"FieldTwice",
+                                   QStringLiteral("CompHouse"),
+                                   {{kName, QStringLiteral("x")}, {kName, QStringLiteral("y")}},
+                                   StoreProblem::UnknownName},
+                      RefusedWrite{
+                          "TextForANumber",
+                          QStringLiteral("CompHouse"),
+                          {{kName, QStringLiteral("x")}, {QStringLiteral("Amount"), QStringLiteral("12000")}},
+                          StoreProblem::NotANumber},
+                      RefusedWrite{"InfiniteAmount",
+                                   QStringLiteral("CompHouse"),
+                                   {{QStringLiteral("Amount"), std::numeric_limits<double>::infinity()}},
+                                   StoreProblem::NotANumber}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StagingStoreTest, AWriteIntoAFileLackingAFieldChangesNoField) {
     Sql(StagingPath(), QStringLiteral("ALTER TABLE CompHouse DROP COLUMN Power"));
     const QByteArray before = FileBytes(StagingPath());
-    const auto written = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"), CompanyHouseRecord(QStringLiteral("C"), 1.0));
+    const auto written = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                            CompanyHouseRecord(QStringLiteral("C"), 1.0));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().problem, StoreProblem::FieldMissing);
     EXPECT_EQ(written.Error().name, QStringLiteral("Power"));
@@ -161,7 +202,8 @@ TEST_F(StagingStoreTest, AWriteIntoAFileLackingAFieldChangesNoField) {
 
 TEST_F(StagingStoreTest, AnEmptiedTableIsReportedNotRefilled) {
     Sql(StagingPath(), QStringLiteral("DELETE FROM CompHouse"));
-    const auto written = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"), CompanyHouseRecord(QStringLiteral("C"), 1.0));
+    const auto written = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                            CompanyHouseRecord(QStringLiteral("C"), 1.0));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().problem, StoreProblem::RecordMissing);
     EXPECT_EQ(Sql(StagingPath(), QStringLiteral("SELECT count(*) FROM CompHouse")).value(0).toInt(), 0);
@@ -174,7 +216,8 @@ TEST_F(StagingStoreTest, AnEmptiedTableIsReportedNotRefilled) {
 
 TEST_F(StagingStoreTest, AMissingStagingDatabaseIsNotCreated) {
     ASSERT_TRUE(QFile::remove(StagingPath()));
-    const auto written = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"), CompanyHouseRecord(QStringLiteral("C"), 1.0));
+    const auto written = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                            CompanyHouseRecord(QStringLiteral("C"), 1.0));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().problem, StoreProblem::FileMissing);
     EXPECT_FALSE(QFileInfo::exists(StagingPath()));
