@@ -1,0 +1,64 @@
+#include "platform/ReportEngine.h"
+
+#include "platform/BusyCursor.h"
+#include "platform/MessagePresenter.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
+#include "platform/ReportTemplate.h"
+
+#include <QPrinter>
+
+namespace salvero {
+
+bool PrinterIsReady(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
+ReportEngine::ReportEngine(QPrinter& printer, ReportRecordSource& records, MessagePresenter& presenter,
+                           QWidget* owner)
+    : m_printer(printer), m_records(records), m_presenter(presenter), m_owner(owner) {}
+
+bool ReportEngine::Fail(const QString& problem) {
+    m_presenter.Show(m_owner,
+                     Message{QStringLiteral("The report could not be made.\n\n") + problem,
+                             QStringLiteral("Report problem"), MessageIcon::Error, MessageButtons::Ok});
+    return false;
+}
+
+bool ReportEngine::Run() {
+    const ReportTemplateRead loaded = LoadReportTemplate(m_reportFile);
+    if (!loaded.report)
+        return Fail(loaded.problem);
+    const ReportRecordRead read = m_records.ReadRecord(loaded.report->table);
+    if (!read.record)
+        return Fail(read.problem);
+    const ReportFill filled = FillReportTemplate(*loaded.report, *read.record, m_reportFile);
+    if (!filled.html)
+        return Fail(filled.problem);
+
+    if (m_destination == ReportDestination::PreviewWindow) {
+        auto* preview = new ReportPreview(*filled.html, m_previewTitle, m_printer, m_presenter, m_owner);
+        m_lastPreview = preview;
+        preview->show();
+        preview->raise();
+        preview->activateWindow();
+        emit PreviewOpened(preview);
+        return true;
+    }
+
+    if (!PrinterIsReady(m_printer)) {
+        return Fail(QStringLiteral("No printer is set up. Choose one with File > Printer Setup, or use "
+                                   "\"View/Export report\" and export the report as a PDF file."));
+    }
+    BusyCursor busy;
+    if (!PaintReport(*filled.html, m_printer)) {
+        return Fail(QStringLiteral("The printer %1 could not be started. Check that it is switched on and "
+                                   "ready, then try again.")
+                        .arg(m_printer.printerName()));
+    }
+    return true;
+}
+
+} // namespace salvero

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ReportRecord.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace salvero {
+
+class MessagePresenter;
+class ReportPreview;
+
+enum class ReportDestination { PreviewWindow = 0, Printer = 1 };
+
+// The report engine a window prints through (`rptMainPrint`, `rptCompHousePrint`). Its settings are the
+// report file (full path of a template), the preview window's title and the destination; Run() reads the
+// template, reads the one record of the staging table the template names, fills in the record and either
+// opens a preview window, which it does not wait for, or prints on the program's printer.
+// Whatever goes wrong is told to the user through the presenter; nothing is printed half.
+class ReportEngine final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportEngine)
+
+public:
+    // `printer` is the program's printer, the one Printer Setup configures. `owner` is the window the preview
+    // windows and messages belong to.
+    ReportEngine(QPrinter& printer, ReportRecordSource& records, MessagePresenter& presenter,
+                 QWidget* owner = nullptr);
+
+    void SetReportFile(const QString& file) { m_reportFile = file; }
+    const QString& ReportFile() const { return m_reportFile; }
+    void SetPreviewTitle(const QString& title) { m_previewTitle = title; }
+    const QString& PreviewTitle() const { return m_previewTitle; }
+    void SetDestination(ReportDestination destination) { m_destination = destination; }
+    ReportDestination Destination() const { return m_destination; }
+
+    // Produces the report. True when it was printed or its preview window is open.
+    bool Run();
+
+    // The preview window the last run opened, while it is open.
+    ReportPreview* LastPreview() const { return m_lastPreview; }
+
+signals:
+    void PreviewOpened(salvero::ReportPreview* preview);
+
+private:
+    bool Fail(const QString& problem);
+
+    QPrinter& m_printer;
+    ReportRecordSource& m_records;
+    MessagePresenter& m_presenter;
+    QWidget* m_owner;
+    QString m_reportFile;
+    QString m_previewTitle;
+    ReportDestination m_destination = ReportDestination::PreviewWindow;
+    QPointer<ReportPreview> m_lastPreview;
+};
+
+// True when `printer` can print: a printer chosen, or a PDF file named.
+bool PrinterIsReady(const QPrinter& printer);
+
+} // namespace salvero

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QString>
+
+class QPrintPreviewWidget;
+
+namespace salvero {
+
+class MessagePresenter;
+
+// The report engine's preview window: the report's pages, zoom, print and export to PDF (the suitcase
+// button). It is not modal and deletes itself when closed.
+class ReportPreview final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportPreview)
+
+public:
+    // `printer` is the program's printer: its page layout is previewed, and "Print" prints on it.
+    ReportPreview(QString html, const QString& title, QPrinter& printer, MessagePresenter& presenter,
+                  QWidget* parent = nullptr);
+
+    // Saves the report as a PDF file; tells the user and returns false when it cannot. The file is either
+    // written whole or left as it was.
+    bool ExportPdf(const QString& file);
+
+    QPrintPreviewWidget* View() const { return m_view; }
+
+    // The suitcase of the export button.
+    static QIcon SuitcaseIcon();
+
+private:
+    void ChooseAndExport();
+    void PrintOnPrinter();
+
+    QString m_html;
+    QPrinter& m_printer;
+    MessagePresenter& m_presenter;
+    QPrinter m_pages; // lays out the preview with the program printer's page layout
+    QPrintPreviewWidget* m_view;
+};
+
+} // namespace salvero

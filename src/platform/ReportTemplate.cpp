@@ -1,0 +1,145 @@
+#include "platform/ReportTemplate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace salvero {
+namespace {
+
+QString Shown(const QString& file) {
+    return QDir::toNativeSeparators(file);
+}
+
+// Groups the whole part of a plain decimal number ("-1234567.5") in threes with commas.
+QString GroupThousands(const QString& plain) {
+    const qsizetype sign = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype point = plain.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = plain.size();
+    QString grouped = plain;
+    for (qsizetype at = point - 3; at > sign; at -= 3)
+        grouped.insert(at, QLatin1Char(','));
+    return grouped;
+}
+
+QString Plain(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Escaped(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    return html;
+}
+
+} // namespace
+
+QString FormatMoney(double amount) {
+    QString plain = QString::number(amount, 'f', 2);
+    if (plain == QStringLiteral("-0.00"))
+        plain = QStringLiteral("0.00");
+    return GroupThousands(plain);
+}
+
+QString FormatCount(double count) {
+    if (std::isfinite(count) && count == std::trunc(count) && std::fabs(count) < 1e15)
+        return GroupThousands(QString::number(count, 'f', 0));
+    return GroupThousands(Plain(count));
+}
+
+ReportTemplateRead ParseReportTemplate(const QString& text, const QString& file) {
+    static const QRegularExpression header(
+        QStringLiteral(R"(^\s*<!--\s*salvero-report\s+table:\s*([A-Za-z_][A-Za-z0-9_]*)\s*-->\s*$)"));
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    const QString first = end < 0 ? text : text.left(end);
+    const QRegularExpressionMatch match = header.match(first);
+    if (!match.hasMatch()) {
+        return {std::nullopt,
+                QStringLiteral("The report template %1 does not name the table it prints, so it "
+                               "is not a report template of this program. Reinstall the "
+                               "program to restore it.")
+                    .arg(Shown(file))};
+    }
+    return {ReportTemplate{match.captured(1), end < 0 ? QString() : text.mid(end + 1)}, {}};
+}
+
+ReportTemplateRead LoadReportTemplate(const QString& file) {
+    if (!QFileInfo(file).isFile()) {
+        return {std::nullopt, QStringLiteral("The report template %1 was not found. It belongs to the "
+                                             "installation: reinstall the program to restore it.")
+                                  .arg(Shown(file))};
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {std::nullopt, QStringLiteral("The report template %1 could not be read (%2).")
+                                  .arg(Shown(file), in.errorString())};
+    }
+    return ParseReportTemplate(QString::fromUtf8(in.readAll()), file);
+}
+
+ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
+    static const QRegularExpression placeholder(
+        QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*)\s*(?::\s*([A-Za-z]+)\s*)?\}\})"));
+    const auto fault = [&](const QString& problem) { return ReportFill{std::nullopt, problem}; };
+
+    const ReportFill stray{std::nullopt, QStringLiteral("The report template %1 has a placeholder that is "
+                                                        "not understood.")
+                                             .arg(Shown(file))};
+    QString html;
+    qsizetype from = 0;
+    // Copies the template's own text up to `to`; false when it holds a "{{" that is no placeholder.
+    const auto copyTemplateText = [&](qsizetype to) {
+        const QString text = report.body.mid(from, to - from);
+        html += text;
+        return !text.contains(QStringLiteral("{{"));
+    };
+    auto matches = placeholder.globalMatch(report.body);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (!copyTemplateText(match.capturedStart()))
+            return stray;
+        from = match.capturedEnd();
+
+        const QString name = match.captured(1);
+        const QString format = match.captured(2);
+        const ReportField* field = record.Find(name);
+        if (!field) {
+            return fault(
+                QStringLiteral("The report template %1 prints the field \"%2\", which the table \"%3\" "
+                               "does not have.")
+                    .arg(Shown(file), name, report.table));
+        }
+        const QVariant& value = field->value;
+        const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                              value.typeId() == QMetaType::LongLong;
+        QString shown;
+        if (format.isEmpty() || format == QLatin1String("text")) {
+            shown = value.isNull() ? QString() : isNumber ? Plain(value.toDouble()) : value.toString();
+        } else if (format == QLatin1String("money") || format == QLatin1String("count")) {
+            if (!value.isNull() && !isNumber) {
+                return fault(QStringLiteral("The report template %1 prints the field \"%2\" as a figure, but "
+                                            "it holds text.")
+                                 .arg(Shown(file), name));
+            }
+            if (!value.isNull())
+                shown = format == QLatin1String("money") ? FormatMoney(value.toDouble())
+                                                         : FormatCount(value.toDouble());
+        } else {
+            return fault(
+                QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "
+                               "\"%3\".")
+                    .arg(Shown(file), name, format));
+        }
+        html += Escaped(shown);
+    }
+    if (!copyTemplateText(report.body.size()))
+        return stray;
+    return {html, {}};
+}
+
+} // namespace salvero

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace salvero {
+
+enum class PrintLanguage { English, Afrikaans };
+
+struct PrintPanelOptions {
+    // The salary package windows read "Taxpayer's name :(max50Chrs." here.
+    QString nameLabel = QStringLiteral("Employee name :");
+    // The tax-check windows offer "&English print" / "&Afrikaans print".
+    bool languageChoice = false;
+};
+
+// The print panel every calculator window keeps hidden over itself (`fraPrint`): the name for the printout,
+// the language where the window offers one, and the three buttons. It keeps the name and the language while
+// its window is open. Escape acts as "&Cancel".
+class PrintPanel final : public QFrame {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PrintPanel)
+
+public:
+    static constexpr int kNameMaxLength = 50;
+    static constexpr int kToPrinter = 1;       // "P&rint directly to printer"
+    static constexpr int kToPreviewWindow = 0; // "&View/Export report"
+
+    explicit PrintPanel(QWidget* window, PrintPanelOptions options = {});
+
+    QString EmployeeName() const;
+    PrintLanguage Language() const;
+
+    // Shows the panel in front of the window's other controls, centred over them unless the window placed
+    // it with PlaceAt(), and puts the focus into the name box.
+    void ShowPanel();
+    void PlaceAt(const QPoint& topLeft);
+    void HidePanel();
+
+signals:
+    // From cmdPD (1, the printer) or cmdVR (0, the preview window). The panel stays visible: the window's
+    // print routine hides it when it is done.
+    void PrintRequested(int destination);
+    // From cmdCancel or Escape, after the panel has hidden itself.
+    void Cancelled();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Cancel();
+
+    QLabel* m_nameLabel;
+    QLineEdit* m_name;
+    QLabel* m_maxLabel;
+    QRadioButton* m_english = nullptr;
+    QRadioButton* m_afrikaans = nullptr;
+    QPushButton* m_toPrinter;
+    QPushButton* m_toPreview;
+    QPushButton* m_cancel;
+    bool m_placed = false;
+};
+
+} // namespace salvero

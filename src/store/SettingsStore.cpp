@@ -1,0 +1,168 @@
+#include "store/SettingsStore.h"
+
+#include "store/DatabaseFile.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+
+namespace salvero {
+namespace {
+
+const QString kSetupTable = QStringLiteral("Setup");
+
+QStringList Names(std::span<const SettingsField> fields) {
+    QStringList names;
+    for (SettingsField field : fields)
+        names << SettingsFieldName(field);
+    return names;
+}
+
+} // namespace
+
+double& Settings::operator[](SettingsField field) {
+    switch (field) {
+    case SettingsField::PensionCont:
+        return PensionCont;
+    case SettingsField::EmployerPenCont:
+        return EmployerPenCont;
+    case SettingsField::EmployeeUIF:
+        return EmployeeUIF;
+    case SettingsField::EmployerUIF:
+        return EmployerUIF;
+    case SettingsField::SkillLevy:
+        return SkillLevy;
+    case SettingsField::ProvCont:
+        return ProvCont;
+    case SettingsField::EmployerProvCont:
+        return EmployerProvCont;
+    case SettingsField::UIFLimit:
+        return UIFLimit;
+    }
+    return UIFLimit; // not reached: every field is listed above
+}
+
+double Settings::operator[](SettingsField field) const {
+    return const_cast<Settings&>(*this)[field];
+}
+
+QString SettingsFieldName(SettingsField field) {
+    switch (field) {
+    case SettingsField::PensionCont:
+        return QStringLiteral("PensionCont");
+    case SettingsField::EmployerPenCont:
+        return QStringLiteral("EmployerPenCont");
+    case SettingsField::EmployeeUIF:
+        return QStringLiteral("EmployeeUIF");
+    case SettingsField::EmployerUIF:
+        return QStringLiteral("EmployerUIF");
+    case SettingsField::SkillLevy:
+        return QStringLiteral("SkillLevy");
+    case SettingsField::ProvCont:
+        return QStringLiteral("ProvCont");
+    case SettingsField::EmployerProvCont:
+        return QStringLiteral("EmployerProvCont");
+    case SettingsField::UIFLimit:
+        return QStringLiteral("UIFLimit");
+    }
+    return {};
+}
+
+StoreResult<Settings> ReadSettings(const QString& path, std::span<const SettingsField> fields) {
+    auto opened = DatabaseFile::Open(path, OpenFor::Reading);
+    if (!opened)
+        return opened.Error();
+    DatabaseFile& file = *opened.Value();
+    const QStringList names = Names(fields);
+    if (auto present = file.Require(kSetupTable, names); !present)
+        return present.Error();
+    if (fields.empty())
+        return Settings{};
+
+    QStringList columns;
+    for (const QString& name : names)
+        columns << DatabaseFile::Quoted(name);
+    QSqlQuery query(file.Db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
+                        .arg(columns.join(QStringLiteral(", ")), DatabaseFile::Quoted(kSetupTable))))
+        return file.ErrorFrom(query.lastError(), StoreProblem::Damaged);
+    if (!query.next())
+        return StoreError{path, StoreProblem::RecordMissing, kSetupTable, {}};
+
+    Settings settings;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QVariant value = query.value(static_cast<int>(i));
+        if (value.isNull())
+            return StoreError{path, StoreProblem::FieldEmpty, names[static_cast<int>(i)], {}};
+        bool number = false;
+        const double figure = value.toDouble(&number);
+        if (!number || !std::isfinite(figure))
+            return StoreError{path, StoreProblem::NotANumber, names[static_cast<int>(i)], {}};
+        settings[fields[i]] = figure;
+    }
+    return settings;
+}
+
+StoreStatus WriteSettings(const QString& path, const Settings& values,
+                          std::span<const SettingsField> fields) {
+    const QStringList names = Names(fields);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!std::isfinite(values[fields[i]]))
+            return StoreError{path, StoreProblem::NotANumber, names[static_cast<int>(i)], {}};
+    }
+
+    auto opened = DatabaseFile::Open(path, OpenFor::Writing);
+    if (!opened)
+        return opened.Error();
+    DatabaseFile& file = *opened.Value();
+    if (auto present = file.Require(kSetupTable, names); !present)
+        return present.Error();
+    if (fields.empty())
+        return StoreSucceeded();
+
+    QStringList assignments;
+    for (const QString& name : names)
+        assignments << DatabaseFile::Quoted(name) + QStringLiteral(" = ?");
+    const QString table = DatabaseFile::Quoted(kSetupTable);
+
+    if (!file.Db().transaction())
+        return file.ErrorFrom(file.Db().lastError(), StoreProblem::WriteFailed);
+    {
+        QSqlQuery update(file.Db());
+        const bool prepared =
+            update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
+                               .arg(table, assignments.join(QStringLiteral(", "))));
+        if (prepared) {
+            for (SettingsField field : fields)
+                update.addBindValue(values[field]);
+        }
+        if (!prepared || !update.exec()) {
+            const StoreError error = file.ErrorFrom(update.lastError(), StoreProblem::WriteFailed);
+            file.Db().rollback();
+            return error;
+        }
+        if (update.numRowsAffected() != 1) {
+            file.Db().rollback();
+            return StoreError{path, StoreProblem::RecordMissing, kSetupTable, {}};
+        }
+    }
+    if (!file.Db().commit()) {
+        const StoreError error = file.ErrorFrom(file.Db().lastError(), StoreProblem::WriteFailed);
+        file.Db().rollback();
+        return error;
+    }
+    return StoreSucceeded();
+}
+
+QString SettingsReadFailedText() {
+    return QStringLiteral("The contribution settings could not be read.");
+}
+QString SettingsWriteFailedText() {
+    return QStringLiteral("The contribution settings could not be saved. The stored settings are unchanged.");
+}
+
+} // namespace salvero
