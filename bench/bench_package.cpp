@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 // The gross-up: the search the program uses against the literal loop over salaries 1, 2, 3, …, for
@@ -73,6 +74,20 @@ BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_300000, Monthly, 300000.0)->Unit(be
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_10000000, Monthly, 10000000.0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Where the answers go: counted and dropped, as a file would take them, so that the measure is the tool's
+// and not the growth of a gigabyte in-memory string.
+struct CountingBuffer final : std::streambuf {
+    std::size_t bytes = 0;
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return c;
+    }
+};
+
 // One million salvero-monthly lines through the JSON Lines runner, each with its own required net.
 void BM_BatchSalveroMonthly(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -88,9 +103,10 @@ void BM_BatchSalveroMonthly(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::istringstream in(text);
-        std::ostringstream out;
+        CountingBuffer sink;
+        std::ostream out(&sink);
         salvero::cli::RunJsonLines(salvero::cli::AllCalculators(), {}, in, out);
-        benchmark::DoNotOptimize(out.str().size());
+        benchmark::DoNotOptimize(sink.bytes);
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
