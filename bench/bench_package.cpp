@@ -28,8 +28,7 @@ PackageInput Ordinary(double netReq) {
     return in;
 }
 
-template <bool Literal>
-void GrossUp(benchmark::State& state, PackagePeriod period, double netReq) {
+template <bool Literal> void GrossUp(benchmark::State& state, PackagePeriod period, double netReq) {
     const PackageInput input = Ordinary(netReq);
     double salary = 0;
     for (auto _ : state) {
@@ -67,12 +66,20 @@ BENCHMARK_CAPTURE(BM_GrossUpFast, monthly_99999999_99, Monthly, 99999999.99)->Un
 // The literal loop takes one trial per rand: seconds for the two largest nets, so one iteration each.
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_100000, Annual, 100000.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_300000, Annual, 300000.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_10000000, Annual, 10000000.0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_99999999_99, Annual, 99999999.99)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_10000000, Annual, 10000000.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_99999999_99, Annual, 99999999.99)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_100000, Monthly, 100000.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_300000, Monthly, 300000.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_10000000, Monthly, 10000000.0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_10000000, Monthly, 10000000.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Where the answers go: counted and dropped, as a file would take them, so that the measure is the tool's
 // and not the growth of a gigabyte in-memory string.
@@ -96,8 +103,10 @@ void BM_BatchSalveroMonthly(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         const double net = 4000.0 + (i % 40000) * 1.37;
         text += "{\"id\": " + std::to_string(i) +
-                ", \"calculator\": \"salvero-monthly\", \"inputs\": {\"Age\": 40, \"NetReq\": " + std::to_string(net) +
-                ", \"MedAidCont\": 450, \"MedAidContCC\": 1600, \"PMems\": 2, \"AddBens\": 1, \"PensionCont\": 7.5, "
+                ", \"calculator\": \"salvero-monthly\", \"inputs\": {\"Age\": 40, \"NetReq\": " +
+                std::to_string(net) +
+                ", \"MedAidCont\": 450, \"MedAidContCC\": 1600, \"PMems\": 2, \"AddBens\": 1, "
+                "\"PensionCont\": 7.5, "
                 "\"EmployerPenCont\": 10, \"EmployeeUIF\": 1, \"EmployerUIF\": 1, \"SkillLevy\": 1, "
                 "\"UIFLimit\": 12478}}\n";
     }

@@ -12,7 +12,8 @@ constexpr double MaxAmount = 99999999.99;
 std::vector<InputSpec> PackageInputs(PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
     return {
-        Whole("Age", 0, 999, "taxpayer's age in whole years (65 or more: secondary rebate, medical deductions)"),
+        Whole("Age", 0, 999,
+              "taxpayer's age in whole years (65 or more: secondary rebate, medical deductions)"),
         salvero ? Amount("NetReq", 0, MaxAmount, "net salary required for the period")
                 : Amount("Package", 0, MaxAmount, "total package amount for the period"),
         Amount("CompCar", 0, MaxAmount, "company car value"),
@@ -39,11 +40,10 @@ std::vector<InputSpec> PackageInputs(PackageWindow window) {
 }
 
 std::vector<std::string> PackageOutputs(PackageWindow window) {
-    std::vector<std::string> keys{"PenDeduct", "PenDeductCC", "ProvDeduct", "ProvDeductCC", "RADeduct",
-                                  "MedDeduct", "UIFCont",     "UIFContCC",  "SkillLevAmt",  "TaxDeduct",
-                                  "MedExcess", "TaxFreeMed",  "LimitA",     "LimitC",       "NonRetBase",
-                                  "NoResult",  "GrossSal",    "TotCostComp", "OnceOff",     "RALineA",
-                                  "RALineC"};
+    std::vector<std::string> keys{
+        "PenDeduct",  "PenDeductCC", "ProvDeduct", "ProvDeductCC", "RADeduct",   "MedDeduct", "UIFCont",
+        "UIFContCC",  "SkillLevAmt", "TaxDeduct",  "MedExcess",    "TaxFreeMed", "LimitA",    "LimitC",
+        "NonRetBase", "NoResult",    "GrossSal",   "TotCostComp",  "OnceOff",    "RALineA",   "RALineC"};
     if (window == PackageWindow::Salvero)
         keys.insert(keys.begin(), "TrialSalary");
     return keys;

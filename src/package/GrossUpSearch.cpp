@@ -163,10 +163,11 @@ private:
 // The proof above needs finite figures and a pension fraction of at most 1; the windows' fields keep
 // every input there. Anything else is left to the literal loop.
 bool WithinProof(const Setup& s, double netReq) {
-    const double values[] = {s.CarBenefit,  s.TravAll,     s.TravTaxable,     s.OtherTaxFB,  s.OtherExpTotal,
-                             s.MedExcess,   s.MedAidCont,  s.MedDeduct,       s.Rebate,      s.NonRetFixed,
-                             s.RAEntered,   s.PensionCont, s.EmployerPenCont, s.ProvCont,    s.EmployerProvCont,
-                             s.EmployeeUIF, s.EmployerUIF, s.SkillLevy,       s.UIFCeiling,  netReq};
+    const double values[] = {s.CarBenefit,      s.TravAll,     s.TravTaxable,      s.OtherTaxFB,
+                             s.OtherExpTotal,   s.MedExcess,   s.MedAidCont,       s.MedDeduct,
+                             s.Rebate,          s.NonRetFixed, s.RAEntered,        s.PensionCont,
+                             s.EmployerPenCont, s.ProvCont,    s.EmployerProvCont, s.EmployeeUIF,
+                             s.EmployerUIF,     s.SkillLevy,   s.UIFCeiling,       netReq};
     for (double v : values)
         if (!std::isfinite(v))
             return false;
@@ -332,7 +333,8 @@ private:
 
 } // namespace
 
-Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct, const MedicalSplitResult& split) {
+Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct,
+                const MedicalSplitResult& split) {
     Setup s;
     s.Period = period;
     s.CarBenefit = CarBenefit(in.CompCar, period);
@@ -345,7 +347,8 @@ Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct, 
     s.Under65 = in.Age < SecondaryRebateAge;
     s.MedDeduct = medDeduct;
     s.Rebate = RebateForAge(in.Age);
-    s.AnyFund = in.PensionCont > 0.0 || in.EmployerPenCont > 0.0 || in.ProvCont > 0.0 || in.EmployerProvCont > 0.0;
+    s.AnyFund =
+        in.PensionCont > 0.0 || in.EmployerPenCont > 0.0 || in.ProvCont > 0.0 || in.EmployerProvCont > 0.0;
     s.NonRetFixed = s.CarBenefit + in.TravAll + in.OtherTaxFB + split.MedExcess + in.OtherExpTotal;
     s.RAEntered = in.RAEntered;
     s.DirectiveNo = in.Directive == "n";

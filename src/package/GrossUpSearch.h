@@ -61,10 +61,10 @@ struct Trial {
 Trial Evaluate(const Setup& setup, double salary);
 
 enum class SearchEnd {
-    Found,   // Salary holds the first salary above the net required
-    None,    // no salary from 1 to the limit gives more than the net required
-    GaveUp,  // the take-home pay stays within rounding distance of the net required over more salaries
-             // than the search will try one by one (see FindFirstSalary)
+    Found,  // Salary holds the first salary above the net required
+    None,   // no salary from 1 to the limit gives more than the net required
+    GaveUp, // the take-home pay stays within rounding distance of the net required over more salaries
+            // than the search will try one by one (see FindFirstSalary)
 };
 
 struct SearchOutcome {

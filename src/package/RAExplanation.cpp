@@ -7,7 +7,9 @@
 namespace salvero {
 namespace {
 
-double AnnualFactor(PackagePeriod period) { return period == PackagePeriod::Monthly ? 12.0 : 1.0; }
+double AnnualFactor(PackagePeriod period) {
+    return period == PackagePeriod::Monthly ? 12.0 : 1.0;
+}
 
 } // namespace
 

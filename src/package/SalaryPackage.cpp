@@ -12,10 +12,13 @@ void PackageInput::SetOtherExp(std::size_t i, double amount) {
 
 std::string_view PackageStopMessage(PackageStop stop) {
     switch (stop) {
-    case PackageStop::FringeBenefitsTooHigh: return FringeBenefitsMessage;
-    case PackageStop::NoSalaryReachesNet: return NoSalaryMessage;
+    case PackageStop::FringeBenefitsTooHigh:
+        return FringeBenefitsMessage;
+    case PackageStop::NoSalaryReachesNet:
+        return NoSalaryMessage;
     case PackageStop::None:
-    case PackageStop::NothingToCalculate: break;
+    case PackageStop::NothingToCalculate:
+        break;
     }
     return {};
 }
@@ -101,7 +104,8 @@ PackageStop GrossUp(PackageInput& input, PackagePeriod period, PackageResult& re
 
 } // namespace
 
-PackageStop SalPackGrossUp(PackageInput& input, PackagePeriod period, PackageResult& result, double salaryLimit) {
+PackageStop SalPackGrossUp(PackageInput& input, PackagePeriod period, PackageResult& result,
+                           double salaryLimit) {
     return GrossUp(input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
         return grossup::FindFirstSalary(setup, netReq, salaryLimit);
     });
@@ -169,7 +173,8 @@ PackageStop SalPackForward(PackageInput& input, PackagePeriod period, PackageRes
 }
 
 double SalveroGrossSalary(const PackageInput& in, const PackageResult& r, PackagePeriod period) {
-    double gross = in.NetReq + r.PenDeduct + in.MedDeduct + r.UIFCont + r.TaxDeduct + in.OtherExpTotal + r.ProvDeduct;
+    double gross =
+        in.NetReq + r.PenDeduct + in.MedDeduct + r.UIFCont + r.TaxDeduct + in.OtherExpTotal + r.ProvDeduct;
     if (period == PackagePeriod::Monthly)
         gross = gross + in.MedAidCont;
     return gross;
@@ -181,8 +186,8 @@ double SalveroTotalCostToCompany(double grossSalary, const PackageInput& in, con
 }
 
 double AmbrovelTakeHome(const PackageInput& in, const PackageResult& r) {
-    return in.Package - in.MedAidCont - in.OtherTaxFB - r.PenDeduct - r.ProvDeduct - in.MedDeduct - r.UIFCont -
-           r.TaxDeduct - in.MedAidContCC;
+    return in.Package - in.MedAidCont - in.OtherTaxFB - r.PenDeduct - r.ProvDeduct - in.MedDeduct -
+           r.UIFCont - r.TaxDeduct - in.MedAidContCC;
 }
 
 double AmbrovelTotalCostToCompany(const PackageInput& in, const PackageResult& r) {

@@ -69,10 +69,10 @@ struct PackageResult {
 
 // Why a calculation produced no new figures.
 enum class PackageStop {
-    None,                    // figures produced
-    NothingToCalculate,      // required net or package of 0: no message
-    FringeBenefitsTooHigh,   // gross-up: the fringe benefits exceed the net required
-    NoSalaryReachesNet,      // gross-up: no salary within the search's reach gives the net required
+    None,                  // figures produced
+    NothingToCalculate,    // required net or package of 0: no message
+    FringeBenefitsTooHigh, // gross-up: the fringe benefits exceed the net required
+    NoSalaryReachesNet,    // gross-up: no salary within the search's reach gives the net required
 };
 
 inline constexpr std::string_view FringeBenefitsMessage = "Fringe benefits more than salary required!";

@@ -31,12 +31,14 @@ std::string Describe(const PackageInput& in, PackagePeriod period, double limit)
       << " AddBens=" << in.AddBens << " OtherTaxFB=" << in.OtherTaxFB << " OtherExpTotal=" << in.OtherExpTotal
       << " RAEntered=" << in.RAEntered << " Directive=" << in.Directive << " MedDeduct=" << in.MedDeduct
       << " Pension=" << in.PensionCont << "/" << in.EmployerPenCont << " Prov=" << in.ProvCont << "/"
-      << in.EmployerProvCont << " UIF=" << in.EmployeeUIF << "/" << in.EmployerUIF << " UIFLimit=" << in.UIFLimit
-      << " SkillLevy=" << in.SkillLevy;
+      << in.EmployerProvCont << " UIF=" << in.EmployeeUIF << "/" << in.EmployerUIF
+      << " UIFLimit=" << in.UIFLimit << " SkillLevy=" << in.SkillLevy;
     return s.str();
 }
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // Previous figures, so that a stop is seen to keep them.
 PackageResult Previous() {
@@ -115,7 +117,8 @@ std::vector<double> NetsAround(const grossup::Setup& setup, double t) {
     std::vector<double> nets;
     for (double s = std::max(1.0, t - 1.0); s <= t; s += 1.0) {
         const double net = Evaluate(setup, s).Net;
-        for (double n : {net, std::nextafter(net, -1e300), std::nextafter(net, 1e300), net - 0.004, net + 0.004})
+        for (double n :
+             {net, std::nextafter(net, -1e300), std::nextafter(net, 1e300), net - 0.004, net + 0.004})
             if (n != 0.0)
                 nets.push_back(n);
     }
@@ -155,7 +158,9 @@ TEST_P(GrossUpTies, AtEverySlopeChangeTheFirstSalaryIsTheLiterals) {
     for (double bound : {zeroTax, 132000.0, 210000.0, 290000.0, 410000.0, 525000.0})
         events.push_back([bound](const grossup::Trial& t) { return t.AnnualTaxable > bound; });
     events.push_back([&](const grossup::Trial& t) { return t.UIFBase > setup.UIFCeiling; });
-    events.push_back([](const grossup::Trial& t) { return t.RA.LimitC > (t.RA.LimitA > 1750.0 / 12 ? t.RA.LimitA : 1750.0 / 12); });
+    events.push_back([](const grossup::Trial& t) {
+        return t.RA.LimitC > (t.RA.LimitA > 1750.0 / 12 ? t.RA.LimitA : 1750.0 / 12);
+    });
     events.push_back([](const grossup::Trial& t) { return t.RA.LimitC > 1750.0; });
     events.push_back([&](const grossup::Trial& t) { return t.RA.LimitC >= setup.RAEntered; });
     events.push_back([](const grossup::Trial& t) { return t.RA.LimitA < 1750.0 / 12; });
@@ -284,8 +289,7 @@ public:
     double Cents(double hi) { return std::round(Uniform(0.0, hi) * 100.0) / 100.0; }
     double Percent(double hi) { return std::round(Uniform(0.0, hi) * 1000.0) / 1000.0; }
     bool Chance(double p) { return Uniform(0.0, 1.0) < p; }
-    template <typename T>
-    T Pick(std::initializer_list<T> values) {
+    template <typename T> T Pick(std::initializer_list<T> values) {
         const auto i = std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(m_rng);
         return values.begin()[i];
     }
@@ -299,11 +303,20 @@ PackageInput RandomInput(Draw& d, PackagePeriod period) {
     const double scale = annual ? 12.0 : 1.0;
     PackageInput in;
     in.Age = d.Pick<std::int16_t>({0, 30, 64, 65, 90});
-    in.PensionCont = d.Chance(0.4) ? 0.0 : d.Chance(0.5) ? d.Pick({5.0, 7.5, 10.0}) : d.Chance(0.8) ? d.Percent(100) : d.Pick({50.0, 99.999, 100.0});
+    in.PensionCont = d.Chance(0.4)   ? 0.0
+                     : d.Chance(0.5) ? d.Pick({5.0, 7.5, 10.0})
+                     : d.Chance(0.8) ? d.Percent(100)
+                                     : d.Pick({50.0, 99.999, 100.0});
     in.EmployerPenCont = d.Chance(0.5) ? 0.0 : d.Percent(20);
-    in.ProvCont = d.Chance(0.6) ? 0.0 : d.Chance(0.7) ? d.Percent(100) : d.Pick({5.0, 100.0 - in.PensionCont, 60.0 * (1.0 - in.PensionCont / 100.0)});
+    in.ProvCont = d.Chance(0.6) ? 0.0
+                  : d.Chance(0.7)
+                      ? d.Percent(100)
+                      : d.Pick({5.0, 100.0 - in.PensionCont, 60.0 * (1.0 - in.PensionCont / 100.0)});
     in.EmployerProvCont = d.Chance(0.5) ? 0.0 : d.Percent(15);
-    in.EmployeeUIF = d.Chance(0.5) ? 1.0 : d.Chance(0.4) ? 0.0 : d.Chance(0.5) ? d.Percent(100) : d.Pick({60.0, 80.0, 100.0});
+    in.EmployeeUIF = d.Chance(0.5)   ? 1.0
+                     : d.Chance(0.4) ? 0.0
+                     : d.Chance(0.5) ? d.Percent(100)
+                                     : d.Pick({60.0, 80.0, 100.0});
     in.EmployerUIF = d.Chance(0.5) ? 1.0 : d.Percent(100);
     in.SkillLevy = d.Pick({0.0, 1.0});
     in.UIFLimit = d.Chance(0.4) ? 12478.0 : std::round(d.Uniform(0.0, 8000.0));
@@ -321,7 +334,8 @@ PackageInput RandomInput(Draw& d, PackagePeriod period) {
     in.MedDeduct = d.Chance(0.6) ? 0.0 : d.Cents(500 * scale);
     in.TravAll = d.Chance(0.6) ? 0.0 : d.Cents(2500 * scale);
     // Nets whose salaries stay within reach of the literal loop; now and then one at a tie.
-    const double highest = annual ? (d.Chance(0.04) ? 450000.0 : 100000.0) : (d.Chance(0.1) ? 30000.0 : 9000.0);
+    const double highest =
+        annual ? (d.Chance(0.04) ? 450000.0 : 100000.0) : (d.Chance(0.1) ? 30000.0 : 9000.0);
     in.NetReq = d.Cents(highest);
     if (in.NetReq == 0.0)
         in.NetReq = 0.01;
@@ -336,7 +350,9 @@ TEST(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
             PackageInput in = RandomInput(d, period);
             // A limit a few times the net keeps the literal loop short where no salary reaches it.
             const auto limitFor = [period](double net) {
-                return std::floor(std::clamp(3.0 * net, 1.0, period == PackagePeriod::Annual ? 600000.0 : 60000.0)) + 5000.0;
+                return std::floor(
+                           std::clamp(3.0 * net, 1.0, period == PackagePeriod::Annual ? 600000.0 : 60000.0)) +
+                       5000.0;
             };
             ASSERT_TRUE(SameAsLiteral(in, period, limitFor(in.NetReq))) << "seed " << seed;
             // The same inputs with a net that ties with the take-home pay of a salary on the way.
@@ -378,7 +394,8 @@ TEST_P(GrossUpScale, FindsLargeSalariesInFewTrials) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nets, GrossUpScale,
-                         ::testing::Values(ScaleCase{PackagePeriod::Annual, 100000}, ScaleCase{PackagePeriod::Annual, 300000},
+                         ::testing::Values(ScaleCase{PackagePeriod::Annual, 100000},
+                                           ScaleCase{PackagePeriod::Annual, 300000},
                                            ScaleCase{PackagePeriod::Annual, 10000000},
                                            ScaleCase{PackagePeriod::Annual, 99999999.99},
                                            ScaleCase{PackagePeriod::Monthly, 100000},
@@ -408,7 +425,8 @@ TEST(GrossUpSearch, ALevelPayExactlyAtTheNetEndsWithoutResult) {
     in.TravAll = 1000;
     in.NetReq = 1000;
     EXPECT_TRUE(SameAsLiteral(in, PackagePeriod::Annual, 50000));
-    const auto found = grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Annual), in.NetReq, GrossUpSalaryLimit);
+    const auto found =
+        grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Annual), in.NetReq, GrossUpSalaryLimit);
     EXPECT_EQ(found.End, grossup::SearchEnd::GaveUp);
     PackageResult r;
     EXPECT_EQ(SalPackGrossUp(in, PackagePeriod::Annual, r), PackageStop::NoSalaryReachesNet);
@@ -423,7 +441,8 @@ TEST(GrossUpSearch, UnreachableNetsAreProvenQuickly) {
         in.ProvCont = provident;
         in.EmployeeUIF = uif;
         in.NetReq = 50000;
-        const auto found = grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Monthly), in.NetReq, GrossUpSalaryLimit);
+        const auto found =
+            grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Monthly), in.NetReq, GrossUpSalaryLimit);
         EXPECT_EQ(found.End, grossup::SearchEnd::None) << pension << "/" << provident;
         EXPECT_LT(found.Trials, 2000);
     }

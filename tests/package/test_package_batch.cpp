@@ -77,10 +77,11 @@ TEST(PackageBatch, AmbrovelMonthlyGivesTakeHomeAndCostToCompany) {
 }
 
 TEST(PackageBatch, AmbrovelAnnualOnceOffCarCost) {
-    const json o = OneLine("ambrovel-annual", {{"Age", 40}, {"Package", 300000}, {"CompCar", 250000}})["outputs"];
+    const json o =
+        OneLine("ambrovel-annual", {{"Age", 40}, {"Package", 300000}, {"CompCar", 250000}})["outputs"];
     EXPECT_EQ(o["OnceOff"], 250000);
-    const json withCost =
-        OneLine("ambrovel-annual", {{"Age", 40}, {"Package", 300000}, {"CompCar", 250000}, {"CompCarCC", 9000}});
+    const json withCost = OneLine(
+        "ambrovel-annual", {{"Age", 40}, {"Package", 300000}, {"CompCar", 250000}, {"CompCarCC", 9000}});
     EXPECT_EQ(withCost["outputs"]["OnceOff"], 0);
 }
 
@@ -120,7 +121,8 @@ TEST_P(PackageBatchErrors, NameTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackageBatchErrors,
     ::testing::Values(
-        BadInput{"salvero-annual", R"({"NetReq": 50000, "TravAll": 60000})", "Fringe benefits more than salary required!"},
+        BadInput{"salvero-annual", R"({"NetReq": 50000, "TravAll": 60000})",
+                 "Fringe benefits more than salary required!"},
         BadInput{"salvero-monthly", R"({"NetReq": 50000, "OtherExp": [20000, 20000, 20000]})",
                  "Fringe benefits more than salary required!"},
         BadInput{"salvero-monthly", R"({"NetReq": 5000, "PensionCont": 60, "ProvCont": 40})",
@@ -130,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"salvero-annual", R"({"PMems": 3})", "PMems is 3, outside the range 0 to 2"},
         BadInput{"salvero-annual", R"({"AddBens": 1000})", "AddBens is 1000, outside the range 0 to 999"},
         BadInput{"salvero-annual", R"({"NetReq": 100000000})", "outside the range 0 to 99999999.99"},
-        BadInput{"ambrovel-monthly", R"({"PensionCont": 100.5})", "PensionCont is 100.5, outside the range 0 to 100"},
+        BadInput{"ambrovel-monthly", R"({"PensionCont": 100.5})",
+                 "PensionCont is 100.5, outside the range 0 to 100"},
         BadInput{"ambrovel-monthly", R"({"UIFLimit": 1000000})", "outside the range 0 to 999999"},
         BadInput{"ambrovel-monthly", R"({"UIFLimit": 1.5})", "UIFLimit must be a whole number"},
         BadInput{"salvero-monthly", R"({"Directive": "yes"})", "Directive must be \"y\" or \"n\""},
@@ -140,8 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PackageBatch, ListShowsKeysDefaultsAndRanges) {
     const auto run = Batch({"--list"}, "");
-    for (const char* text : {"salvero-annual", "salvero-monthly", "ambrovel-annual", "ambrovel-monthly", "NetReq",
-                             "Package", "range 0 to 2", "range 0 to 999999", "default \"n\"", "TrialSalary", "RALineC"})
+    for (const char* text :
+         {"salvero-annual", "salvero-monthly", "ambrovel-annual", "ambrovel-monthly", "NetReq", "Package",
+          "range 0 to 2", "range 0 to 999999", "default \"n\"", "TrialSalary", "RALineC"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

@@ -71,15 +71,16 @@ TEST_P(RALimitTable, AllowsTheGreatestLimitUnlessADirectiveSaysOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RALimitTable,
-    ::testing::Values(
-        RACase{"NegativeLimitAGivesWayToB", 9000, 0, 5000, "n", Annual, -5500, 0, 1750},
-        // Monthly B is 1750 ÷ 12 exactly as computed: 145.83333333333334.
-        RACase{"MonthlyLimitAAndB", 750, 0, 500, "n", Monthly, (3500.0 - 12.0 * 750.0) / 12.0, 0, 1750.0 / 12.0},
-        RACase{"EnteredBelowLimitCStands", 0, 60001, 6000, "n", Annual, 3500, 0.15 * 60001, 6000},
-        RACase{"LimitCGoverns", 0, 30001, 6000, "n", Annual, 3500, 0.15 * 30001, 0.15 * 30001},
-        RACase{"LimitAGoverns", 0, 0, 6000, "n", Annual, 3500, 0, 3500},
-        RACase{"DirectiveYesIsUnlimited", 1000, 0, 50000, "y", Annual, 2500, 0, 50000},
-        RACase{"AnyDirectiveOtherThanNIsUnlimited", 0, 0, 9000, "", Annual, 3500, 0, 9000}),
+    ::testing::Values(RACase{"NegativeLimitAGivesWayToB", 9000, 0, 5000, "n", Annual, -5500, 0, 1750},
+                      // Monthly B is 1750 ÷ 12 exactly as computed: 145.83333333333334.
+                      RACase{"MonthlyLimitAAndB", 750, 0, 500, "n", Monthly, (3500.0 - 12.0 * 750.0) / 12.0,
+                             0, 1750.0 / 12.0},
+                      RACase{"EnteredBelowLimitCStands", 0, 60001, 6000, "n", Annual, 3500, 0.15 * 60001,
+                             6000},
+                      RACase{"LimitCGoverns", 0, 30001, 6000, "n", Annual, 3500, 0.15 * 30001, 0.15 * 30001},
+                      RACase{"LimitAGoverns", 0, 0, 6000, "n", Annual, 3500, 0, 3500},
+                      RACase{"DirectiveYesIsUnlimited", 1000, 0, 50000, "y", Annual, 2500, 0, 50000},
+                      RACase{"AnyDirectiveOtherThanNIsUnlimited", 0, 0, 9000, "", Annual, 3500, 0, 9000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- SalPackGrossUp: worked examples ----------------------------------------------------------
@@ -109,8 +110,8 @@ TEST_P(GrossUpTable, FindsTheFirstSalaryAboveTheNetAndItsFigures) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, GrossUpTable,
     ::testing::Values(
-        GrossUpCase{"AnnualNet100000", Annual, Entered([](auto& in) { in.NetReq = 100000; }), 110054, 10053.72,
-                    110053.72, 110053.72},
+        GrossUpCase{"AnnualNet100000", Annual, Entered([](auto& in) { in.NetReq = 100000; }), 110054,
+                    10053.72, 110053.72, 110053.72},
         GrossUpCase{"MonthlyNet10000", Monthly, Entered([](auto& in) { in.NetReq = 10000; }), 11223, 1222.75,
                     11222.75, 11222.75},
         GrossUpCase{"MonthlyMedicalAboveCap", Monthly, Entered([](auto& in) {
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrossUp, RALimitCGovernsOnlyWhereTheSalaryIsSmall) {
-    for (const auto& [net, salary, deduct] : {std::tuple{60000.0, 60001.0, 6000.0}, {30000.0, 30001.0, 4500.15}}) {
+    for (const auto& [net, salary, deduct] :
+         {std::tuple{60000.0, 60001.0, 6000.0}, {30000.0, 30001.0, 4500.15}}) {
         PackageInput in = Entered([&](auto& p) {
             p.NetReq = net;
             p.RAEntered = 6000;
@@ -252,7 +254,8 @@ TEST(GrossUp, FringeCheckSubtractsTheRAEntryBeforeLimiting) {
 }
 
 TEST(GrossUp, ContributionsTakingEveryRandEndWithoutResultAtOnce) {
-    for (const auto& [pension, provident] : {std::pair{60.0, 40.0}, {100.0, 0.0}, {0.0, 100.0}, {80.0, 70.0}}) {
+    for (const auto& [pension, provident] :
+         {std::pair{60.0, 40.0}, {100.0, 0.0}, {0.0, 100.0}, {80.0, 70.0}}) {
         for (auto period : {Annual, Monthly}) {
             PackageInput in = Entered([&](auto& p) {
                 p.NetReq = 10000;
@@ -378,52 +381,53 @@ TEST_P(ForwardTable, WorksOutTheTakeHomePayInOnePass) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ForwardTable,
-    ::testing::Values(
-        ForwardCase{"AnnualPackage", Annual, Entered([](auto& in) { in.Package = 120000; }), 11844, 108156, 120000},
-        ForwardCase{"MonthlyPackage", Monthly, Entered([](auto& in) { in.Package = 10000; }), 987, 9013, 10000},
-        ForwardCase{"TravelAllowanceStaysInTakeHome", Monthly, Entered([](auto& in) {
-                        in.Package = 10000;
-                        in.TravAll = 2000;
-                    }),
-                    843, 9157, 10000},
-        ForwardCase{"MedicalAboveCap", Monthly, Entered([](auto& in) {
-                        in.Package = 10000;
-                        in.MedAidContCC = 1000;
-                        in.PMems = 1;
-                    }),
-                    874.5, 8125.5, 10000},
-        ForwardCase{"MedicalBelowCap", Monthly, Entered([](auto& in) {
-                        in.Package = 10000;
-                        in.MedAidContCC = 500;
-                        in.PMems = 1;
-                    }),
-                    897, 8603, 10000},
-        ForwardCase{"AnnualPension", Annual, Entered([](auto& in) {
-                        in.Package = 120000;
-                        in.PensionCont = 7.5;
-                    }),
-                    10224, 100776, 120000},
-        ForwardCase{"MonthlyPensionAndRA", Monthly, Entered([](auto& in) {
-                        in.Package = 10000;
-                        in.PensionCont = 7.5;
-                        in.RAEntered = 500;
-                    }),
-                    825.75, 10000 - 750 - 825.75, 10000},
-        ForwardCase{"UIFCeilingAndSkillsLevy", Monthly, Entered([](auto& in) {
-                        in.Package = 20000;
-                        in.EmployeeUIF = 1;
-                        in.EmployerUIF = 1;
-                        in.UIFLimit = 12000;
-                        in.SkillLevy = 1;
-                    }),
-                    3542, 16338, 20320},
-        // A package smaller than its parts: negative pensionable salary, shown as computed.
-        ForwardCase{"PackageSmallerThanItsParts", Annual, Entered([](auto& in) {
-                        in.Package = 1000;
-                        in.TravAll = 5000;
-                        in.PensionCont = 10;
-                    }),
-                    0, 1000 + 400, 1000}),
+    ::testing::Values(ForwardCase{"AnnualPackage", Annual, Entered([](auto& in) { in.Package = 120000; }),
+                                  11844, 108156, 120000},
+                      ForwardCase{"MonthlyPackage", Monthly, Entered([](auto& in) { in.Package = 10000; }),
+                                  987, 9013, 10000},
+                      ForwardCase{"TravelAllowanceStaysInTakeHome", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.TravAll = 2000;
+                                  }),
+                                  843, 9157, 10000},
+                      ForwardCase{"MedicalAboveCap", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.MedAidContCC = 1000;
+                                      in.PMems = 1;
+                                  }),
+                                  874.5, 8125.5, 10000},
+                      ForwardCase{"MedicalBelowCap", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.MedAidContCC = 500;
+                                      in.PMems = 1;
+                                  }),
+                                  897, 8603, 10000},
+                      ForwardCase{"AnnualPension", Annual, Entered([](auto& in) {
+                                      in.Package = 120000;
+                                      in.PensionCont = 7.5;
+                                  }),
+                                  10224, 100776, 120000},
+                      ForwardCase{"MonthlyPensionAndRA", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.PensionCont = 7.5;
+                                      in.RAEntered = 500;
+                                  }),
+                                  825.75, 10000 - 750 - 825.75, 10000},
+                      ForwardCase{"UIFCeilingAndSkillsLevy", Monthly, Entered([](auto& in) {
+                                      in.Package = 20000;
+                                      in.EmployeeUIF = 1;
+                                      in.EmployerUIF = 1;
+                                      in.UIFLimit = 12000;
+                                      in.SkillLevy = 1;
+                                  }),
+                                  3542, 16338, 20320},
+                      // A package smaller than its parts: negative pensionable salary, shown as computed.
+                      ForwardCase{"PackageSmallerThanItsParts", Annual, Entered([](auto& in) {
+                                      in.Package = 1000;
+                                      in.TravAll = 5000;
+                                      in.PensionCont = 10;
+                                  }),
+                                  0, 1000 + 400, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Forward, PensionAndLimitsOfTheMonthlyExample) {
