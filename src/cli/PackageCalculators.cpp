@@ -1,7 +1,148 @@
 #include "cli/Calculator.h"
+#include "package/RAExplanation.h"
+#include "package/SalaryPackage.h"
 
 namespace salvero::cli {
+namespace {
 
-void RegisterPackageCalculators(Registry& /*registry*/) {}
+constexpr double MaxAmount = 99999999.99;
+
+// The entry fields of a salary package window, with their ranges. Each line is a freshly opened window:
+// amounts and counts 0, directive "n", the settings as given (0 when left out).
+std::vector<InputSpec> PackageInputs(PackageWindow window) {
+    const bool salvero = window == PackageWindow::Salvero;
+    return {
+        Whole("Age", 0, 999,
+              "taxpayer's age in whole years (65 or more: secondary rebate, medical deductions)"),
+        salvero ? Amount("NetReq", 0, MaxAmount, "net salary required for the period")
+                : Amount("Package", 0, MaxAmount, "total package amount for the period"),
+        Amount("CompCar", 0, MaxAmount, "company car value"),
+        Amount("CompCarCC", 0, MaxAmount, "what the car costs the company for the period"),
+        Amount("TravAll", 0, MaxAmount, "travel allowance"),
+        Amount("MedAidCont", 0, MaxAmount, "employee's medical aid contributions"),
+        Amount("MedAidContCC", 0, MaxAmount, "employer's medical aid contribution"),
+        Whole("PMems", 0, 2, "principal member & first beneficiary (R625pm each)"),
+        Whole("AddBens", 0, 999, "number of additional beneficiaries (R380pm each)"),
+        Amount("OtherTaxFB", 0, MaxAmount, "other taxable fringe benefits"),
+        AmountList("OtherExp", 4, 0, MaxAmount, "the other-expense amounts, rows 1 to 4"),
+        Amount("RAEntered", 0, MaxAmount, "retirement annuity entered"),
+        Choice("Directive", {"y", "n"}, "n", "\"y\" when a directive allows the R/A amount as entered"),
+        Amount("MedDeduct", 0, MaxAmount, "medical deductions (used from age 65)"),
+        Amount("PensionCont", 0, 100, "employee pension contribution, %"),
+        Amount("EmployerPenCont", 0, 100, "employer's pension contribution, %"),
+        Amount("EmployeeUIF", 0, 100, "employee UIF portion, %"),
+        Amount("EmployerUIF", 0, 100, "employer UIF portion, %"),
+        Amount("SkillLevy", 0, 100, "skills levy, %"),
+        Amount("ProvCont", 0, 100, "employee provident contribution, %"),
+        Amount("EmployerProvCont", 0, 100, "employer's provident contribution, %"),
+        Whole("UIFLimit", 0, 999999, "UIF monthly limit, whole Rand (a monthly amount in both periods)"),
+    };
+}
+
+std::vector<std::string> PackageOutputs(PackageWindow window) {
+    std::vector<std::string> keys{
+        "PenDeduct",  "PenDeductCC", "ProvDeduct", "ProvDeductCC", "RADeduct",   "MedDeduct", "UIFCont",
+        "UIFContCC",  "SkillLevAmt", "TaxDeduct",  "MedExcess",    "TaxFreeMed", "LimitA",    "LimitC",
+        "NonRetBase", "NoResult",    "GrossSal",   "TotCostComp",  "OnceOff",    "RALineA",   "RALineC"};
+    if (window == PackageWindow::Salvero)
+        keys.insert(keys.begin(), "TrialSalary");
+    return keys;
+}
+
+PackageInput ReadInput(const Inputs& in, PackageWindow window) {
+    PackageInput p;
+    p.Age = static_cast<std::int16_t>(in.Int("Age"));
+    if (window == PackageWindow::Salvero)
+        p.NetReq = in.Num("NetReq");
+    else
+        p.Package = in.Num("Package");
+    p.CompCar = in.Num("CompCar");
+    p.CompCarCC = in.Num("CompCarCC");
+    p.TravAll = in.Num("TravAll");
+    p.MedAidCont = in.Num("MedAidCont");
+    p.MedAidContCC = in.Num("MedAidContCC");
+    p.PMems = in.Num("PMems");
+    p.AddBens = in.Num("AddBens");
+    p.OtherTaxFB = in.Num("OtherTaxFB");
+    const auto& expenses = in.List("OtherExp");
+    for (std::size_t i = 0; i < expenses.size(); ++i)
+        p.SetOtherExp(i, expenses[i]);
+    p.RAEntered = in.Num("RAEntered");
+    p.Directive = in.Text("Directive");
+    p.MedDeduct = in.Num("MedDeduct");
+    p.PensionCont = in.Num("PensionCont");
+    p.EmployerPenCont = in.Num("EmployerPenCont");
+    p.EmployeeUIF = in.Num("EmployeeUIF");
+    p.EmployerUIF = in.Num("EmployerUIF");
+    p.SkillLevy = in.Num("SkillLevy");
+    p.ProvCont = in.Num("ProvCont");
+    p.EmployerProvCont = in.Num("EmployerProvCont");
+    p.UIFLimit = in.Num("UIFLimit");
+    return p;
+}
+
+void Run(PackageWindow window, PackagePeriod period, const Inputs& in, Outcome& out) {
+    PackageInput input = ReadInput(in, window);
+    PackageResult result; // a fresh window: the "previous" figures are zeros
+    const PackageCalculation c = CalculatePackage(window, period, input, result);
+    if (c.Stop == PackageStop::FringeBenefitsTooHigh || c.Stop == PackageStop::NoSalaryReachesNet) {
+        out.Error(std::string(PackageStopMessage(c.Stop)));
+        return;
+    }
+    if (c.PrincipalMembersCapped)
+        out.Message(std::string(PrincipalMembersMessage));
+    if (window == PackageWindow::Salvero)
+        out.Set("TrialSalary", result.TrialSalary);
+    out.Set("PenDeduct", result.PenDeduct);
+    out.Set("PenDeductCC", result.PenDeductCC);
+    out.Set("ProvDeduct", result.ProvDeduct);
+    out.Set("ProvDeductCC", result.ProvDeductCC);
+    out.Set("RADeduct", result.RADeduct);
+    out.Set("MedDeduct", result.MedDeduct);
+    out.Set("UIFCont", result.UIFCont);
+    out.Set("UIFContCC", result.UIFContCC);
+    out.Set("SkillLevAmt", result.SkillLevAmt);
+    out.Set("TaxDeduct", result.TaxDeduct);
+    out.Set("MedExcess", result.MedExcess);
+    out.Set("TaxFreeMed", result.TaxFreeMed);
+    out.Set("LimitA", result.LimitA);
+    out.Set("LimitC", result.LimitC);
+    out.Set("NonRetBase", result.NonRetBase);
+    out.Set("NoResult", result.NoResult);
+    out.Set("GrossSal", c.GrossSal);
+    out.Set("TotCostComp", c.TotCostComp);
+    out.Set("OnceOff", c.OnceOff);
+    out.Set("RALineA", RALineA(result, period));
+    out.Set("RALineC", RALineC(result, period));
+}
+
+void Register(Registry& registry, std::string name, std::string summary, PackageWindow window,
+              PackagePeriod period) {
+    registry.Add({
+        std::move(name),
+        std::move(summary),
+        PackageInputs(window),
+        PackageOutputs(window),
+        [window, period](const Inputs& in, Outcome& out) { Run(window, period, in, out); },
+    });
+}
+
+} // namespace
+
+void RegisterPackageCalculators(Registry& registry) {
+    Register(registry, "salvero-annual",
+             "Salvero annual: the gross salary and cost to company that give a required net salary for the "
+             "tax year",
+             PackageWindow::Salvero, PackagePeriod::Annual);
+    Register(registry, "salvero-monthly",
+             "Salvero monthly: the gross salary and cost to company that give a required net monthly salary",
+             PackageWindow::Salvero, PackagePeriod::Monthly);
+    Register(registry, "ambrovel-annual",
+             "Ambrovel annual: the take-home pay and cost to company of a total package for the tax year",
+             PackageWindow::Ambrovel, PackagePeriod::Annual);
+    Register(registry, "ambrovel-monthly",
+             "Ambrovel monthly: the take-home pay and cost to company of a monthly total package",
+             PackageWindow::Ambrovel, PackagePeriod::Monthly);
+}
 
 } // namespace salvero::cli

@@ -1,0 +1,124 @@
+#include "cli/BatchRunner.h"
+#include "package/SalaryPackage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+// The gross-up: the search the program uses against the literal loop over salaries 1, 2, 3, …, for
+// required nets up to the largest a field takes; and salvero-calc throughput on salvero-monthly lines.
+namespace {
+
+using salvero::PackageInput;
+using salvero::PackagePeriod;
+using salvero::PackageResult;
+
+PackageInput Ordinary(double netReq) {
+    PackageInput in;
+    in.Age = 40;
+    in.NetReq = netReq;
+    in.PensionCont = 7.5;
+    in.EmployerPenCont = 10;
+    in.EmployeeUIF = 1;
+    in.EmployerUIF = 1;
+    in.UIFLimit = 12478;
+    in.SkillLevy = 1;
+    return in;
+}
+
+template <bool Literal> void GrossUp(benchmark::State& state, PackagePeriod period, double netReq) {
+    const PackageInput input = Ordinary(netReq);
+    double salary = 0;
+    for (auto _ : state) {
+        PackageInput in = input;
+        PackageResult r;
+        if constexpr (Literal)
+            salvero::SalPackGrossUpLiteral(in, period, r);
+        else
+            salvero::SalPackGrossUp(in, period, r);
+        salary = r.TrialSalary;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["salary"] = salary;
+}
+
+void BM_GrossUpFast(benchmark::State& state, PackagePeriod period, double netReq) {
+    GrossUp<false>(state, period, netReq);
+}
+void BM_GrossUpLiteral(benchmark::State& state, PackagePeriod period, double netReq) {
+    GrossUp<true>(state, period, netReq);
+}
+
+constexpr auto Annual = PackagePeriod::Annual;
+constexpr auto Monthly = PackagePeriod::Monthly;
+
+BENCHMARK_CAPTURE(BM_GrossUpFast, annual_100000, Annual, 100000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, annual_300000, Annual, 300000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, annual_10000000, Annual, 10000000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, annual_99999999_99, Annual, 99999999.99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, monthly_100000, Monthly, 100000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, monthly_300000, Monthly, 300000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, monthly_10000000, Monthly, 10000000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GrossUpFast, monthly_99999999_99, Monthly, 99999999.99)->Unit(benchmark::kMicrosecond);
+
+// The literal loop takes one trial per rand: seconds for the two largest nets, so one iteration each.
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_100000, Annual, 100000.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_300000, Annual, 300000.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_10000000, Annual, 10000000.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, annual_99999999_99, Annual, 99999999.99)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_100000, Monthly, 100000.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_300000, Monthly, 300000.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_10000000, Monthly, 10000000.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Where the answers go: counted and dropped, as a file would take them, so that the measure is the tool's
+// and not the growth of a gigabyte in-memory string.
+struct CountingBuffer final : std::streambuf {
+    std::size_t bytes = 0;
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return c;
+    }
+};
+
+// One million salvero-monthly lines through the JSON Lines runner, each with its own required net.
+void BM_BatchSalveroMonthly(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) * 300);
+    for (int i = 0; i < count; ++i) {
+        const double net = 4000.0 + (i % 40000) * 1.37;
+        text += "{\"id\": " + std::to_string(i) +
+                ", \"calculator\": \"salvero-monthly\", \"inputs\": {\"Age\": 40, \"NetReq\": " +
+                std::to_string(net) +
+                ", \"MedAidCont\": 450, \"MedAidContCC\": 1600, \"PMems\": 2, \"AddBens\": 1, "
+                "\"PensionCont\": 7.5, "
+                "\"EmployerPenCont\": 10, \"EmployeeUIF\": 1, \"EmployerUIF\": 1, \"SkillLevy\": 1, "
+                "\"UIFLimit\": 12478}}\n";
+    }
+    for (auto _ : state) {
+        std::istringstream in(text);
+        CountingBuffer sink;
+        std::ostream out(&sink);
+        salvero::cli::RunJsonLines(salvero::cli::AllCalculators(), {}, in, out);
+        benchmark::DoNotOptimize(sink.bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_BatchSalveroMonthly)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

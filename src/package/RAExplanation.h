@@ -1,0 +1,21 @@
+#pragma once
+
+#include "package/SalaryPackage.h"
+
+#include <string>
+
+// The two computed lines of the "R/A Explained(Annual Figures Shown)" panel. They always show annual
+// figures: a monthly window's amounts are multiplied by 12.
+namespace salvero {
+
+// An amount in the pattern "### ### ##0.00": two decimals, digits grouped in threes by spaces, at least
+// one digit before the point, nothing in front of the first digit but a minus sign.
+std::string FormatRAAmount(double amount);
+
+// "ie: R 3 500 - R" pension " = R" (or " = - R" when 3500 less the pension is negative) |limit A|.
+std::string RALineA(const PackageResult& result, PackagePeriod period);
+
+// "ie: R " base " X 15% = R" limit C.
+std::string RALineC(const PackageResult& result, PackagePeriod period);
+
+} // namespace salvero

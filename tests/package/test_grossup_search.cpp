@@ -1,0 +1,452 @@
+#include "package/GrossUpSearch.h"
+#include "package/SalaryPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+
+// The fast gross-up search against its definition, the literal loop over salaries 1, 2, 3, …: the same
+// stop, the same salary and bit-for-bit the same figures, on targeted and on seeded random inputs. The
+// required nets are kept small enough (and a salary limit is passed to both) for the literal loop to stay
+// cheap; the search is the same at any scale.
+namespace salvero {
+namespace {
+
+using grossup::Evaluate;
+using grossup::MakeSetup;
+
+std::string Describe(const PackageInput& in, PackagePeriod period, double limit) {
+    std::ostringstream s;
+    s.precision(17);
+    s << (period == PackagePeriod::Annual ? "annual" : "monthly") << " limit=" << limit << " Age=" << in.Age
+      << " NetReq=" << in.NetReq << " CompCar=" << in.CompCar << " TravAll=" << in.TravAll
+      << " MedAidCont=" << in.MedAidCont << " MedAidContCC=" << in.MedAidContCC << " PMems=" << in.PMems
+      << " AddBens=" << in.AddBens << " OtherTaxFB=" << in.OtherTaxFB << " OtherExpTotal=" << in.OtherExpTotal
+      << " RAEntered=" << in.RAEntered << " Directive=" << in.Directive << " MedDeduct=" << in.MedDeduct
+      << " Pension=" << in.PensionCont << "/" << in.EmployerPenCont << " Prov=" << in.ProvCont << "/"
+      << in.EmployerProvCont << " UIF=" << in.EmployeeUIF << "/" << in.EmployerUIF
+      << " UIFLimit=" << in.UIFLimit << " SkillLevy=" << in.SkillLevy;
+    return s.str();
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Previous figures, so that a stop is seen to keep them.
+PackageResult Previous() {
+    PackageResult r;
+    r.TrialSalary = 7;
+    r.PenDeduct = 1.5;
+    r.TaxDeduct = 2.25;
+    r.MedExcess = 3;
+    r.TaxFreeMed = 4;
+    r.LimitC = 5;
+    return r;
+}
+
+::testing::AssertionResult SameAsLiteral(const PackageInput& input, PackagePeriod period, double limit) {
+    PackageInput fastIn = input;
+    PackageInput literalIn = input;
+    PackageResult fast = Previous();
+    PackageResult literal = Previous();
+    const PackageStop fastStop = SalPackGrossUp(fastIn, period, fast, limit);
+    const PackageStop literalStop = SalPackGrossUpLiteral(literalIn, period, literal, limit);
+    std::ostringstream diff;
+    if (fastStop != literalStop)
+        diff << " stop " << int(fastStop) << " vs " << int(literalStop);
+    const auto field = [&](const char* name, double a, double b) {
+        if (!SameBits(a, b))
+            diff << " " << name << " " << a << " vs " << b;
+    };
+    diff.precision(17);
+    field("TrialSalary", fast.TrialSalary, literal.TrialSalary);
+    field("PenDeduct", fast.PenDeduct, literal.PenDeduct);
+    field("PenDeductCC", fast.PenDeductCC, literal.PenDeductCC);
+    field("ProvDeduct", fast.ProvDeduct, literal.ProvDeduct);
+    field("ProvDeductCC", fast.ProvDeductCC, literal.ProvDeductCC);
+    field("RADeduct", fast.RADeduct, literal.RADeduct);
+    field("MedDeduct", fast.MedDeduct, literal.MedDeduct);
+    field("UIFCont", fast.UIFCont, literal.UIFCont);
+    field("UIFContCC", fast.UIFContCC, literal.UIFContCC);
+    field("SkillLevAmt", fast.SkillLevAmt, literal.SkillLevAmt);
+    field("TaxDeduct", fast.TaxDeduct, literal.TaxDeduct);
+    field("MedExcess", fast.MedExcess, literal.MedExcess);
+    field("TaxFreeMed", fast.TaxFreeMed, literal.TaxFreeMed);
+    field("LimitA", fast.LimitA, literal.LimitA);
+    field("LimitC", fast.LimitC, literal.LimitC);
+    field("NonRetBase", fast.NonRetBase, literal.NonRetBase);
+    field("input MedDeduct", fastIn.MedDeduct, literalIn.MedDeduct);
+    if (fast.NoResult != literal.NoResult)
+        diff << " NoResult differs";
+    if (diff.str().empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Describe(input, period, limit) << " ->" << diff.str();
+}
+
+// The setup the gross-up builds for this record (medical entry cleared below 65).
+grossup::Setup SetupOf(const PackageInput& in, PackagePeriod period) {
+    const double medDeduct = in.Age < 65 ? 0.0 : in.MedDeduct;
+    return MakeSetup(in, period, medDeduct, MedicalSplit(in.MedAidContCC, in.PMems, in.AddBens, period));
+}
+
+// The first salary in [1, limit] where a property that, once true, stays true holds (limit + 1: never).
+double FirstWhere(const std::function<bool(const grossup::Trial&)>& holds, const grossup::Setup& setup,
+                  double limit) {
+    double lo = 1.0, hi = limit + 1.0;
+    while (lo < hi) {
+        const double mid = std::floor((lo + hi) / 2.0);
+        if (holds(Evaluate(setup, mid)))
+            hi = mid;
+        else
+            lo = mid + 1.0;
+    }
+    return lo;
+}
+
+// Required nets that tie with the take-home pay of salary t and the one before it: the pay itself, one
+// unit in the last place either side of it, and a fraction of a cent either side.
+std::vector<double> NetsAround(const grossup::Setup& setup, double t) {
+    std::vector<double> nets;
+    for (double s = std::max(1.0, t - 1.0); s <= t; s += 1.0) {
+        const double net = Evaluate(setup, s).Net;
+        for (double n :
+             {net, std::nextafter(net, -1e300), std::nextafter(net, 1e300), net - 0.004, net + 0.004})
+            if (n != 0.0)
+                nets.push_back(n);
+    }
+    return nets;
+}
+
+// --- Targeted: each place where the take-home pay changes its slope --------------------------------
+
+struct Config {
+    const char* name;
+    PackagePeriod period;
+    std::function<void(PackageInput&)> fill;
+};
+
+void Ordinary(PackageInput& in) {
+    in.Age = 40;
+    in.EmployeeUIF = 1;
+    in.EmployerUIF = 1;
+    in.UIFLimit = 12478;
+    in.SkillLevy = 1;
+}
+
+class GrossUpTies : public ::testing::TestWithParam<Config> {};
+
+// At every bracket edge of the annual taxable income (the income where the tax reaches the rebate too),
+// at the UIF ceiling and where the R/A limits change places, required nets that tie with the take-home
+// pay of the salaries there must give the literal loop's answer.
+TEST_P(GrossUpTies, AtEverySlopeChangeTheFirstSalaryIsTheLiterals) {
+    const Config& c = GetParam();
+    PackageInput in;
+    c.fill(in);
+    const double limit = c.period == PackagePeriod::Annual ? 560000.0 : 48000.0;
+    in.NetReq = 1.0; // any non-zero amount: the setup does not depend on it
+    const grossup::Setup setup = SetupOf(in, c.period);
+    const double zeroTax = setup.Rebate / 0.18;
+    std::vector<std::function<bool(const grossup::Trial&)>> events;
+    for (double bound : {zeroTax, 132000.0, 210000.0, 290000.0, 410000.0, 525000.0})
+        events.push_back([bound](const grossup::Trial& t) { return t.AnnualTaxable > bound; });
+    events.push_back([&](const grossup::Trial& t) { return t.UIFBase > setup.UIFCeiling; });
+    events.push_back([](const grossup::Trial& t) {
+        return t.RA.LimitC > (t.RA.LimitA > 1750.0 / 12 ? t.RA.LimitA : 1750.0 / 12);
+    });
+    events.push_back([](const grossup::Trial& t) { return t.RA.LimitC > 1750.0; });
+    events.push_back([&](const grossup::Trial& t) { return t.RA.LimitC >= setup.RAEntered; });
+    events.push_back([](const grossup::Trial& t) { return t.RA.LimitA < 1750.0 / 12; });
+    events.push_back([](const grossup::Trial& t) { return t.RA.LimitA < 1750.0; });
+    int checked = 0;
+    for (const auto& event : events) {
+        const double t = FirstWhere(event, setup, limit);
+        if (t > limit)
+            continue;
+        for (double net : NetsAround(setup, t)) {
+            in.NetReq = net;
+            EXPECT_TRUE(SameAsLiteral(in, c.period, limit));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configs, GrossUpTies,
+    ::testing::Values(
+        Config{"AnnualNothingEntered", PackagePeriod::Annual, [](auto& in) { in.Age = 40; }},
+        Config{"MonthlyNothingEntered", PackagePeriod::Monthly, [](auto& in) { in.Age = 40; }},
+        Config{"AnnualOrdinary", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 7.5;
+                   in.EmployerPenCont = 10;
+               }},
+        Config{"MonthlyOrdinary", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 7.5;
+                   in.ProvCont = 5;
+                   in.TravAll = 1500;
+                   in.MedAidContCC = 1800;
+                   in.PMems = 2;
+               }},
+        Config{"Age64", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.Age = 64;
+                   in.MedDeduct = 5000;
+                   in.MedAidCont = 12000;
+               }},
+        Config{"Age65", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.Age = 65;
+                   in.MedDeduct = 5000;
+                   in.MedAidCont = 12000;
+               }},
+        Config{"MonthlyAge65", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.Age = 65;
+                   in.MedDeduct = 400;
+               }},
+        // Without fund percentages limit C grows with the salary and passes B and then the entry.
+        Config{"AnnualRAWithoutFunds", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.RAEntered = 6000;
+               }},
+        Config{"MonthlyRAWithoutFunds", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.RAEntered = 700;
+               }},
+        // With a pension limit A falls below B as the salary grows.
+        Config{"AnnualRALimitAFalls", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 7.5;
+                   in.RAEntered = 4000;
+                   in.OtherTaxFB = 8000;
+               }},
+        Config{"DirectiveYes", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 7.5;
+                   in.RAEntered = 2500;
+                   in.Directive = "y";
+               }},
+        // UIF of 80%: the take-home pay falls with each rand until the ceiling, then rises again.
+        Config{"HeavyUIFBelowCeiling", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.EmployeeUIF = 80;
+                   in.UIFLimit = 3000;
+               }},
+        Config{"AnnualHeavyUIF", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.EmployeeUIF = 65;
+                   in.UIFLimit = 4000;
+                   in.CompCar = 100000;
+               }},
+        // High pension and provident: the pay rises by a few cents a rand, then falls in the top brackets.
+        Config{"HighPensionAndProvident", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 55;
+                   in.ProvCont = 30;
+               }},
+        Config{"ProvidentLevelInTopBracket", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.UIFLimit = 0;
+                   in.ProvCont = 60; // 1 − 0.6 − 0.4 = 0: level from the top bracket on
+               }},
+        Config{"PensionAlmostAll", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 99.999;
+                   in.TravAll = 20000;
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Seeded random inputs ------------------------------------------------------------------------
+
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : m_rng(seed) {}
+    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_rng); }
+    double Cents(double hi) { return std::round(Uniform(0.0, hi) * 100.0) / 100.0; }
+    double Percent(double hi) { return std::round(Uniform(0.0, hi) * 1000.0) / 1000.0; }
+    bool Chance(double p) { return Uniform(0.0, 1.0) < p; }
+    template <typename T> T Pick(std::initializer_list<T> values) {
+        const auto i = std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(m_rng);
+        return values.begin()[i];
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+PackageInput RandomInput(Draw& d, PackagePeriod period) {
+    const bool annual = period == PackagePeriod::Annual;
+    const double scale = annual ? 12.0 : 1.0;
+    PackageInput in;
+    in.Age = d.Pick<std::int16_t>({0, 30, 64, 65, 90});
+    in.PensionCont = d.Chance(0.4)   ? 0.0
+                     : d.Chance(0.5) ? d.Pick({5.0, 7.5, 10.0})
+                     : d.Chance(0.8) ? d.Percent(100)
+                                     : d.Pick({50.0, 99.999, 100.0});
+    in.EmployerPenCont = d.Chance(0.5) ? 0.0 : d.Percent(20);
+    in.ProvCont = d.Chance(0.6) ? 0.0
+                  : d.Chance(0.7)
+                      ? d.Percent(100)
+                      : d.Pick({5.0, 100.0 - in.PensionCont, 60.0 * (1.0 - in.PensionCont / 100.0)});
+    in.EmployerProvCont = d.Chance(0.5) ? 0.0 : d.Percent(15);
+    in.EmployeeUIF = d.Chance(0.5)   ? 1.0
+                     : d.Chance(0.4) ? 0.0
+                     : d.Chance(0.5) ? d.Percent(100)
+                                     : d.Pick({60.0, 80.0, 100.0});
+    in.EmployerUIF = d.Chance(0.5) ? 1.0 : d.Percent(100);
+    in.SkillLevy = d.Pick({0.0, 1.0});
+    in.UIFLimit = d.Chance(0.4) ? 12478.0 : std::round(d.Uniform(0.0, 8000.0));
+    in.CompCar = d.Chance(0.7) ? 0.0 : d.Cents(annual ? 300000 : 200000);
+    in.CompCarCC = d.Chance(0.5) ? 0.0 : d.Cents(3000 * scale);
+    in.MedAidCont = d.Chance(0.6) ? 0.0 : d.Cents(1500 * scale);
+    in.MedAidContCC = d.Chance(0.5) ? 0.0 : d.Cents(2500 * scale);
+    in.PMems = d.Pick({0.0, 1.0, 2.0});
+    in.AddBens = d.Pick({0.0, 0.0, 1.0, 3.0});
+    in.OtherTaxFB = d.Chance(0.7) ? 0.0 : d.Cents(800 * scale);
+    for (std::size_t i = 0; i < 4; ++i)
+        in.SetOtherExp(i, d.Chance(0.8) ? 0.0 : d.Cents(400 * scale));
+    in.Directive = d.Chance(0.2) ? "y" : "n";
+    in.RAEntered = d.Chance(0.4) ? 0.0 : d.Chance(0.5) ? d.Pick({500.0, 6000.0}) : d.Cents(800 * scale);
+    in.MedDeduct = d.Chance(0.6) ? 0.0 : d.Cents(500 * scale);
+    in.TravAll = d.Chance(0.6) ? 0.0 : d.Cents(2500 * scale);
+    // Nets whose salaries stay within reach of the literal loop; now and then one at a tie.
+    const double highest =
+        annual ? (d.Chance(0.04) ? 450000.0 : 100000.0) : (d.Chance(0.1) ? 30000.0 : 9000.0);
+    in.NetReq = d.Cents(highest);
+    if (in.NetReq == 0.0)
+        in.NetReq = 0.01;
+    return in;
+}
+
+TEST(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
+    int cases = 0;
+    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+        Draw d(seed);
+        for (auto period : {PackagePeriod::Annual, PackagePeriod::Monthly}) {
+            PackageInput in = RandomInput(d, period);
+            // A limit a few times the net keeps the literal loop short where no salary reaches it.
+            const auto limitFor = [period](double net) {
+                return std::floor(
+                           std::clamp(3.0 * net, 1.0, period == PackagePeriod::Annual ? 600000.0 : 60000.0)) +
+                       5000.0;
+            };
+            ASSERT_TRUE(SameAsLiteral(in, period, limitFor(in.NetReq))) << "seed " << seed;
+            // The same inputs with a net that ties with the take-home pay of a salary on the way.
+            const grossup::Setup setup = SetupOf(in, period);
+            const double t = std::floor(d.Uniform(1.0, period == PackagePeriod::Annual ? 60000.0 : 9000.0));
+            const auto nets = NetsAround(setup, t);
+            in.NetReq = nets[std::size_t(d.Uniform(0.0, double(nets.size()) - 0.5))];
+            ASSERT_TRUE(SameAsLiteral(in, period, limitFor(t))) << "seed " << seed << " tie at " << t;
+            cases += 2;
+        }
+    }
+    EXPECT_EQ(cases, 8000);
+}
+
+// --- The search on its own: speed and its stops -----------------------------------------------------
+
+struct ScaleCase {
+    PackagePeriod period;
+    double netReq;
+};
+
+class GrossUpScale : public ::testing::TestWithParam<ScaleCase> {};
+
+// The first salary at any size is found with a few dozen trials: its pay is above the net and the pay of
+// the salary before it is not.
+TEST_P(GrossUpScale, FindsLargeSalariesInFewTrials) {
+    PackageInput in;
+    Ordinary(in);
+    in.PensionCont = 7.5;
+    in.ProvCont = 5;
+    in.RAEntered = 2000;
+    in.NetReq = GetParam().netReq;
+    const grossup::Setup setup = SetupOf(in, GetParam().period);
+    const auto found = grossup::FindFirstSalary(setup, in.NetReq, GrossUpSalaryLimit);
+    ASSERT_EQ(found.End, grossup::SearchEnd::Found);
+    EXPECT_GT(Evaluate(setup, found.Salary).Net, in.NetReq);
+    EXPECT_LE(Evaluate(setup, found.Salary - 1).Net, in.NetReq);
+    EXPECT_LT(found.Trials, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nets, GrossUpScale,
+                         ::testing::Values(ScaleCase{PackagePeriod::Annual, 100000},
+                                           ScaleCase{PackagePeriod::Annual, 300000},
+                                           ScaleCase{PackagePeriod::Annual, 10000000},
+                                           ScaleCase{PackagePeriod::Annual, 99999999.99},
+                                           ScaleCase{PackagePeriod::Monthly, 100000},
+                                           ScaleCase{PackagePeriod::Monthly, 99999999.99}));
+
+TEST(GrossUpSearch, ThreeDecimalPercentagesLeavingMillionthsStillReachTheNet) {
+    // 1 − p − 0.4 (1 − p) with p = 99.999%: six millionths of each further rand reach the employee.
+    PackageInput in;
+    in.Age = 40;
+    in.PensionCont = 99.999;
+    in.NetReq = 1000;
+    const grossup::Setup setup = SetupOf(in, PackagePeriod::Annual);
+    const auto found = grossup::FindFirstSalary(setup, in.NetReq, GrossUpSalaryLimit);
+    ASSERT_EQ(found.End, grossup::SearchEnd::Found);
+    EXPECT_GT(found.Salary, 1.0e8);
+    EXPECT_GT(Evaluate(setup, found.Salary).Net, in.NetReq);
+    EXPECT_LE(Evaluate(setup, found.Salary - 1).Net, in.NetReq);
+}
+
+TEST(GrossUpSearch, ALevelPayExactlyAtTheNetEndsWithoutResult) {
+    // Pension of 100% and a travel allowance equal to the net: every salary takes home exactly the net,
+    // never more. The search tries its budget one by one and stops; a limit it can reach ends the same way
+    // as the literal loop.
+    PackageInput in;
+    in.Age = 40;
+    in.PensionCont = 100;
+    in.TravAll = 1000;
+    in.NetReq = 1000;
+    EXPECT_TRUE(SameAsLiteral(in, PackagePeriod::Annual, 50000));
+    const auto found =
+        grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Annual), in.NetReq, GrossUpSalaryLimit);
+    EXPECT_EQ(found.End, grossup::SearchEnd::GaveUp);
+    PackageResult r;
+    EXPECT_EQ(SalPackGrossUp(in, PackagePeriod::Annual, r), PackageStop::NoSalaryReachesNet);
+}
+
+TEST(GrossUpSearch, UnreachableNetsAreProvenQuickly) {
+    for (const auto& [pension, provident, uif] :
+         {std::tuple{60.0, 40.0, 1.0}, {100.0, 0.0, 0.0}, {0.0, 70.0, 1.0}, {30.0, 45.0, 5.0}}) {
+        PackageInput in;
+        Ordinary(in);
+        in.PensionCont = pension;
+        in.ProvCont = provident;
+        in.EmployeeUIF = uif;
+        in.NetReq = 50000;
+        const auto found =
+            grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Monthly), in.NetReq, GrossUpSalaryLimit);
+        EXPECT_EQ(found.End, grossup::SearchEnd::None) << pension << "/" << provident;
+        EXPECT_LT(found.Trials, 2000);
+    }
+}
+
+} // namespace
+} // namespace salvero

@@ -1,0 +1,475 @@
+#include "package/SalaryPackage.h"
+#include "taxrules/TaxRules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace salvero {
+namespace {
+
+constexpr auto Annual = PackagePeriod::Annual;
+constexpr auto Monthly = PackagePeriod::Monthly;
+
+// Every contribution setting 0, age 40, nothing else entered, then the case's own entries.
+PackageInput Entered(const std::function<void(PackageInput&)>& fill) {
+    PackageInput in;
+    in.Age = 40;
+    fill(in);
+    return in;
+}
+
+// --- MedicalSplit ---------------------------------------------------------------------------------
+
+struct MedicalCase {
+    const char* name;
+    double contribution, pMems, addBens;
+    PackagePeriod period;
+    double excess, taxFree;
+};
+
+class MedicalSplitTable : public ::testing::TestWithParam<MedicalCase> {};
+
+TEST_P(MedicalSplitTable, SplitsTheEmployersContributionAtTheCap) {
+    const auto& c = GetParam();
+    const auto r = MedicalSplit(c.contribution, c.pMems, c.addBens, c.period);
+    EXPECT_EQ(r.MedExcess, c.excess);
+    EXPECT_EQ(r.TaxFreeMed, c.taxFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MedicalSplitTable,
+    ::testing::Values(MedicalCase{"MonthlyAboveCapOneMember", 1000, 1, 0, Monthly, 375, 625},
+                      MedicalCase{"MonthlyBelowCap", 500, 1, 0, Monthly, 0, 500},
+                      MedicalCase{"NothingContributed", 0, 0, 0, Monthly, 0, 0},
+                      MedicalCase{"ExactlyAtCapCountsAsAtLeast", 12060, 1, 1, Annual, 0, 12060},
+                      MedicalCase{"AnnualCapIsTwelveMonths", 20000, 2, 0, Annual, 5000, 15000},
+                      MedicalCase{"NoMembersEverythingTaxable", 800, 0, 0, Monthly, 800, 0},
+                      MedicalCase{"AdditionalBeneficiaries", 2000, 2, 1, Monthly, 370, 1630}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- RALimit --------------------------------------------------------------------------------------
+
+struct RACase {
+    const char* name;
+    double pen, nonRetBase, entered;
+    const char* directive;
+    PackagePeriod period;
+    double limitA, limitC, deduct;
+};
+
+class RALimitTable : public ::testing::TestWithParam<RACase> {};
+
+TEST_P(RALimitTable, AllowsTheGreatestLimitUnlessADirectiveSaysOtherwise) {
+    const auto& c = GetParam();
+    const auto r = RALimit(c.pen, c.nonRetBase, c.entered, c.directive, c.period);
+    EXPECT_EQ(r.LimitA, c.limitA);
+    EXPECT_EQ(r.LimitC, c.limitC);
+    EXPECT_EQ(r.RADeduct, c.deduct);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RALimitTable,
+    ::testing::Values(RACase{"NegativeLimitAGivesWayToB", 9000, 0, 5000, "n", Annual, -5500, 0, 1750},
+                      // Monthly B is 1750 ÷ 12 exactly as computed: 145.83333333333334.
+                      RACase{"MonthlyLimitAAndB", 750, 0, 500, "n", Monthly, (3500.0 - 12.0 * 750.0) / 12.0,
+                             0, 1750.0 / 12.0},
+                      RACase{"EnteredBelowLimitCStands", 0, 60001, 6000, "n", Annual, 3500, 0.15 * 60001,
+                             6000},
+                      RACase{"LimitCGoverns", 0, 30001, 6000, "n", Annual, 3500, 0.15 * 30001, 0.15 * 30001},
+                      RACase{"LimitAGoverns", 0, 0, 6000, "n", Annual, 3500, 0, 3500},
+                      RACase{"DirectiveYesIsUnlimited", 1000, 0, 50000, "y", Annual, 2500, 0, 50000},
+                      RACase{"AnyDirectiveOtherThanNIsUnlimited", 0, 0, 9000, "", Annual, 3500, 0, 9000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- SalPackGrossUp: worked examples ----------------------------------------------------------
+
+struct GrossUpCase {
+    const char* name;
+    PackagePeriod period;
+    PackageInput input;
+    double trialSalary, taxDeduct, grossSal, totCostComp;
+};
+
+class GrossUpTable : public ::testing::TestWithParam<GrossUpCase> {};
+
+TEST_P(GrossUpTable, FindsTheFirstSalaryAboveTheNetAndItsFigures) {
+    const auto& c = GetParam();
+    PackageInput in = c.input;
+    PackageResult r;
+    const auto calc = CalculatePackage(PackageWindow::Salvero, c.period, in, r);
+    ASSERT_EQ(calc.Stop, PackageStop::None);
+    EXPECT_FALSE(r.NoResult);
+    EXPECT_EQ(r.TrialSalary, c.trialSalary);
+    EXPECT_DOUBLE_EQ(r.TaxDeduct, c.taxDeduct);
+    EXPECT_DOUBLE_EQ(calc.GrossSal, c.grossSal);
+    EXPECT_DOUBLE_EQ(calc.TotCostComp, c.totCostComp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, GrossUpTable,
+    ::testing::Values(
+        GrossUpCase{"AnnualNet100000", Annual, Entered([](auto& in) { in.NetReq = 100000; }), 110054,
+                    10053.72, 110053.72, 110053.72},
+        GrossUpCase{"MonthlyNet10000", Monthly, Entered([](auto& in) { in.NetReq = 10000; }), 11223, 1222.75,
+                    11222.75, 11222.75},
+        GrossUpCase{"MonthlyMedicalAboveCap", Monthly, Entered([](auto& in) {
+                        in.NetReq = 10000;
+                        in.MedAidContCC = 1000;
+                        in.PMems = 1;
+                    }),
+                    11348, 1347.75, 11347.75, 12347.75},
+        GrossUpCase{"MonthlyMedicalBelowCap", Monthly, Entered([](auto& in) {
+                        in.NetReq = 10000;
+                        in.MedAidContCC = 500;
+                        in.PMems = 1;
+                    }),
+                    11223, 1222.75, 11222.75, 11722.75},
+        // Pension 7.5% of 118977 = 8923.275; limit A negative, B (1750) and C (0) lose to the 0 entered.
+        GrossUpCase{"AnnualPension", Annual, Entered([](auto& in) {
+                        in.NetReq = 100000;
+                        in.PensionCont = 7.5;
+                    }),
+                    118977, (118977 - 118977 * 7.5 / 100 - 54200) * 18 / 100, 100000 + 8923.275 + 10053.6705,
+                    100000 + 8923.275 + 10053.6705},
+        // The monthly gross adds the employee's medical aid; the annual one leaves it out.
+        GrossUpCase{"MonthlyGrossAddsMedAidCont", Monthly, Entered([](auto& in) {
+                        in.NetReq = 10000;
+                        in.MedAidCont = 300;
+                    }),
+                    11323, 1322.75, 10000 + 1322.75 + 300, 10000 + 1322.75 + 300},
+        GrossUpCase{"AnnualGrossLeavesMedAidContOut", Annual, Entered([](auto& in) {
+                        in.NetReq = 100000;
+                        in.MedAidCont = 3600;
+                    }),
+                    110844, 10843.92, 110843.92, 110843.92}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GrossUp, RALimitCGovernsOnlyWhereTheSalaryIsSmall) {
+    for (const auto& [net, salary, deduct] :
+         {std::tuple{60000.0, 60001.0, 6000.0}, {30000.0, 30001.0, 4500.15}}) {
+        PackageInput in = Entered([&](auto& p) {
+            p.NetReq = net;
+            p.RAEntered = 6000;
+        });
+        PackageResult r;
+        CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+        EXPECT_EQ(r.TrialSalary, salary);
+        EXPECT_DOUBLE_EQ(r.LimitC, 0.15 * salary);
+        EXPECT_DOUBLE_EQ(r.RADeduct, deduct);
+        EXPECT_EQ(in.RAEntered, r.RADeduct) << "the allowed amount replaces the entry";
+    }
+}
+
+TEST(GrossUp, DirectiveYesDeductsTheWholeEntryAndKeepsIt) {
+    PackageInput in = Entered([](auto& p) {
+        p.NetReq = 200000;
+        p.RAEntered = 50000;
+        p.Directive = "y";
+    });
+    PackageResult r;
+    CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+    EXPECT_EQ(r.RADeduct, 50000);
+    EXPECT_EQ(in.RAEntered, 50000);
+    // Taxable income is the salary less the 50000.
+    EXPECT_DOUBLE_EQ(r.TaxDeduct, ScaleTax(r.TrialSalary - 50000) - 9756);
+}
+
+TEST(GrossUp, MedicalDeductionsCountFrom65AndAreClearedBelow) {
+    PackageInput at65 = Entered([](auto& p) {
+        p.Age = 65;
+        p.NetReq = 100000;
+        p.MedDeduct = 2000;
+    });
+    PackageResult r65;
+    const auto c65 = CalculatePackage(PackageWindow::Salvero, Annual, at65, r65);
+    EXPECT_EQ(r65.MedDeduct, 2000);
+    EXPECT_EQ(at65.MedDeduct, 2000);
+    // Net = T − 2000 − ((T − 2000) × 0.18 − 15156) must pass 100000.
+    EXPECT_DOUBLE_EQ(r65.TaxDeduct, (r65.TrialSalary - 2000) * 18 / 100 - 15156);
+    EXPECT_DOUBLE_EQ(c65.GrossSal, 100000 + 2000 + r65.TaxDeduct);
+
+    PackageInput at64 = at65;
+    at64.Age = 64;
+    PackageResult r64;
+    CalculatePackage(PackageWindow::Salvero, Annual, at64, r64);
+    EXPECT_EQ(at64.MedDeduct, 0);
+    EXPECT_EQ(r64.MedDeduct, 0);
+    EXPECT_EQ(r64.TrialSalary, 110054);
+}
+
+TEST(GrossUp, NetOfZeroKeepsThePreviousFiguresWithoutAMessage) {
+    PackageInput in = Entered([](auto& p) {
+        p.NetReq = 10000;
+        p.MedAidContCC = 1000;
+        p.PMems = 1;
+        p.RAEntered = 100;
+    });
+    PackageResult r;
+    CalculatePackage(PackageWindow::Salvero, Monthly, in, r);
+    const PackageResult before = r;
+    in.NetReq = 0;
+    in.Age = 30;
+    in.RAEntered = 400;
+    const auto c = CalculatePackage(PackageWindow::Salvero, Monthly, in, r);
+    EXPECT_EQ(c.Stop, PackageStop::NothingToCalculate);
+    EXPECT_TRUE(PackageStopMessage(c.Stop).empty());
+    EXPECT_TRUE(r.NoResult);
+    EXPECT_EQ(r.TaxFreeMed, 0) << "the tax-free medical part is the one figure not kept";
+    EXPECT_EQ(r.MedExcess, before.MedExcess);
+    EXPECT_EQ(r.TaxDeduct, before.TaxDeduct);
+    EXPECT_EQ(r.TrialSalary, before.TrialSalary);
+    EXPECT_EQ(in.RAEntered, 400) << "the R/A field keeps its amount";
+    // The totals are worked out again from the kept figures and the new entries.
+    EXPECT_DOUBLE_EQ(c.GrossSal, 0 + before.TaxDeduct);
+    EXPECT_DOUBLE_EQ(c.TotCostComp, c.GrossSal + 1000);
+}
+
+TEST(GrossUp, FringeBenefitsAboveTheNetStopBeforeTheMedicalEntryIsCleared) {
+    PackageInput in = Entered([](auto& p) {
+        p.NetReq = 50000;
+        p.TravAll = 60000;
+        p.MedDeduct = 700;
+    });
+    PackageResult r;
+    const auto c = CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+    EXPECT_EQ(c.Stop, PackageStop::FringeBenefitsTooHigh);
+    EXPECT_EQ(PackageStopMessage(c.Stop), "Fringe benefits more than salary required!");
+    EXPECT_TRUE(r.NoResult);
+    EXPECT_EQ(in.MedDeduct, 700);
+    EXPECT_EQ(c.OnceOff, 0);
+}
+
+TEST(GrossUp, FringeCheckSubtractsTheRAEntryBeforeLimiting) {
+    // 60000 travel − 15000 R/A = 45000, not above the 50000 required: the search runs.
+    PackageInput in = Entered([](auto& p) {
+        p.NetReq = 50000;
+        p.TravAll = 60000;
+        p.RAEntered = 15000;
+    });
+    PackageResult r;
+    EXPECT_EQ(SalPackGrossUp(in, Annual, r), PackageStop::None);
+    EXPECT_LT(r.RADeduct, 15000);
+}
+
+TEST(GrossUp, ContributionsTakingEveryRandEndWithoutResultAtOnce) {
+    for (const auto& [pension, provident] :
+         {std::pair{60.0, 40.0}, {100.0, 0.0}, {0.0, 100.0}, {80.0, 70.0}}) {
+        for (auto period : {Annual, Monthly}) {
+            PackageInput in = Entered([&](auto& p) {
+                p.NetReq = 10000;
+                p.PensionCont = pension;
+                p.ProvCont = provident;
+            });
+            PackageResult r;
+            r.TaxDeduct = 123; // a previous figure
+            EXPECT_EQ(SalPackGrossUp(in, period, r), PackageStop::NoSalaryReachesNet);
+            EXPECT_TRUE(r.NoResult);
+            EXPECT_EQ(r.TaxDeduct, 123);
+            EXPECT_FALSE(PackageStopMessage(PackageStop::NoSalaryReachesNet).empty());
+        }
+    }
+}
+
+TEST(GrossUp, TheLargestNetIsFoundAroundTwoHundredMillion) {
+    PackageInput in = Entered([](auto& p) {
+        p.NetReq = 99999999.99;
+        p.PensionCont = 7.5;
+        p.ProvCont = 5;
+        p.EmployeeUIF = 1;
+        p.UIFLimit = 12478;
+    });
+    PackageResult r;
+    ASSERT_EQ(SalPackGrossUp(in, Monthly, r), PackageStop::None);
+    EXPECT_GT(r.TrialSalary, 1.5e8);
+    EXPECT_LT(r.TrialSalary, 2.5e8);
+}
+
+// --- Calculate as the window runs it -------------------------------------------------------------
+
+TEST(PackageWindowCalculate, FreshWindowShowsZerosEverywhere) {
+    for (auto window : {PackageWindow::Salvero, PackageWindow::Ambrovel}) {
+        PackageInput in;
+        PackageResult r;
+        const auto c = CalculatePackage(window, Monthly, in, r);
+        EXPECT_EQ(c.Stop, PackageStop::NothingToCalculate);
+        EXPECT_EQ(c.GrossSal, 0);
+        EXPECT_EQ(c.TotCostComp, 0);
+        EXPECT_EQ(c.OnceOff, 0);
+        EXPECT_EQ(r.TaxDeduct, 0);
+        EXPECT_TRUE(r.NoResult);
+    }
+}
+
+TEST(PackageWindowCalculate, MoreThanTwoPrincipalMembersAreCappedWithAMessage) {
+    PackageInput in = Entered([](auto& p) {
+        p.Package = 10000;
+        p.PMems = 3;
+        p.MedAidContCC = 2000;
+    });
+    PackageResult r;
+    const auto c = CalculatePackage(PackageWindow::Ambrovel, Monthly, in, r);
+    EXPECT_TRUE(c.PrincipalMembersCapped);
+    EXPECT_EQ(in.PMems, 2);
+    EXPECT_EQ(r.TaxFreeMed, 1250);
+    EXPECT_EQ(r.MedExcess, 750);
+}
+
+TEST(PackageWindowCalculate, OnceOffCarCostShowsOnlyWithoutACarCostToCompany) {
+    PackageInput in = Entered([](auto& p) {
+        p.NetReq = 100000;
+        p.CompCar = 250000;
+    });
+    PackageResult r;
+    EXPECT_EQ(CalculatePackage(PackageWindow::Salvero, Annual, in, r).OnceOff, 250000);
+    in.CompCarCC = 30000;
+    const auto c = CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+    EXPECT_EQ(c.OnceOff, 0);
+    EXPECT_DOUBLE_EQ(c.TotCostComp, c.GrossSal + 30000);
+    in.CompCarCC = 0;
+    in.NetReq = 0;
+    EXPECT_EQ(CalculatePackage(PackageWindow::Salvero, Annual, in, r).OnceOff, 0) << "no result, no once-off";
+}
+
+TEST(PackageWindowCalculate, AllowedRAReplacesTheEntryAndASecondCalculateStartsFromIt) {
+    PackageInput in = Entered([](auto& p) {
+        p.Package = 10000;
+        p.PensionCont = 7.5;
+        p.RAEntered = 500;
+    });
+    PackageResult first;
+    CalculatePackage(PackageWindow::Ambrovel, Monthly, in, first);
+    EXPECT_EQ(in.RAEntered, 1750.0 / 12.0);
+    PackageResult second;
+    CalculatePackage(PackageWindow::Ambrovel, Monthly, in, second);
+    EXPECT_EQ(second.RADeduct, first.RADeduct);
+    EXPECT_EQ(second.TaxDeduct, first.TaxDeduct);
+}
+
+TEST(PackageWindowCalculate, MedicalEntryBelow65IsGoneAfterCalculate) {
+    PackageInput in = Entered([](auto& p) {
+        p.Package = 10000;
+        p.MedDeduct = 1000;
+    });
+    PackageResult r;
+    CalculatePackage(PackageWindow::Ambrovel, Monthly, in, r);
+    EXPECT_EQ(in.MedDeduct, 0);
+}
+
+// --- SalPackForward: worked examples ---------------------------------------------------------
+
+struct ForwardCase {
+    const char* name;
+    PackagePeriod period;
+    PackageInput input;
+    double taxDeduct, takeHome, totCostComp;
+};
+
+class ForwardTable : public ::testing::TestWithParam<ForwardCase> {};
+
+TEST_P(ForwardTable, WorksOutTheTakeHomePayInOnePass) {
+    const auto& c = GetParam();
+    PackageInput in = c.input;
+    PackageResult r;
+    const auto calc = CalculatePackage(PackageWindow::Ambrovel, c.period, in, r);
+    ASSERT_EQ(calc.Stop, PackageStop::None);
+    EXPECT_DOUBLE_EQ(r.TaxDeduct, c.taxDeduct);
+    EXPECT_DOUBLE_EQ(calc.GrossSal, c.takeHome);
+    EXPECT_DOUBLE_EQ(calc.TotCostComp, c.totCostComp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ForwardTable,
+    ::testing::Values(ForwardCase{"AnnualPackage", Annual, Entered([](auto& in) { in.Package = 120000; }),
+                                  11844, 108156, 120000},
+                      ForwardCase{"MonthlyPackage", Monthly, Entered([](auto& in) { in.Package = 10000; }),
+                                  987, 9013, 10000},
+                      ForwardCase{"TravelAllowanceStaysInTakeHome", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.TravAll = 2000;
+                                  }),
+                                  843, 9157, 10000},
+                      ForwardCase{"MedicalAboveCap", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.MedAidContCC = 1000;
+                                      in.PMems = 1;
+                                  }),
+                                  874.5, 8125.5, 10000},
+                      ForwardCase{"MedicalBelowCap", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.MedAidContCC = 500;
+                                      in.PMems = 1;
+                                  }),
+                                  897, 8603, 10000},
+                      ForwardCase{"AnnualPension", Annual, Entered([](auto& in) {
+                                      in.Package = 120000;
+                                      in.PensionCont = 7.5;
+                                  }),
+                                  10224, 100776, 120000},
+                      ForwardCase{"MonthlyPensionAndRA", Monthly, Entered([](auto& in) {
+                                      in.Package = 10000;
+                                      in.PensionCont = 7.5;
+                                      in.RAEntered = 500;
+                                  }),
+                                  825.75, 10000 - 750 - 825.75, 10000},
+                      ForwardCase{"UIFCeilingAndSkillsLevy", Monthly, Entered([](auto& in) {
+                                      in.Package = 20000;
+                                      in.EmployeeUIF = 1;
+                                      in.EmployerUIF = 1;
+                                      in.UIFLimit = 12000;
+                                      in.SkillLevy = 1;
+                                  }),
+                                  3542, 16338, 20320},
+                      // A package smaller than its parts: negative pensionable salary, shown as computed.
+                      ForwardCase{"PackageSmallerThanItsParts", Annual, Entered([](auto& in) {
+                                      in.Package = 1000;
+                                      in.TravAll = 5000;
+                                      in.PensionCont = 10;
+                                  }),
+                                  0, 1000 + 400, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Forward, PensionAndLimitsOfTheMonthlyExample) {
+    PackageInput in = Entered([](auto& p) {
+        p.Package = 10000;
+        p.PensionCont = 7.5;
+        p.RAEntered = 500;
+    });
+    PackageResult r;
+    SalPackForward(in, Monthly, r);
+    EXPECT_EQ(r.PenDeduct, 750);
+    EXPECT_DOUBLE_EQ(r.LimitA, -458.33333333333331);
+    EXPECT_EQ(r.RADeduct, 145.83333333333334);
+}
+
+TEST(Forward, UIFIsReckonedOnTheCeilingAndSkillsLevyOnTheWholeBase) {
+    PackageInput in = Entered([](auto& p) {
+        p.Package = 20000;
+        p.EmployeeUIF = 1;
+        p.EmployerUIF = 2;
+        p.UIFLimit = 12000;
+        p.SkillLevy = 1;
+    });
+    PackageResult r;
+    SalPackForward(in, Monthly, r);
+    EXPECT_EQ(r.UIFCont, 120);
+    EXPECT_EQ(r.UIFContCC, 240);
+    EXPECT_EQ(r.SkillLevAmt, 200);
+}
+
+TEST(Forward, PackageOfZeroKeepsThePreviousFigures) {
+    PackageInput in = Entered([](auto& p) { p.Package = 10000; });
+    PackageResult r;
+    SalPackForward(in, Monthly, r);
+    const double tax = r.TaxDeduct;
+    in.Package = 0;
+    in.MedDeduct = 500;
+    EXPECT_EQ(SalPackForward(in, Monthly, r), PackageStop::NothingToCalculate);
+    EXPECT_EQ(r.TaxDeduct, tax);
+    EXPECT_TRUE(r.NoResult);
+    EXPECT_EQ(in.MedDeduct, 500) << "the stop comes before the age step";
+}
+
+} // namespace
+} // namespace salvero
