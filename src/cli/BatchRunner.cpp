@@ -181,13 +181,30 @@ std::optional<std::string> ValueFromText(const InputSpec& spec, const std::strin
     return std::nullopt;
 }
 
+// A JSON string; texts that are not plain printable ASCII go through the library's serializer.
+void AppendJsonString(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+            out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+            return;
+        }
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
 void AppendOutputValue(std::string& out, const OutputValue& value) {
     if (const double* d = std::get_if<double>(&value))
         AppendNumber(out, *d);
     else if (const bool* b = std::get_if<bool>(&value))
         out += *b ? "true" : "false";
     else
-        out += json(std::get<std::string>(value)).dump();
+        AppendJsonString(out, std::get<std::string>(value));
 }
 
 std::string OutputCellText(const OutputValue& value) {
@@ -256,10 +273,17 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
     values.reserve(calc->inputs.size());
     for (const auto& spec : calc->inputs)
         values.push_back(DefaultValue(spec));
+    std::size_t hint = 0; // lines mostly give their keys in the order --list shows them
     for (const auto& [key, value] : line.inputs) {
-        std::size_t k = 0;
-        while (k < calc->inputs.size() && calc->inputs[k].key != key)
-            ++k;
+        std::size_t k = calc->inputs.size();
+        for (std::size_t step = 0; step < calc->inputs.size(); ++step) {
+            const std::size_t i = (hint + step) % calc->inputs.size();
+            if (calc->inputs[i].key == key) {
+                k = i;
+                hint = i + 1;
+                break;
+            }
+        }
         if (k == calc->inputs.size()) {
             AppendErrorLine(out, id, lineNo, "unknown input key " + Quoted(key) + " for " + calc->name);
             return false;

@@ -1,5 +1,6 @@
 #include "cli/Calculator.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace salvero::cli {
@@ -44,19 +45,36 @@ InputSpec AmountList(std::string key, std::size_t maxItems, double min, double m
     return s;
 }
 
-std::size_t Inputs::Index(std::string_view key) const {
-    for (std::size_t i = 0; i < m_specs->size(); ++i)
-        if ((*m_specs)[i].key == key)
+// Calculators mostly read their inputs and write their outputs in the order they declare them, so the
+// search starts where the last one was found.
+namespace {
+
+template <typename Keyed, typename KeyOf>
+std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf, std::string_view key,
+                                    std::size_t& hint) {
+    const std::size_t n = items.size();
+    for (std::size_t step = 0; step < n; ++step) {
+        const std::size_t i = (hint + step) % n;
+        if (keyOf(items[i]) == key) {
+            hint = i + 1 == n ? 0 : i + 1;
             return i;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::size_t Inputs::Index(std::string_view key) const {
+    if (auto i = FindFrom(*m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))
+        return *i;
     throw std::logic_error("calculator reads an input it does not declare: " + std::string(key));
 }
 
 void Outcome::Set(std::string_view key, OutputValue value) {
-    for (std::size_t i = 0; i < m_keys->size(); ++i) {
-        if ((*m_keys)[i] == key) {
-            m_values[i] = std::move(value);
-            return;
-        }
+    if (auto i = FindFrom(*m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint)) {
+        m_values[*i] = std::move(value);
+        return;
     }
     throw std::logic_error("calculator writes an output it does not declare: " + std::string(key));
 }

@@ -61,6 +61,7 @@ private:
 
     const std::vector<InputSpec>* m_specs;
     std::vector<Value> m_values;
+    mutable std::size_t m_hint = 0;
 };
 
 using OutputValue = std::variant<double, bool, std::string>;
@@ -83,6 +84,7 @@ public:
 private:
     const std::vector<std::string>* m_keys;
     std::vector<std::optional<OutputValue>> m_values;
+    std::size_t m_hint = 0;
     std::optional<std::string> m_message;
     std::optional<std::string> m_error;
 };
