@@ -81,6 +81,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "UIFEmployer", 6}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+class TaxCheckBatchExactFigures : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(TaxCheckBatchExactFigures, LineGivesTheFigureToTheLastBit) {
+    const json line = OneLine(GetParam().calculator, GetParam().inputs);
+    ASSERT_TRUE(line.contains("outputs")) << line;
+    EXPECT_EQ(line["outputs"][GetParam().key].get<double>(), GetParam().value) << line;
+}
+
+// Each figure is computed in the order the rules write it; the regrouping named beside it (the same
+// sum on paper) ends in another last digit.
+INSTANTIATE_TEST_SUITE_P(
+    WrittenOrder, TaxCheckBatchExactFigures,
+    ::testing::Values(
+        // 52 × (Wn / Wt) × net and (tax − rebate) / 52 × Wt / Wn; not 52 × Wn / Wt × net, nor
+        // (tax − rebate) × Wt / (52 × Wn).
+        FigureCase{"weekly-check", R"({"Rem": 17403.18, "Wn": 7, "Wt": 3})", "TaxDeduction",
+                   6410.7555164835185},
+        // Weekly limit 12478 × 12 / 52, not 12478 × (12 / 52).
+        FigureCase{"weekly-check", R"({"Rem": 4000, "EmployeeUIF": 1, "UIFLimit": 12478})", "UIFEmployee",
+                   28.795384615384613},
+        // Daily limit 12478.5 × 12 / 200, not 12478.5 × (12 / 200).
+        FigureCase{"daily-check", R"({"Rem": 800, "EmployerUIF": 1, "UIFLimit": 12478.5})", "UIFEmployer",
+                   7.487100000000001},
+        // UIF is base × % / 100; the levy is base × (% / 100).
+        FigureCase{"daily-check",
+                   R"({"Rem": 4538.53, "EmployeeUIF": 1.1, "SkillLevy": 1.1, "UIFLimit": 999999.99})",
+                   "UIFEmployee", 49.923829999999995},
+        FigureCase{"daily-check",
+                   R"({"Rem": 4538.53, "EmployeeUIF": 1.1, "SkillLevy": 1.1, "UIFLimit": 999999.99})", "SDL",
+                   49.92383},
+        // (tax − rebate) / 261, not tax / 261 − rebate / 261.
+        FigureCase{"daily-check", R"({"Rem": 2509.5})", "TaxDeduction", 747.8766283524903},
+        // Part year: x × 365 / N before the scale and figure × N / 365 after it, not × (365 / N) or × (N /
+        // 365).
+        FigureCase{"annual-check", R"({"Rem": 134179, "E": "30/08/2009"})", "PAYE", 24941.864383561642},
+        FigureCase{"annual-check", R"({"Rem": 134179, "E": "30/08/2009"})", "Total", 25465.294520547945}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST(TaxCheckBatch, MonthlyLineAnswersEveryOutput) {
     const json line =
         OneLine("monthly-check", R"({"Age": 40, "Rem": 20000, "EmployeeUIF": 1, "EmployerUIF": 1, )"
