@@ -180,8 +180,9 @@ TEST_P(NumberText, ShortestDigitsInPlainNotation) {
     std::string s;
     AppendNumber(s, GetParam().value);
     EXPECT_EQ(s, GetParam().text);
-    if (std::isfinite(GetParam().value))
+    if (std::isfinite(GetParam().value)) {
         EXPECT_EQ(std::stod(s), GetParam().value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
