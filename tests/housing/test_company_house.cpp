@@ -54,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(AmountRules, CompanyHouseBenefit,
                              HouseCase{100000, 1, 1, 3, 15000, 12, 0.15, -3000},
                              HouseCase{100000, 1, 1, 3, 0, 0, 0.15, 0}));
 
+TEST(CompanyHouseBenefit, PeriodIsDividedByTwelveBeforeItMultiplies) {
+    // (salary − 20000) × rate × (period ÷ 12): 152.77499999999998, where × period ÷ 12 gives 152.775.
+    HouseValues h;
+    h.HouseSalary = 32222;
+    h.HouseFurnishing = 1;
+    h.HousePowerPaidBy = 1;
+    h.HouseRooms = 3;
+    h.HousePeriod = 1;
+    RACCCALC(h);
+    EXPECT_EQ(h.HouseTaxableAmount, 152.77499999999998);
+}
+
 TEST(HousePeriod, OneToTwelveMonths) {
     EXPECT_FALSE(HousePeriodAccepted(0));
     EXPECT_TRUE(HousePeriodAccepted(1));

@@ -67,6 +67,19 @@ TEST_F(CarComparison, IncludeFlagsOfTheAllowanceWindowApply) {
     EXPECT_NEAR(m_shared.Result.DeductionClaim, 23652, 1e-7);
 }
 
+TEST_F(CarComparison, FiguresFollowTheOrderOfTheRules) {
+    // 0.025 × 12 × value: 60000.00000000001 (value × 0.025 × 12 would be 60000).
+    Slot().VehicleValue = 100000;
+    Slot().AllowanceReceived = 60000;
+    Slot().CloseKmReading = 27777;
+    CalcCarComparison(m_shared, m_window);
+    EXPECT_EQ(m_window.CarTaxableAmount1, 60000.00000000001);
+    // (income + allowance) − claim: 15372.447999999997, where income + (allowance − claim) gives
+    // 15372.448000000004.
+    EXPECT_EQ(m_shared.Result.DeductionClaim, 22526.208000000002);
+    EXPECT_EQ(m_window.TaxCommitment3, 15372.447999999997);
+}
+
 TEST_F(CarComparison, NoIncomeChangesNothing) {
     m_shared.PresentTaxableIncome = 0;
     m_window.TaxCommitment1 = 123;

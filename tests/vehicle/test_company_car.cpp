@@ -36,6 +36,19 @@ INSTANTIATE_TEST_SUITE_P(Reductions, CompanyCarBenefit,
                                            CarCase{200000, 0, 0, 12, 60000, 96000},
                                            CarCase{0, 2, 2, 12, 0, 0}, CarCase{200000, 1, 1, 0, 0, 0}));
 
+TEST(CompanyCarBenefit, ReductionsAreTakenOffOneAfterTheOther) {
+    // V × 0.04 − V × 0.0022 − V × 0.0018, then × M: exactly 43200, where V × (0.04 − 0.0022 − 0.0018) × M
+    // gives 43199.99999999999.
+    CompCarValues car;
+    car.CompCarValue = 100000;
+    car.FuelPaidBy = 2;
+    car.MaintenancePaidBy = 2;
+    car.PeriodOfUse = 12;
+    FBCCCALC(car);
+    EXPECT_EQ(car.CompCarTaxable1, 25200);
+    EXPECT_EQ(car.CompCarTaxable2, 43200);
+}
+
 TEST(PeriodOfUse, OneToTwelveMonths) {
     EXPECT_FALSE(PeriodOfUseAccepted(0));
     EXPECT_TRUE(PeriodOfUseAccepted(1));

@@ -241,6 +241,67 @@ TEST(SharedStateForm, RunsOnTheNamedSlotWithTheSharedFlags) {
     EXPECT_NEAR(v.Result.FixedCentsPerKm, 84.3, Tol);
 }
 
+// ---- Exact figures where the order of operations shows -------------------------------------------------
+// Each figure is the double the rule's own order gives; a regrouped formula lands a bit off. Compared with
+// EXPECT_EQ on purpose: the tables above allow for floating-point error, these do not.
+
+struct ExactCase {
+    const char* name;
+    TravelSlotKind kind;
+    bool deemed;
+    double value, close, logBook, periodDays, costs;
+    double TravelResult::*figure;
+    double expected;
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExactFigure : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactFigure, FollowsTheOrderOfTheRule) {
+    const auto& c = GetParam();
+    TravelSlot slot;
+    slot.VehicleValue = c.value;
+    slot.CloseKmReading = c.close;
+    slot.BusinessKmRecorded = c.logBook;
+    slot.PeriodDays = c.periodDays;
+    slot.OtherExpenses = c.costs;
+    TravelResult r;
+    if (c.deemed)
+        CalcTravelDeemed(slot, c.kind, {}, r);
+    else
+        CalcTravelActual(slot, c.kind, {}, r);
+    EXPECT_EQ(r.*c.figure, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrderOfOperations, ExactFigure,
+    ::testing::Values(
+        // D × 14000 / 365, not D × (14000 / 365) (191.7808219178082).
+        ExactCase{"part_year_business_above_32001", A, true, 150000, 40000, 0, 5, 0,
+                  &TravelResult::BusinessDistance, 191.78082191780823},
+        ExactCase{"part_year_private_above_32001", A, true, 150000, 40000, 0, 5, 0,
+                  &TravelResult::PrivateDistance, 39808.21},
+        // business × total cents / 100, not business × (total cents / 100) (12628.303380000001).
+        ExactCase{"deemed_claim", A, true, 150000, 30000, 0, 182, 0, &TravelResult::DeductionClaim,
+                  12628.30338},
+        // costs × business / total, not costs × (business / total) (26666.666666666664).
+        ExactCase{"apportioned_claim", A, false, 0, 45000, 20000, 365, 60000, &TravelResult::DeductionClaim,
+                  26666.666666666668},
+        ExactCase{"apportioned_private_use", A, false, 0, 45000, 20000, 365, 60000, &TravelResult::PrivateUse,
+                  33333.33333333333},
+        // value × 0.025 × 12 × D / 365 less 0.0022 × value × D / 365 × 12 and 0.0018 × value × D / 365 × 12.
+        ExactCase{"valued_private_use_part_year", A, false, 200000, 0, 0, 182, 70000,
+                  &TravelResult::PrivateUse, 25130.95890410959},
+        ExactCase{"valued_claim_part_year", A, false, 200000, 0, 0, 182, 70000, &TravelResult::DeductionClaim,
+                  44869.04109589041},
+        // value × 0.025 × 12 first: 0.025 × 12 × value would give 60000.00000000001.
+        ExactCase{"valued_private_use_comparison", C, false, 200000, 0, 0, 0, 70000,
+                  &TravelResult::PrivateUse, 60000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PaymentCase {
     double wear, lease;
     bool accepted;
