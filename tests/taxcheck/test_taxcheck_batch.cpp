@@ -1,4 +1,5 @@
 #include "cli/BatchRunner.h"
+#include "support/BatchRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,20 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Run {
-    int status;
-    std::string out;
-};
-
-Run Batch(std::vector<std::string> args, const std::string& input) {
-    std::vector<char*> argv{const_cast<char*>("salvero-calc")};
-    for (auto& a : args)
-        argv.push_back(a.data());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = BatchMain(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str()};
-}
+using test::Batch;
 
 json OneLine(const std::string& calculator, const std::string& inputs) {
     const auto run = Batch({}, R"({"calculator": ")" + calculator + R"(", "inputs": )" + inputs + "}\n");
