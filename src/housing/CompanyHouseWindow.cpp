@@ -17,7 +17,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,11 +41,46 @@ constexpr std::int64_t MaxRooms = 99;
 constexpr std::int64_t MinPeriod = 1;
 constexpr std::int64_t MaxPeriod = 12;
 
+// A caption that spaces its "R" out to the field, as the captions' own run of spaces does in the
+// design's font: the text is kept exactly as given, and what follows its last run of spaces is drawn
+// against the right edge, so that the "R"s of the lines stand in one column whatever the font.
+class SpacedCaption final : public QLabel {
+public:
+    SpacedCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        QString body = text;
+        while (body.endsWith(QLatin1Char(' ')))
+            body.chop(1);
+        static const QRegularExpression spaces(QStringLiteral(" {2,}"));
+        const qsizetype gap = body.lastIndexOf(spaces);
+        if (gap > 0) {
+            m_left = body.left(gap);
+            m_right = body.mid(gap).trimmed();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (m_right.isEmpty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                              m_left, foregroundRole());
+        style()->drawItemText(&painter, area, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
+                              m_right, foregroundRole());
+    }
+
+private:
+    QString m_left;
+    QString m_right;
+};
+
 QLabel* Caption(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new SpacedCaption(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromUtf8(name));
-    // The captions carry their own spacing; a mnemonic-free label shows it as it stands.
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -105,7 +144,7 @@ CompanyHouseWindow::CompanyHouseWindow(SharedState& state, const AppPaths& paths
 
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
     connect(m_calculate, &QPushButton::clicked, this, &CompanyHouseWindow::Calculate);
-    connect(m_print, &QPushButton::clicked, m_panel, &PrintPanel::ShowPanel);
+    connect(m_print, &QPushButton::clicked, this, &CompanyHouseWindow::ShowPrintPanel);
     connect(m_panel, &PrintPanel::PrintRequested, this, &CompanyHouseWindow::OnPrintRequested);
     connect(m_panel, &PrintPanel::Cancelled, this, [this] { m_print->setFocus(Qt::OtherFocusReason); });
 
@@ -149,11 +188,16 @@ void CompanyHouseWindow::BuildControls() {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     int row = 0;
+    // A field and what follows it ("p.a.", "months.") side by side, whatever the field's width.
     const auto addLine = [&](QLabel* label, QWidget* control, QLabel* after) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(control, row, 1, Qt::AlignLeft);
+        auto* entry = new QHBoxLayout;
+        entry->setSpacing(6);
+        entry->addWidget(control);
         if (after)
-            grid->addWidget(after, row, 2);
+            entry->addWidget(after);
+        entry->addStretch();
+        grid->addWidget(label, row, 0);
+        grid->addLayout(entry, row, 1);
         ++row;
     };
     const auto addPair = [&](QLabel* label, QCheckBox* first, QCheckBox* second) {
@@ -163,7 +207,7 @@ void CompanyHouseWindow::BuildControls() {
         boxes->addWidget(second);
         boxes->addStretch();
         grid->addWidget(label, row, 0);
-        grid->addLayout(boxes, row, 1, 1, 2);
+        grid->addLayout(boxes, row, 1);
         ++row;
     };
     addLine(Caption("lblSalary", "Salary                           R", this), m_salary,
@@ -180,9 +224,9 @@ void CompanyHouseWindow::BuildControls() {
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, row++, 0, 1, 3);
+    grid->addWidget(line, row++, 0, 1, 2);
     addLine(Caption("lblTaxable", "The taxable amount is    R", this), m_taxable, nullptr);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -267,17 +311,40 @@ void CompanyHouseWindow::OnActivated() {
     m_salary->setFocus(Qt::OtherFocusReason);
 }
 
+// The message waits until the event that moved the focus is done: a click on a button that took the
+// focus from the period completes first (with the period the field kept), instead of losing its mouse
+// release to the message box and staying pressed.
 void CompanyHouseWindow::OnPeriodOutOfRange() {
     const bool entered = m_periodTyped || m_periodEnter;
     m_periodTyped = false;
     m_periodEnter = false;
-    if (!entered)
+    if (!entered || m_periodMessagePending)
         return; // left as it was: nothing was entered
-    m_presenter.Show(this, Message{QString::fromUtf8(HousePeriodMessage.data(), HousePeriodMessage.size()),
-                                   QString::fromUtf8(HousePeriodTitle.data(), HousePeriodTitle.size()),
-                                   MessageIcon::Error, MessageButtons::Ok});
-    m_period->setFocus(Qt::OtherFocusReason);
-    m_period->selectAll();
+    m_periodMessagePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_periodMessagePending = false;
+        if (!isVisible())
+            return; // the window was closed by the same click
+        m_presenter.Show(this,
+                         Message{QString::fromUtf8(HousePeriodMessage.data(), HousePeriodMessage.size()),
+                                 QString::fromUtf8(HousePeriodTitle.data(), HousePeriodTitle.size()),
+                                 MessageIcon::Error, MessageButtons::Ok});
+        m_period->setFocus(Qt::OtherFocusReason);
+        m_period->selectAll();
+    });
+}
+
+// The panel lies across the window over the lines of the rooms, the rent and the period, leaving the
+// salary, the choices and the result in view.
+void CompanyHouseWindow::ShowPrintPanel() {
+    const QWidget* firstCovered = findChild<QWidget*>(QStringLiteral("lblRooms"));
+    const QWidget* lastCovered = findChild<QWidget*>(QStringLiteral("lblPeriod"));
+    const int top = std::min(firstCovered->y(), m_rooms->y()) - 4;
+    const int bottom = std::max(lastCovered->geometry().bottom(), m_period->geometry().bottom()) + 4;
+    m_panel->setMinimumSize(width() - 8, bottom - top + 1);
+    const int height = std::max(m_panel->minimumHeight(), m_panel->sizeHint().height());
+    m_panel->PlaceAt(QPoint(4, std::clamp(top, 4, std::max(4, this->height() - height - 4))));
+    m_panel->ShowPanel();
 }
 
 ReportEngine& CompanyHouseWindow::Engine() {
@@ -332,11 +399,10 @@ QAbstractButton* CompanyHouseWindow::MnemonicTarget(const QKeyEvent& key) const 
 }
 
 // As the mnemonic of a dialog: the focus to the control (which checks the entry being left), then the
-// click, unless the entry left behind was refused and took the focus back.
+// click, as a mouse click would do.
 void CompanyHouseWindow::ActivateMnemonic(QAbstractButton* button) {
     button->setFocus(Qt::ShortcutFocusReason);
-    if (focusWidget() == button)
-        button->click();
+    button->click();
 }
 
 bool CompanyHouseWindow::eventFilter(QObject* watched, QEvent* event) {

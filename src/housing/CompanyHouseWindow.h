@@ -67,6 +67,7 @@ private:
     void ShowPair(const SwitchPair& pair);
     void OnPairClicked(const SwitchPair& pair, QCheckBox* box, bool checked);
     void OnPeriodOutOfRange();
+    void ShowPrintPanel();
     void OnPrintRequested(int destination);
     ReportEngine& Engine();
     QAbstractButton* MnemonicTarget(const QKeyEvent& key) const;
@@ -97,6 +98,7 @@ private:
     // period left untouched (the 0 of a reset) is no entry and is not reported on leaving the field.
     bool m_periodTyped = false;
     bool m_periodEnter = false;
+    bool m_periodMessagePending = false;
 
     std::unique_ptr<StagingRecordSource> m_records;
     std::unique_ptr<ReportEngine> m_rptCompHousePrint;

@@ -115,6 +115,8 @@ protected:
     }
 
     QWidget* Focused() const { return QApplication::focusWidget(); }
+    // The window tells a refused period once the event that left the field is done.
+    static void Settle() { QApplication::processEvents(); }
 
     CompanyHouseWindow* house = nullptr;
 };
@@ -345,6 +347,7 @@ TEST_P(PeriodOutOfRange, MessageOnceAndTheFocusBack) {
     Type("numPeriod", QStringLiteral("6"));
     Type("numPeriod", QString::fromUtf8(GetParam().typed), false);
     QTest::keyClick(Field("numPeriod"), GetParam().leaveWith);
+    Settle();
     ASSERT_EQ(m_presenter.messages.size(), 1u);
     const Message& shown = m_presenter.messages[0];
     EXPECT_EQ(shown.text, QStringLiteral("The period of use may only be between 1 and 12 months"));
@@ -361,14 +364,40 @@ INSTANTIATE_TEST_SUITE_P(Entries, PeriodOutOfRange,
                                            PeriodEntry{"99", Qt::Key_Return},
                                            PeriodEntry{"00", Qt::Key_Return}));
 
+TEST_F(HouseWindowTest, ClickingCalculateOverARefusedPeriodCalculatesWithTheKeptPeriod) {
+    EnterHouse(100000, "chkUnfurnished", "chkSelf", 4, 0, 12);
+    Type("numPeriod", QStringLiteral("13"), false);
+    Click("cmdCalculate");
+    EXPECT_FALSE(Button("cmdCalculate")->isDown());
+    Settle();
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].title, QStringLiteral("Incorrect period of use!"));
+    EXPECT_EQ(Field("numPeriod")->text(), QStringLiteral("12"));
+    EXPECT_EQ(Focused(), Field("numPeriod"));
+    EXPECT_EQ(m_state.House.HousePeriod, 12);
+    EXPECT_EQ(Shown(), QStringLiteral("12000.00"));
+}
+
+TEST_F(HouseWindowTest, ClosingOverARefusedPeriodClosesWithoutAMessage) {
+    Type("numPeriod", QStringLiteral("6"));
+    Type("numPeriod", QStringLiteral("13"), false);
+    Click("cmdOK");
+    Settle();
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_EQ(m_window->FindWindow(QStringLiteral("frmCompHouse")), nullptr);
+    EXPECT_EQ(m_state.House.HousePeriod, 6);
+}
+
 TEST_F(HouseWindowTest, APeriodLeftUntouchedAfterAResetIsNoEntry) {
     Field("numPeriod")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Field("numPeriod"), Qt::Key_Tab);
+    Settle();
     EXPECT_TRUE(m_presenter.messages.empty());
     EXPECT_EQ(Focused(), Button("cmdOK"));
     // Enter is an entry: it asks for a period.
     Field("numPeriod")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Field("numPeriod"), Qt::Key_Return);
+    Settle();
     EXPECT_EQ(m_presenter.messages.size(), 1u);
 }
 
