@@ -301,7 +301,7 @@ void CompanyHouseWindow::Calculate() {
     ShowResult();
 }
 
-// A negative amount shows as 0 (also -0, which would read "-0.00"); the shared value keeps its sign.
+// A negative amount shows as 0; the shared value keeps its sign.
 void CompanyHouseWindow::ShowResult() {
     const double amount = m_state.House.HouseTaxableAmount;
     m_taxable->SetValue(amount > 0.0 ? amount : 0.0);

@@ -177,7 +177,7 @@ TEST_F(HouseWindowTest, AfterAResetNothingIsTickedAndTheResultReadsZero) {
         EXPECT_EQ(Field(field)->text(), QStringLiteral("0")) << field;
     for (const char* box : {"chkUnfurnished", "chkFurnished", "chkSelf", "chkEmployer"})
         EXPECT_FALSE(Box(box)->isChecked()) << box;
-    // (0 − 20000) × 0.15 × 0 is −0: shown as 0.00, not "-0.00".
+    // (0 − 20000) × 0.15 × 0 − 0 is a negative zero: it reads 0.00 like any amount below zero.
     EXPECT_EQ(Shown(), QStringLiteral("0.00"));
     EXPECT_EQ(m_state.House.HouseRate, 0.15);
 }
