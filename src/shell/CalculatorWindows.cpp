@@ -1,5 +1,7 @@
 #include "shell/WindowRegistry.h"
 
+#include "housing/CompanyHouseWindow.h"
+
 // Each calculator supplies its factory here, in place of nullptr, with the include of its window.
 namespace salvero {
 
@@ -15,7 +17,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry) {
     registry.Register({"mnuCompCar", "frmCompCar", "Company Motor Vehicle", true, nullptr});
     registry.Register({"mnuCarAll1", "frmCarAll1", "Travel Allowance", true, nullptr});
     registry.Register({"mnuCarComparison", "frmCarComparison", "Car Comparison", true, nullptr});
-    registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true, nullptr});
+    registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true, &MakeCompanyHouseWindow});
 }
 
 } // namespace salvero

@@ -66,6 +66,30 @@ TEST(CompanyHouseBenefit, PeriodIsDividedByTwelveBeforeItMultiplies) {
     EXPECT_EQ(h.HouseTaxableAmount, 152.77499999999998);
 }
 
+// The amount is worked in the written order, (salary − 20000) × rate × (period ÷ 12) − rent. These land
+// on the other side of half a cent from (salary − 20000) × rate × period ÷ 12, so they are pinned exactly.
+struct OrderCase {
+    double salary, period, amount;
+};
+
+class CompanyHouseOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(CompanyHouseOrder, AmountIsExactInTheWrittenOrder) {
+    HouseValues h;
+    h.HouseSalary = GetParam().salary;
+    h.HouseFurnishing = 2;
+    h.HousePowerPaidBy = 2;
+    h.HouseRooms = 1;
+    h.HousePeriod = GetParam().period;
+    RACCCALC(h);
+    EXPECT_EQ(h.HouseTaxableAmount, GetParam().amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfCents, CompanyHouseOrder,
+                         ::testing::Values(OrderCase{20001, 11, 0.16499999999999998}, // not 0.165
+                                           OrderCase{20003, 1, 0.045},   // not 0.045000000000000005
+                                           OrderCase{20005, 7, 0.525})); // not 0.5249999999999999
+
 TEST(HousePeriod, OneToTwelveMonths) {
     EXPECT_FALSE(HousePeriodAccepted(0));
     EXPECT_TRUE(HousePeriodAccepted(1));
