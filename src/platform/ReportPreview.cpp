@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -132,7 +133,10 @@ void ReportPreview::ChooseAndExport() {
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("report.pdf"));
+    // "Company House - To export printout ..." suggests "Company House.pdf".
+    QString name = windowTitle().section(QStringLiteral(" - "), 0, 0).trimmed();
+    name.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    dialog.selectFile((name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     ExportPdf(dialog.selectedFiles().constFirst());
