@@ -83,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RACase{"AnyDirectiveOtherThanNIsUnlimited", 0, 0, 9000, "", Annual, 3500, 0, 9000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- CarBenefit ----------------------------------------------------------------------------------
+
+struct CarCase {
+    double value;
+    PackagePeriod period;
+    double benefit;
+};
+
+class CarBenefitTable : public ::testing::TestWithParam<CarCase> {};
+
+// 2.5% of the value a month, and for the year that monthly figure × 12: value × 0.025 × 12 from the left.
+// Neither value × 0.3 nor value × (0.025 × 12) gives these doubles.
+TEST_P(CarBenefitTable, IsTheValueTimesTwoAndAHalfPercentThenTimesTwelve) {
+    EXPECT_EQ(CarBenefit(GetParam().value, GetParam().period), GetParam().benefit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarBenefitTable,
+                         ::testing::Values(CarCase{99999.99, Annual, 29999.997000000003},
+                                           CarCase{333333.33, Annual, 99999.99900000001},
+                                           CarCase{99999.99, Monthly, 2499.9997500000004},
+                                           CarCase{250000, Annual, 75000}));
+
 // --- SalPackGrossUp: worked examples ----------------------------------------------------------
 
 struct GrossUpCase {
@@ -607,7 +629,50 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   Figures(0, 21875.9175, 0, 9000, -18375.9175, 20165.99985, 134439.999, 1497.36, 1497.36,
                           3752.0298150000003, 77604.05902500002, 10440),
-                  202355.89347500005, 350928.289815}),
+                  202355.89347500005, 350928.289815},
+        // Medical deductions and pension both in the gross salary; medical aid added last (monthly).
+        ExactCase{"SalveroMonthlyAge65", PackageWindow::Salvero, Monthly, Entered([](auto& in) {
+                      in.Age = 65;
+                      in.NetReq = 7717.87;
+                      in.CompCarCC = 2354.63;
+                      in.MedAidCont = 912.66;
+                      in.MedAidContCC = 1157.13;
+                      in.RAEntered = 948.47;
+                      in.MedDeduct = 802.46;
+                      in.PensionCont = 9.726;
+                      in.EmployerPenCont = 3.689;
+                      in.ProvCont = 7.774;
+                      in.EmployeeUIF = 1;
+                      in.EmployerUIF = 1;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  }),
+                  Figures(10853, 1055.56278, 843.7122199999999, 173.5695, -763.8961133333332, 173.5695,
+                          1157.13, 108.53, 108.53, 96.2386772, 324.8533895999999, 1157.13),
+                  11765.648389599997, 15882.544236799997},
+        // Pensionable salary package − travel − other benefits − employer's medical, in that order, then
+        // × percentage ÷ 100; the UIF base with the travel allowance out before the employer's medical.
+        ExactCase{"AmbrovelAnnualAge64", PackageWindow::Ambrovel, Annual, Entered([](auto& in) {
+                      in.Age = 64;
+                      in.Package = 179119.67;
+                      in.CompCar = 229636.37;
+                      in.CompCarCC = 15651.91;
+                      in.TravAll = 2895.29;
+                      in.MedAidContCC = 35241.8;
+                      in.PMems = 2;
+                      in.OtherTaxFB = 7638.36;
+                      in.SetOtherExp(1, 5477.39); // held and printed, in no figure
+                      in.PensionCont = 10;
+                      in.ProvCont = 2.5;
+                      in.EmployerPenCont = 1;
+                      in.EmployerProvCont = 8.549;
+                      in.EmployeeUIF = 7.5;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  }),
+                  Figures(0, 13334.422000000002, 3333.6055000000006, 0, -9834.422000000002, 14949.95415, 99666.361,
+                          11230.2, 0, 2185.18043, 36059.412899999996, 20241.800000000003),
+                  72281.86960000002, 209689.7999978}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
