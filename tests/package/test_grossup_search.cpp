@@ -378,6 +378,38 @@ INSTANTIATE_TEST_SUITE_P(
                    in.UIFLimit = 0;
                    in.ProvCont = 60; // 1 − 0.6 − 0.4 = 0: level from the top bracket on
                }},
+        // A long stretch of negative taxable income (taxed as 0) before the tax starts: large medical
+        // deductions from 65, the employer's medical excess kept out of the UIF base at that age.
+        Config{"Age65NegativeTaxableStretch", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.Age = 65;
+                   in.MedDeduct = 9000;
+                   in.MedAidContCC = 4000;
+                   in.PMems = 1;
+                   in.AddBens = 2;
+                   in.MedAidCont = 700;
+               }},
+        // A directive R/A far above the early salaries: taxable income negative, then the scale.
+        Config{"DirectiveYesAboveTheSalaries", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 7.5;
+                   in.RAEntered = 150000;
+                   in.Directive = "y";
+                   in.TravAll = 30000;
+               }},
+        // No UIF ceiling at all (limit 0) with car, benefits and expenses in the bases.
+        Config{"UIFLimitZeroWithBenefits", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.UIFLimit = 0;
+                   in.EmployeeUIF = 2;
+                   in.CompCar = 180000;
+                   in.OtherTaxFB = 6000;
+                   in.SetOtherExp(3, 2500);
+                   in.RAEntered = 3000;
+               }},
         Config{"PensionAlmostAll", PackagePeriod::Annual,
                [](auto& in) {
                    Ordinary(in);
