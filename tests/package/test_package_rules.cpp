@@ -534,7 +534,8 @@ TEST_P(ExactFigures, EveryFigureIsTheDoubleTheRulesOrderGives) {
 }
 
 PackageResult Figures(double trialSalary, double pen, double prov, double ra, double limitA, double limitC,
-                      double nonRetBase, double uif, double uifCC, double skills, double tax, double medExcess) {
+                      double nonRetBase, double uif, double uifCC, double skills, double tax,
+                      double medExcess) {
     PackageResult r;
     r.TrialSalary = trialSalary;
     r.PenDeduct = pen;
@@ -670,8 +671,8 @@ INSTANTIATE_TEST_SUITE_P(
                       in.UIFLimit = 12478;
                       in.SkillLevy = 1;
                   }),
-                  Figures(0, 13334.422000000002, 3333.6055000000006, 0, -9834.422000000002, 14949.95415, 99666.361,
-                          11230.2, 0, 2185.18043, 36059.412899999996, 20241.800000000003),
+                  Figures(0, 13334.422000000002, 3333.6055000000006, 0, -9834.422000000002, 14949.95415,
+                          99666.361, 11230.2, 0, 2185.18043, 36059.412899999996, 20241.800000000003),
                   72281.86960000002, 209689.7999978}),
     [](const auto& info) { return std::string(info.param.name); });
 
