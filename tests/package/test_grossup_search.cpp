@@ -125,6 +125,112 @@ std::vector<double> NetsAround(const grossup::Setup& setup, double t) {
     return nets;
 }
 
+// --- One trial salary, to the last binary digit ----------------------------------------------------
+
+// Every figure of one trial, worked out independently in the order the rules write it. Both searches
+// read these figures, so a reordered operation here (T × (p ÷ 100) for T × p ÷ 100, 15% as ÷ 100, the
+// monthly limit A as 3500 ÷ 12 − pension, a sum taken in another order) would move the salary found and
+// every result by a unit in the last place; the rows are chosen so that each such change shows.
+struct TrialCase {
+    const char* name;
+    PackagePeriod period;
+    std::function<void(PackageInput&)> fill;
+    double salary;
+    double pen, prov, nonRetBase, limitA, limitC, ra, uifBase, annualTaxable, tax, uif, skills, net;
+};
+
+class TrialFigures : public ::testing::TestWithParam<TrialCase> {};
+
+TEST_P(TrialFigures, AreTheDoublesTheRulesOrderGives) {
+    const TrialCase& c = GetParam();
+    PackageInput in;
+    c.fill(in);
+    const grossup::Trial t = Evaluate(SetupOf(in, c.period), c.salary);
+    EXPECT_EQ(t.PenDeduct, c.pen);
+    EXPECT_EQ(t.ProvDeduct, c.prov);
+    EXPECT_EQ(t.NonRetBase, c.nonRetBase);
+    EXPECT_EQ(t.RA.LimitA, c.limitA);
+    EXPECT_EQ(t.RA.LimitC, c.limitC);
+    EXPECT_EQ(t.RA.RADeduct, c.ra);
+    EXPECT_EQ(t.UIFBase, c.uifBase);
+    EXPECT_EQ(t.AnnualTaxable, c.annualTaxable);
+    EXPECT_EQ(t.TaxDeduct, c.tax);
+    EXPECT_EQ(t.UIFCont, c.uif);
+    EXPECT_EQ(t.SkillLevAmt, c.skills);
+    EXPECT_EQ(t.Net, c.net);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TrialFigures,
+    ::testing::Values(
+        // Car benefit × 0.025 × 12, pension and provident at odd percentages, directive "y".
+        TrialCase{"AnnualEverything", PackagePeriod::Annual,
+                  [](PackageInput& in) {
+                      in.Age = 40;
+                      in.CompCar = 116101.16;
+                      in.TravAll = 7448.65;
+                      in.MedAidCont = 11771.52;
+                      in.MedAidContCC = 9306.22;
+                      in.PMems = 1;
+                      in.AddBens = 1;
+                      in.OtherTaxFB = 610.81;
+                      in.SetOtherExp(0, 3502.12);
+                      in.RAEntered = 5661.08;
+                      in.Directive = "y";
+                      in.MedDeduct = 2658.81; // cleared below 65
+                      in.PensionCont = 4.835;
+                      in.ProvCont = 7.929;
+                      in.EmployeeUIF = 1;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  },
+                  259713, 12557.12355, 20592.643770000002, 46391.92800000001, -9057.12355, 6958.789200000001,
+                  5661.08, 314896.988, 296678.78445, 59841.57455749999, 1497.36, 2966.7878445000006,
+                  172672.94812250006},
+        // Monthly limit A (3500 − 12 × pension) ÷ 12 and limit C governing; medical deductions at 65.
+        TrialCase{"MonthlyAge65LimitC", PackagePeriod::Monthly,
+                  [](PackageInput& in) {
+                      in.Age = 65;
+                      in.CompCar = 378774.14;
+                      in.TravAll = 1142.59;
+                      in.MedAidCont = 950.36;
+                      in.MedAidContCC = 1788.32;
+                      in.PMems = 2;
+                      in.OtherTaxFB = 653.26;
+                      in.SetOtherExp(0, 102.78);
+                      in.RAEntered = 971.56;
+                      in.MedDeduct = 43.43;
+                      in.PensionCont = 9.89;
+                      in.ProvCont = 1.259;
+                      in.EmployeeUIF = 1.25;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  },
+                  15115, 1494.8735000000001, 190.29785, 11906.303500000002, -1203.2068333333336,
+                  1785.9455250000003, 971.56, 26025.9475, 282193.0079999999, 4146.825199999998, 155.975,
+                  235.59514, 10226.188450000001},
+        // Without fund percentages the salary joins the non-retirement base last; travel at 0.6.
+        TrialCase{"MonthlyWithoutFunds", PackagePeriod::Monthly,
+                  [](PackageInput& in) {
+                      in.Age = 65;
+                      in.CompCar = 172769.39;
+                      in.TravAll = 2542.47;
+                      in.MedAidCont = 605.05;
+                      in.MedAidContCC = 194.82;
+                      in.PMems = 2;
+                      in.OtherTaxFB = 755.03;
+                      in.SetOtherExp(0, 77.66);
+                      in.RAEntered = 410.56;
+                      in.Directive = "y";
+                      in.MedDeduct = 119.27;
+                      in.EmployeeUIF = 1;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  },
+                  30236, 0, 0, 37930.39475, 291.6666666666667, 5689.559212499999, 410.56, 36913.40675,
+                  436602.9210000001, 8684.42583166667, 124.78, 365.02846750000003, 23849.99416833333}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- Targeted: each place where the take-home pay changes its slope --------------------------------
 
 struct Config {
@@ -271,6 +377,38 @@ INSTANTIATE_TEST_SUITE_P(
                    Ordinary(in);
                    in.UIFLimit = 0;
                    in.ProvCont = 60; // 1 − 0.6 − 0.4 = 0: level from the top bracket on
+               }},
+        // A long stretch of negative taxable income (taxed as 0) before the tax starts: large medical
+        // deductions from 65, the employer's medical excess kept out of the UIF base at that age.
+        Config{"Age65NegativeTaxableStretch", PackagePeriod::Monthly,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.Age = 65;
+                   in.MedDeduct = 9000;
+                   in.MedAidContCC = 4000;
+                   in.PMems = 1;
+                   in.AddBens = 2;
+                   in.MedAidCont = 700;
+               }},
+        // A directive R/A far above the early salaries: taxable income negative, then the scale.
+        Config{"DirectiveYesAboveTheSalaries", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.PensionCont = 7.5;
+                   in.RAEntered = 150000;
+                   in.Directive = "y";
+                   in.TravAll = 30000;
+               }},
+        // No UIF ceiling at all (limit 0) with car, benefits and expenses in the bases.
+        Config{"UIFLimitZeroWithBenefits", PackagePeriod::Annual,
+               [](auto& in) {
+                   Ordinary(in);
+                   in.UIFLimit = 0;
+                   in.EmployeeUIF = 2;
+                   in.CompCar = 180000;
+                   in.OtherTaxFB = 6000;
+                   in.SetOtherExp(3, 2500);
+                   in.RAEntered = 3000;
                }},
         Config{"PensionAlmostAll", PackagePeriod::Annual,
                [](auto& in) {

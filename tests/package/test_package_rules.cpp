@@ -83,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RACase{"AnyDirectiveOtherThanNIsUnlimited", 0, 0, 9000, "", Annual, 3500, 0, 9000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- CarBenefit ----------------------------------------------------------------------------------
+
+struct CarCase {
+    double value;
+    PackagePeriod period;
+    double benefit;
+};
+
+class CarBenefitTable : public ::testing::TestWithParam<CarCase> {};
+
+// 2.5% of the value a month, and for the year that monthly figure × 12: value × 0.025 × 12 from the left.
+// Neither value × 0.3 nor value × (0.025 × 12) gives these doubles.
+TEST_P(CarBenefitTable, IsTheValueTimesTwoAndAHalfPercentThenTimesTwelve) {
+    EXPECT_EQ(CarBenefit(GetParam().value, GetParam().period), GetParam().benefit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarBenefitTable,
+                         ::testing::Values(CarCase{99999.99, Annual, 29999.997000000003},
+                                           CarCase{333333.33, Annual, 99999.99900000001},
+                                           CarCase{99999.99, Monthly, 2499.9997500000004},
+                                           CarCase{250000, Annual, 75000}));
+
 // --- SalPackGrossUp: worked examples ----------------------------------------------------------
 
 struct GrossUpCase {
@@ -470,6 +492,189 @@ TEST(Forward, PackageOfZeroKeepsThePreviousFigures) {
     EXPECT_TRUE(r.NoResult);
     EXPECT_EQ(in.MedDeduct, 500) << "the stop comes before the age step";
 }
+
+// --- Both calculations to the last binary digit ---------------------------------------------------
+
+// Figures worked out independently in the order the rules write them (a × b ÷ c left to right, the car
+// benefit as value × 0.025 × 12, the monthly limit A as (3500 − 12 × pension) ÷ 12, the monthly tax as the
+// annual tax after rebate ÷ 12, sums left to right). Another order of the same operations lands a few units
+// in the last place away, which a tolerance would not see: these compare exactly.
+struct ExactCase {
+    const char* name;
+    PackageWindow window;
+    PackagePeriod period;
+    PackageInput input;
+    PackageResult expected; // TrialSalary 0 for the forward calculation
+    double grossSal, totCostComp;
+};
+
+class ExactFigures : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactFigures, EveryFigureIsTheDoubleTheRulesOrderGives) {
+    const auto& c = GetParam();
+    PackageInput in = c.input;
+    PackageResult r;
+    const auto calc = CalculatePackage(c.window, c.period, in, r);
+    ASSERT_EQ(calc.Stop, PackageStop::None);
+    const PackageResult& e = c.expected;
+    EXPECT_EQ(r.TrialSalary, e.TrialSalary);
+    EXPECT_EQ(r.PenDeduct, e.PenDeduct);
+    EXPECT_EQ(r.ProvDeduct, e.ProvDeduct);
+    EXPECT_EQ(r.RADeduct, e.RADeduct);
+    EXPECT_EQ(r.LimitA, e.LimitA);
+    EXPECT_EQ(r.LimitC, e.LimitC);
+    EXPECT_EQ(r.NonRetBase, e.NonRetBase);
+    EXPECT_EQ(r.UIFCont, e.UIFCont);
+    EXPECT_EQ(r.UIFContCC, e.UIFContCC);
+    EXPECT_EQ(r.SkillLevAmt, e.SkillLevAmt);
+    EXPECT_EQ(r.TaxDeduct, e.TaxDeduct);
+    EXPECT_EQ(r.MedExcess, e.MedExcess);
+    EXPECT_EQ(calc.GrossSal, c.grossSal);
+    EXPECT_EQ(calc.TotCostComp, c.totCostComp);
+}
+
+PackageResult Figures(double trialSalary, double pen, double prov, double ra, double limitA, double limitC,
+                      double nonRetBase, double uif, double uifCC, double skills, double tax,
+                      double medExcess) {
+    PackageResult r;
+    r.TrialSalary = trialSalary;
+    r.PenDeduct = pen;
+    r.ProvDeduct = prov;
+    r.RADeduct = ra;
+    r.LimitA = limitA;
+    r.LimitC = limitC;
+    r.NonRetBase = nonRetBase;
+    r.UIFCont = uif;
+    r.UIFContCC = uifCC;
+    r.SkillLevAmt = skills;
+    r.TaxDeduct = tax;
+    r.MedExcess = medExcess;
+    return r;
+}
+
+// Monthly and annual records with every kind of entry: car, travel, medical above the cap, other
+// benefits and expenses, R/A, pension and provident of both sides, UIF at its ceiling, skills levy.
+void Everything(PackageInput& in) {
+    in.PensionCont = 7.5;
+    in.ProvCont = 2.5;
+    in.EmployerPenCont = 10;
+    in.EmployerProvCont = 3.3;
+    in.TravAll = 1234.56;
+    in.CompCar = 99999.99;
+    in.MedAidCont = 400;
+    in.MedAidContCC = 1500;
+    in.PMems = 1;
+    in.AddBens = 1;
+    in.OtherTaxFB = 321.09;
+    in.RAEntered = 300;
+    in.EmployeeUIF = 1;
+    in.EmployerUIF = 1.5;
+    in.UIFLimit = 12478;
+    in.SkillLevy = 1;
+}
+
+void Age65Annual(PackageInput& in) {
+    in.Age = 70;
+    in.TravAll = 24000;
+    in.MedAidContCC = 30000;
+    in.PMems = 2;
+    in.MedDeduct = 12345.67;
+    in.RAEntered = 9000;
+    in.EmployeeUIF = 1;
+    in.EmployerUIF = 1;
+    in.UIFLimit = 12478;
+    in.SkillLevy = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExactFigures,
+    ::testing::Values(
+        // The scale's 18 ÷ 100 (not × 0.18) shows in the tax: 10053.720000000001.
+        ExactCase{"SalveroAnnualNet100000", PackageWindow::Salvero, Annual,
+                  Entered([](auto& in) { in.NetReq = 100000; }),
+                  Figures(110054, 0, 0, 0, 3500, 16508.1, 110054, 0, 0, 0, 10053.720000000001, 0), 110053.72,
+                  110053.72},
+        ExactCase{"SalveroMonthlyEverything", PackageWindow::Salvero, Monthly, Entered([](auto& in) {
+                      Everything(in);
+                      in.NetReq = 17654.32;
+                      in.SetOtherExp(0, 111.11);
+                      in.SetOtherExp(2, 22.22);
+                  }),
+                  Figures(24955, 1871.625, 623.875, 300, -1579.9583333333333, 702.5969625, 4683.97975, 124.78,
+                          187.17, 273.73530750000003, 5914.402429166667, 495),
+                  26722.33242916667, 32002.252736666665},
+        ExactCase{"SalveroAnnualAge65WithoutFunds", PackageWindow::Salvero, Annual, Entered([](auto& in) {
+                      Age65Annual(in);
+                      in.Age = 65;
+                      in.NetReq = 234567.89;
+                      in.CompCar = 123456.78;
+                      in.MedAidCont = 4800;
+                      in.OtherTaxFB = 1000.01;
+                  }),
+                  Figures(285996, 0, 0, 9000, 3500, 54454.9566, 363033.044, 1497.36, 1497.36,
+                          3294.3304399999997, 61584.5809, 15000),
+                  309995.5009, 344787.19133999996},
+        ExactCase{"AmbrovelMonthlyEverything", PackageWindow::Ambrovel, Monthly, Entered([](auto& in) {
+                      Everything(in);
+                      in.Package = 23456.78;
+                  }),
+                  Figures(0, 1530.0847499999998, 510.02824999999996, 300, -1238.418083333333, 682.5974625,
+                          4550.6497500000005, 124.78, 187.17, 226.27871, 4330.3613, 495),
+                  14740.435700000002, 26583.578999999998},
+        ExactCase{"AmbrovelAnnualAge65", PackageWindow::Ambrovel, Annual, Entered([](auto& in) {
+                      Age65Annual(in);
+                      in.Package = 345678.9;
+                      in.AddBens = 1;
+                      in.PensionCont = 7.5;
+                      in.CompCar = 333333.33;
+                  }),
+                  Figures(0, 21875.9175, 0, 9000, -18375.9175, 20165.99985, 134439.999, 1497.36, 1497.36,
+                          3752.0298150000003, 77604.05902500002, 10440),
+                  202355.89347500005, 350928.289815},
+        // Medical deductions and pension both in the gross salary; medical aid added last (monthly).
+        ExactCase{"SalveroMonthlyAge65", PackageWindow::Salvero, Monthly, Entered([](auto& in) {
+                      in.Age = 65;
+                      in.NetReq = 7717.87;
+                      in.CompCarCC = 2354.63;
+                      in.MedAidCont = 912.66;
+                      in.MedAidContCC = 1157.13;
+                      in.RAEntered = 948.47;
+                      in.MedDeduct = 802.46;
+                      in.PensionCont = 9.726;
+                      in.EmployerPenCont = 3.689;
+                      in.ProvCont = 7.774;
+                      in.EmployeeUIF = 1;
+                      in.EmployerUIF = 1;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  }),
+                  Figures(10853, 1055.56278, 843.7122199999999, 173.5695, -763.8961133333332, 173.5695,
+                          1157.13, 108.53, 108.53, 96.2386772, 324.8533895999999, 1157.13),
+                  11765.648389599997, 15882.544236799997},
+        // Pensionable salary package − travel − other benefits − employer's medical, in that order, then
+        // × percentage ÷ 100; the UIF base with the travel allowance out before the employer's medical.
+        ExactCase{"AmbrovelAnnualAge64", PackageWindow::Ambrovel, Annual, Entered([](auto& in) {
+                      in.Age = 64;
+                      in.Package = 179119.67;
+                      in.CompCar = 229636.37;
+                      in.CompCarCC = 15651.91;
+                      in.TravAll = 2895.29;
+                      in.MedAidContCC = 35241.8;
+                      in.PMems = 2;
+                      in.OtherTaxFB = 7638.36;
+                      in.SetOtherExp(1, 5477.39); // held and printed, in no figure
+                      in.PensionCont = 10;
+                      in.ProvCont = 2.5;
+                      in.EmployerPenCont = 1;
+                      in.EmployerProvCont = 8.549;
+                      in.EmployeeUIF = 7.5;
+                      in.UIFLimit = 12478;
+                      in.SkillLevy = 1;
+                  }),
+                  Figures(0, 13334.422000000002, 3333.6055000000006, 0, -9834.422000000002, 14949.95415,
+                          99666.361, 11230.2, 0, 2185.18043, 36059.412899999996, 20241.800000000003),
+                  72281.86960000002, 209689.7999978}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace salvero
