@@ -4,25 +4,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-// salvero-calc throughput as a user meets it: state.range(0) lines of one calculator in a file, answered
-// into another file by the JSON Lines runner on one core. Reported as lines per second (items_per_second).
+// salvero-calc throughput as a user meets it: the lines in a file, answered into another file by the JSON
+// Lines runner on one core. Reported as lines per second (items_per_second).
 namespace salvero::bench {
 
-inline void RunBatchLines(benchmark::State& state, const std::string& calculator, const std::string& inputs) {
-    const auto count = state.range(0);
+inline void RunBatchText(benchmark::State& state, const std::string& name, const std::string& text,
+                         long long lineCount) {
     const auto dir = std::filesystem::temp_directory_path();
-    const auto inPath = dir / ("salvero-bench-" + calculator + ".jsonl");
-    const auto outPath = dir / ("salvero-bench-" + calculator + ".out");
-    {
-        std::ofstream file(inPath, std::ios::binary | std::ios::trunc);
-        for (long long i = 0; i < count; ++i)
-            file << "{\"id\": " << i << ", \"calculator\": \"" << calculator << "\", \"inputs\": " << inputs << "}\n";
-    }
+    const auto inPath = dir / ("salvero-bench-" + name + ".jsonl");
+    const auto outPath = dir / ("salvero-bench-" + name + ".out");
+    std::ofstream(inPath, std::ios::binary | std::ios::trunc) << text;
     bool allGood = true;
     for (auto _ : state) {
         std::ifstream in(inPath, std::ios::binary);
@@ -31,9 +26,19 @@ inline void RunBatchLines(benchmark::State& state, const std::string& calculator
     }
     if (!allGood)
         state.SkipWithError("some lines were not calculated");
-    state.SetItemsProcessed(state.iterations() * count);
+    state.SetItemsProcessed(state.iterations() * lineCount);
     std::filesystem::remove(inPath);
     std::filesystem::remove(outPath);
+}
+
+// state.range(0) lines of one calculator, all with the same inputs.
+inline void RunBatchLines(benchmark::State& state, const std::string& calculator, const std::string& inputs) {
+    const auto count = state.range(0);
+    std::string text;
+    for (long long i = 0; i < count; ++i)
+        text += "{\"id\": " + std::to_string(i) + ", \"calculator\": \"" + calculator + "\", \"inputs\": " + inputs +
+                "}\n";
+    RunBatchText(state, calculator, text, count);
 }
 
 } // namespace salvero::bench

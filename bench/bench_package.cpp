@@ -1,10 +1,10 @@
+#include "bench/BatchBench.h"
 #include "cli/BatchRunner.h"
 #include "package/SalaryPackage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 // The gross-up: the search the program uses against the literal loop over salaries 1, 2, 3, …, for
@@ -83,18 +83,6 @@ BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)
 
 // Where the answers go: counted and dropped, as a file would take them, so that the measure is the tool's
 // and not the growth of a gigabyte in-memory string.
-struct CountingBuffer final : std::streambuf {
-    std::size_t bytes = 0;
-    std::streamsize xsputn(const char*, std::streamsize n) override {
-        bytes += static_cast<std::size_t>(n);
-        return n;
-    }
-    int_type overflow(int_type c) override {
-        ++bytes;
-        return c;
-    }
-};
-
 // One million salvero-monthly lines through the JSON Lines runner, each with its own required net.
 void BM_BatchSalveroMonthly(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -110,14 +98,7 @@ void BM_BatchSalveroMonthly(benchmark::State& state) {
                 "\"EmployerPenCont\": 10, \"EmployeeUIF\": 1, \"EmployerUIF\": 1, \"SkillLevy\": 1, "
                 "\"UIFLimit\": 12478}}\n";
     }
-    for (auto _ : state) {
-        std::istringstream in(text);
-        CountingBuffer sink;
-        std::ostream out(&sink);
-        salvero::cli::RunJsonLines(salvero::cli::AllCalculators(), {}, in, out);
-        benchmark::DoNotOptimize(sink.bytes);
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    salvero::bench::RunBatchText(state, "salvero-monthly", text, count);
 }
 BENCHMARK(BM_BatchSalveroMonthly)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

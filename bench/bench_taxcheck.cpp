@@ -1,3 +1,4 @@
+#include "bench/BatchBench.h"
 #include "cli/BatchRunner.h"
 #include "taxcheck/AnnualCheck.h"
 #include "taxcheck/DailyCheck.h"
@@ -50,13 +51,7 @@ std::string MonthlyLines(int count) {
 void BM_BatchMonthlyCheck(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = MonthlyLines(count);
-    for (auto _ : state) {
-        std::istringstream in(text);
-        std::ostringstream out;
-        cli::RunJsonLines(cli::AllCalculators(), {}, in, out);
-        benchmark::DoNotOptimize(out.str().size());
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    bench::RunBatchText(state, "monthly-check", text, count);
 }
 
 // The monthly-check registration alone, on inputs already validated: the batch tool's cost per line
