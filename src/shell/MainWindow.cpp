@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QScreen>
 
 #include <algorithm>
@@ -217,6 +218,16 @@ void MainWindow::CreateMenus() {
     help->addSeparator();
     connect(AddItem(help, "mnuAbout", "&About Salvero2010..."), &QAction::triggered, this,
             &MainWindow::ShowAboutBox);
+
+    // F10 takes the keyboard to the menu bar from anywhere: while a calculator window has the focus its
+    // own mnemonics answer the Alt+letter keys, several of which the menus share.
+    auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    toMenuBar->setObjectName(QStringLiteral("scMenuBar"));
+    toMenuBar->setContext(Qt::ApplicationShortcut);
+    connect(toMenuBar, &QShortcut::activated, this, [bar] {
+        bar->setFocus(Qt::ShortcutFocusReason);
+        bar->setActiveAction(bar->actions().constFirst());
+    });
 }
 
 WindowServices MainWindow::Services() {

@@ -350,6 +350,18 @@ TEST_F(ShellTest, CalculatorProgramFoundStartsWithoutAMessage) {
 
 // ---- help ----
 
+TEST_F(ShellTest, F10TakesTheKeyboardToTheMenuBarFromAWindow) {
+    RegisterStandIn(QStringLiteral("mnuCompHouse"));
+    ShowMainWindow();
+    m_window->OpenCalculator(QStringLiteral("mnuCompHouse"));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window->FindWindow(QStringLiteral("frmCompHouse")), Qt::Key_F10);
+    QAction* active = m_window->menuBar()->activeAction();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->objectName(), QStringLiteral("mnuFile"));
+}
+
 TEST_F(ShellTest, F1OpensTheTopicOfTheActiveWindow) {
     CopyHelpFile();
     m_window->StartUp();
