@@ -333,6 +333,16 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
 
 constexpr std::size_t FlushAt = 1 << 16;
 
+// Answers are gathered in a buffer and written in large pieces; `final` writes whatever is left.
+void Flush(std::string& buffer, std::ostream& out, bool final) {
+    if (!final && buffer.size() < FlushAt)
+        return;
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    buffer.clear();
+    if (final)
+        out.flush();
+}
+
 } // namespace
 
 void AppendNumber(std::string& out, double value) {
@@ -362,13 +372,9 @@ bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istr
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         allGood &= AnswerJsonLine(registry, options, line, lineNo, parsed, buffer);
-        if (buffer.size() >= FlushAt) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-        }
+        Flush(buffer, out, false);
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
+    Flush(buffer, out, true);
     return allGood;
 }
 
@@ -451,13 +457,9 @@ bool RunCsv(const Registry& /*registry*/, const CalculatorDef& calc, std::istrea
             allGood = false;
         }
         buffer += "\r\n";
-        if (buffer.size() >= FlushAt) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-        }
+        Flush(buffer, out, false);
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
+    Flush(buffer, out, true);
     return allGood;
 }
 
