@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/FieldLimits.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -38,6 +40,14 @@ InputSpec Whole(std::string key, double min, double max, std::string help, doubl
 InputSpec Date(std::string key, int earliest, int latest, std::string help, int defaultDay);
 InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice, std::string help);
 InputSpec AmountList(std::string key, std::size_t maxItems, double min, double max, std::string help);
+
+// The same, with the range of the window field the input stands for.
+inline InputSpec Amount(std::string key, FieldLimit limit, std::string help, double defaultValue = 0.0) {
+    return Amount(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
+}
+inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, double defaultValue = 0.0) {
+    return Whole(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
+}
 
 // The validated inputs of one case, aligned with the calculator's input specs.
 class Inputs {

@@ -10,12 +10,12 @@ void RegisterHousingCalculators(Registry& registry) {
         "company-house",
         "Company House window: taxable value of residential accommodation for the year",
         {
-            Whole("HouseSalary", 0, 2147483647, "salary per year, Rand"),
+            Whole("HouseSalary", limits::HouseAmount, "salary per year, Rand"),
             Whole("HouseFurnishing", 0, 2, "0 not chosen, 1 unfurnished, 2 furnished"),
             Whole("HousePowerPaidBy", 0, 2, "fuel/power paid for by: 0 not chosen, 1 self, 2 employer"),
-            Whole("HouseRooms", 0, 99, "number of rooms"),
-            Whole("HouseRent", 0, 2147483647, "rent paid per year, Rand"),
-            Whole("HousePeriod", 0, 99,
+            Whole("HouseRooms", limits::HouseRooms, "number of rooms"),
+            Whole("HouseRent", limits::HouseAmount, "rent paid per year, Rand"),
+            Whole("HousePeriod", limits::PeriodMonths,
                   "period occupied in months, 1 to 12 (0: not entered); "
                   "13 or more gets the window's message"),
         },

@@ -5,37 +5,36 @@
 namespace salvero::cli {
 namespace {
 
-constexpr double MaxAmount = 99999999.99;
 
 // The entry fields of a salary package window, with their ranges. Each line is a freshly opened window:
 // amounts and counts 0, directive "n", the settings as given (0 when left out).
 std::vector<InputSpec> PackageInputs(PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
     return {
-        Whole("Age", 0, 999,
+        Whole("Age", limits::Age,
               "taxpayer's age in whole years (65 or more: secondary rebate, medical deductions)"),
-        salvero ? Amount("NetReq", 0, MaxAmount, "net salary required for the period")
-                : Amount("Package", 0, MaxAmount, "total package amount for the period"),
-        Amount("CompCar", 0, MaxAmount, "company car value"),
-        Amount("CompCarCC", 0, MaxAmount, "what the car costs the company for the period"),
-        Amount("TravAll", 0, MaxAmount, "travel allowance"),
-        Amount("MedAidCont", 0, MaxAmount, "employee's medical aid contributions"),
-        Amount("MedAidContCC", 0, MaxAmount, "employer's medical aid contribution"),
-        Whole("PMems", 0, 2, "principal member & first beneficiary (R625pm each)"),
-        Whole("AddBens", 0, 999, "number of additional beneficiaries (R380pm each)"),
-        Amount("OtherTaxFB", 0, MaxAmount, "other taxable fringe benefits"),
-        AmountList("OtherExp", 4, 0, MaxAmount, "the other-expense amounts, rows 1 to 4"),
-        Amount("RAEntered", 0, MaxAmount, "retirement annuity entered"),
+        salvero ? Amount("NetReq", limits::PackageAmount, "net salary required for the period")
+                : Amount("Package", limits::PackageAmount, "total package amount for the period"),
+        Amount("CompCar", limits::PackageAmount, "company car value"),
+        Amount("CompCarCC", limits::PackageAmount, "what the car costs the company for the period"),
+        Amount("TravAll", limits::PackageAmount, "travel allowance"),
+        Amount("MedAidCont", limits::PackageAmount, "employee's medical aid contributions"),
+        Amount("MedAidContCC", limits::PackageAmount, "employer's medical aid contribution"),
+        Whole("PMems", limits::PrincipalMembers, "principal member & first beneficiary (R625pm each)"),
+        Whole("AddBens", limits::AdditionalBeneficiaries, "number of additional beneficiaries (R380pm each)"),
+        Amount("OtherTaxFB", limits::PackageAmount, "other taxable fringe benefits"),
+        AmountList("OtherExp", 4, limits::PackageAmount.Minimum, limits::PackageAmount.Maximum, "the other-expense amounts, rows 1 to 4"),
+        Amount("RAEntered", limits::PackageAmount, "retirement annuity entered"),
         Choice("Directive", {"y", "n"}, "n", "\"y\" when a directive allows the R/A amount as entered"),
-        Amount("MedDeduct", 0, MaxAmount, "medical deductions (used from age 65)"),
-        Amount("PensionCont", 0, 100, "employee pension contribution, %"),
-        Amount("EmployerPenCont", 0, 100, "employer's pension contribution, %"),
-        Amount("EmployeeUIF", 0, 100, "employee UIF portion, %"),
-        Amount("EmployerUIF", 0, 100, "employer UIF portion, %"),
-        Amount("SkillLevy", 0, 100, "skills levy, %"),
-        Amount("ProvCont", 0, 100, "employee provident contribution, %"),
-        Amount("EmployerProvCont", 0, 100, "employer's provident contribution, %"),
-        Whole("UIFLimit", 0, 999999, "UIF monthly limit, whole Rand (a monthly amount in both periods)"),
+        Amount("MedDeduct", limits::PackageAmount, "medical deductions (used from age 65)"),
+        Amount("PensionCont", limits::Percent, "employee pension contribution, %"),
+        Amount("EmployerPenCont", limits::Percent, "employer's pension contribution, %"),
+        Amount("EmployeeUIF", limits::Percent, "employee UIF portion, %"),
+        Amount("EmployerUIF", limits::Percent, "employer UIF portion, %"),
+        Amount("SkillLevy", limits::Percent, "skills levy, %"),
+        Amount("ProvCont", limits::Percent, "employee provident contribution, %"),
+        Amount("EmployerProvCont", limits::Percent, "employer's provident contribution, %"),
+        Whole("UIFLimit", limits::PackageUIFLimit, "UIF monthly limit, whole Rand (a monthly amount in both periods)"),
     };
 }
 

@@ -12,26 +12,21 @@
 namespace salvero::cli {
 namespace {
 
-constexpr double WholeRandMax = 99999999.0;  // whole-Rand amount fields of the annual and monthly windows
-constexpr double RandCentsMax = 9999999.99;  // Rand-and-cents amount fields of the weekly and daily windows
-constexpr double MedicalWholeMax = 999999.0; // medical aid field of the weekly and daily windows
-constexpr double UIFLimitMax = 999999.99;    // "UIF monthly limit", Rand with two decimals
-
 InputSpec AgeInput() {
-    return Whole("Age", 0, 999, "age in whole years (65 or more: secondary rebate, medical aid)");
+    return Whole("Age", limits::Age, "age in whole years (65 or more: secondary rebate, medical aid)");
 }
 
 // Amount fields of the annual and monthly windows: whole Rand.
 std::vector<InputSpec> WholeRandAmounts() {
     return {
         AgeInput(),
-        Whole("Rem", 0, WholeRandMax, "remuneration/salary of the period, whole Rand"),
-        Whole("Com", 0, WholeRandMax, "commissions of the period, whole Rand"),
-        Whole("Bon", 0, WholeRandMax, "bonus of the period, whole Rand"),
-        Whole("Trav", 0, WholeRandMax, "travel allowance received in the period, whole Rand"),
-        Whole("Med", 0, WholeRandMax, "medical aid contributions (count from age 65), whole Rand"),
-        Whole("Pen", 0, WholeRandMax, "allowable pension contributions, whole Rand"),
-        Whole("RA", 0, WholeRandMax, "allowable R/A contributions, whole Rand"),
+        Whole("Rem", limits::TaxCheckWholeRand, "remuneration/salary of the period, whole Rand"),
+        Whole("Com", limits::TaxCheckWholeRand, "commissions of the period, whole Rand"),
+        Whole("Bon", limits::TaxCheckWholeRand, "bonus of the period, whole Rand"),
+        Whole("Trav", limits::TaxCheckWholeRand, "travel allowance received in the period, whole Rand"),
+        Whole("Med", limits::TaxCheckWholeRand, "medical aid contributions (count from age 65), whole Rand"),
+        Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
+        Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
 }
 
@@ -40,21 +35,21 @@ std::vector<InputSpec> RandCentsAmounts(const char* period) {
     const std::string of = std::string(" of ") + period;
     return {
         AgeInput(),
-        Amount("Rem", 0, RandCentsMax, "remuneration/salary" + of + ", Rand"),
-        Amount("Com", 0, RandCentsMax, "commissions" + of + ", Rand"),
-        Amount("Bon", 0, RandCentsMax, "bonus" + of + ", Rand"),
-        Amount("Trav", 0, RandCentsMax, "travel allowance received" + of + ", Rand"),
-        Whole("Med", 0, MedicalWholeMax, "medical aid contributions (count from age 65), whole Rand"),
-        Whole("Pen", 0, WholeRandMax, "allowable pension contributions, whole Rand"),
-        Whole("RA", 0, WholeRandMax, "allowable R/A contributions, whole Rand"),
+        Amount("Rem", limits::TaxCheckRandCents, "remuneration/salary" + of + ", Rand"),
+        Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
+        Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
+        Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
+        Whole("Med", limits::TaxCheckMedicalWhole, "medical aid contributions (count from age 65), whole Rand"),
+        Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
+        Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
 }
 
 void AddSettings(std::vector<InputSpec>& inputs) {
-    inputs.push_back(Amount("EmployeeUIF", 0, 100, "setting \"Employee UIF portion\", percent"));
-    inputs.push_back(Amount("EmployerUIF", 0, 100, "setting \"Employer UIF portion\", percent"));
-    inputs.push_back(Amount("SkillLevy", 0, 100, "setting \"Skills levy\", percent"));
-    inputs.push_back(Amount("UIFLimit", 0, UIFLimitMax, "setting \"UIF monthly limit\", Rand per month"));
+    inputs.push_back(Amount("EmployeeUIF", limits::Percent, "setting \"Employee UIF portion\", percent"));
+    inputs.push_back(Amount("EmployerUIF", limits::Percent, "setting \"Employer UIF portion\", percent"));
+    inputs.push_back(Amount("SkillLevy", limits::Percent, "setting \"Skills levy\", percent"));
+    inputs.push_back(Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
 }
 
 ContributionSettings SettingsOf(const Inputs& in) {
@@ -139,9 +134,9 @@ void AddMonthly(Registry& registry) {
 
 void AddWeekly(Registry& registry) {
     auto inputs = RandCentsAmounts("the week");
-    inputs.push_back(Whole("Wn", 0, 7, "days of a normal work week", DefaultWorkWeekDays));
+    inputs.push_back(Whole("Wn", limits::WorkWeekDays, "days of a normal work week", DefaultWorkWeekDays));
     inputs.push_back(
-        Whole("Wt", 0, 7, "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
+        Whole("Wt", limits::WorkWeekDays, "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
     AddSettings(inputs);
     registry.Add({
         "weekly-check",

@@ -9,7 +9,7 @@ void RegisterTaxRuleCalculators(Registry& registry) {
         "The year's income-tax scale and rebates applied to an annual taxable income",
         {
             Amount("TaxableIncome", -99999999999.99, 99999999999.99, "annual taxable income, Rand"),
-            Whole("Age", 0, 999, "age in whole years (65 or more adds the secondary rebate)"),
+            Whole("Age", limits::Age, "age in whole years (65 or more adds the secondary rebate)"),
         },
         {"ScaleTax", "RebateForAge", "TaxAfterPrimaryRebate"},
         [](const Inputs& in, Outcome& out) {

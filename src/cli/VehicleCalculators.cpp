@@ -12,25 +12,23 @@ namespace {
 
 // Every amount and distance field of the travel allowance window takes whole numbers up to 9999999,
 // those of the car comparison window up to 99999999.
-constexpr double AllowanceFieldMax = 9999999;
-constexpr double ComparisonFieldMax = 99999999;
 
 // The vehicle entries of one slot, in the windows' screen order.
-void AddSlotInputs(std::vector<InputSpec>& specs, double fieldMax) {
+void AddSlotInputs(std::vector<InputSpec>& specs, FieldLimit field) {
     specs.push_back(Whole("AccurateRecordsKept", 0, 1,
                           "\"Accurate record kept\": 0 No (deemed cost), 1 Yes (actual cost)"));
-    specs.push_back(Whole("VehicleValue", 0, fieldMax, "original value of vehicle, Rand"));
-    specs.push_back(Whole("AllowanceReceived", 0, fieldMax,
+    specs.push_back(Whole("VehicleValue", field, "original value of vehicle, Rand"));
+    specs.push_back(Whole("AllowanceReceived", field,
                           "allowance received, Rand; caps the claim (0: no allowance)"));
-    specs.push_back(Whole("CloseKmReading", 0, fieldMax, "close km reading"));
-    specs.push_back(Whole("OpenKmReading", 0, fieldMax, "open km reading"));
-    specs.push_back(Whole("BusinessKmRecorded", 0, fieldMax, "business km from a log book (0: none kept)"));
-    specs.push_back(Whole("FuelOilCost", 0, fieldMax, "fuel/oil, Rand"));
-    specs.push_back(Whole("RepairsMaintenanceCost", 0, fieldMax, "repairs/maintenance, Rand"));
-    specs.push_back(Whole("InsuranceLicenceCost", 0, fieldMax, "insurance/licence, Rand"));
-    specs.push_back(Whole("OtherExpenses", 0, fieldMax, "other expenses, Rand"));
-    specs.push_back(Whole("WearAndTear", 0, fieldMax, "wear and tear, Rand (not beside lease payments)"));
-    specs.push_back(Whole("LeasePayments", 0, fieldMax, "lease payments, Rand (not beside wear and tear)"));
+    specs.push_back(Whole("CloseKmReading", field, "close km reading"));
+    specs.push_back(Whole("OpenKmReading", field, "open km reading"));
+    specs.push_back(Whole("BusinessKmRecorded", field, "business km from a log book (0: none kept)"));
+    specs.push_back(Whole("FuelOilCost", field, "fuel/oil, Rand"));
+    specs.push_back(Whole("RepairsMaintenanceCost", field, "repairs/maintenance, Rand"));
+    specs.push_back(Whole("InsuranceLicenceCost", field, "insurance/licence, Rand"));
+    specs.push_back(Whole("OtherExpenses", field, "other expenses, Rand"));
+    specs.push_back(Whole("WearAndTear", field, "wear and tear, Rand (not beside lease payments)"));
+    specs.push_back(Whole("LeasePayments", field, "lease payments, Rand (not beside wear and tear)"));
 }
 
 void AddIncludeFlags(std::vector<InputSpec>& specs) {
@@ -69,7 +67,7 @@ TravelValues FreshTravelValues(const Inputs& in, TravelSlot TravelValues::*slot)
 
 std::vector<InputSpec> TravelAllowanceInputs() {
     std::vector<InputSpec> specs;
-    AddSlotInputs(specs, AllowanceFieldMax);
+    AddSlotInputs(specs, limits::AllowanceField);
     specs.push_back(
         Date("PeriodStart", TaxYearStart, TaxYearEnd, "start date (up to the end date)", TaxYearStart));
     specs.push_back(
@@ -80,10 +78,10 @@ std::vector<InputSpec> TravelAllowanceInputs() {
 
 std::vector<InputSpec> CarComparisonInputs() {
     std::vector<InputSpec> specs;
-    specs.push_back(Whole("PresentTaxableIncome", 0, ComparisonFieldMax,
+    specs.push_back(Whole("PresentTaxableIncome", limits::ComparisonField,
                           "present annual taxable income, Rand (0: nothing is worked out)"));
-    specs.push_back(Whole("ComparisonCarValue", 0, ComparisonFieldMax, "value of the company car, Rand"));
-    AddSlotInputs(specs, ComparisonFieldMax);
+    specs.push_back(Whole("ComparisonCarValue", limits::ComparisonField, "value of the company car, Rand"));
+    AddSlotInputs(specs, limits::ComparisonField);
     AddIncludeFlags(specs);
     return specs;
 }
@@ -162,10 +160,10 @@ void RegisterVehicleCalculators(Registry& registry) {
         "company-car",
         "Company Motor Vehicle window: taxable value of a first and a second company car",
         {
-            Whole("CompCarValue", 0, 9999999, "car value, Rand"),
+            Whole("CompCarValue", limits::CompanyCarValue, "car value, Rand"),
             Whole("FuelPaidBy", 1, 2, "fuel costs paid by: 1 employer, 2 employee", 1),
             Whole("MaintenancePaidBy", 1, 2, "maintenance paid by: 1 employer, 2 employee", 1),
-            Whole("PeriodOfUse", 0, 99,
+            Whole("PeriodOfUse", limits::PeriodMonths,
                   "period of use in months, 1 to 12 (0: not entered); "
                   "13 or more gets the window's message"),
         },

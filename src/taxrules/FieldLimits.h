@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+// The entry ranges of the calculator windows' fields, in one place: the windows' fields take them and
+// salvero-calc checks the same ranges on its input lines, so a figure the batch tool accepts is one a
+// clerk can type. Minimum, maximum and the decimals a field shows (0: whole numbers).
+namespace salvero {
+
+struct FieldLimit {
+    double Minimum = 0.0;
+    double Maximum = 0.0;
+    int Decimals = 0;
+};
+
+namespace limits {
+
+// Shared by the calculators that take an age in whole years.
+inline constexpr FieldLimit Age{0, 999, 0};
+// Percentages of the settings panels (pension, provident, UIF, skills levy).
+inline constexpr FieldLimit Percent{0, 100, 2};
+
+// Tax checks. The annual and monthly windows take whole Rand; the weekly and daily ones take Rand and
+// cents for earnings and whole Rand for deductions.
+inline constexpr FieldLimit TaxCheckWholeRand{0, 99999999, 0};
+inline constexpr FieldLimit TaxCheckRandCents{0, 9999999.99, 2};
+inline constexpr FieldLimit TaxCheckMedicalWhole{0, 999999, 0}; // weekly and daily medical aid
+inline constexpr FieldLimit UIFMonthlyLimit{0, 999999.99, 2};   // "UIF monthly limit" of the tax checks
+inline constexpr FieldLimit WorkWeekDays{0, 7, 0};              // one digit
+
+// Salary package windows.
+inline constexpr FieldLimit PackageAmount{0, 99999999.99, 2};
+inline constexpr FieldLimit PrincipalMembers{0, 2, 0};
+inline constexpr FieldLimit AdditionalBeneficiaries{0, 999, 0};
+inline constexpr FieldLimit PackageUIFLimit{0, 999999, 0};
+
+// Vehicle windows.
+inline constexpr FieldLimit AllowanceField{0, 9999999, 0};   // travel allowance window's amounts and readings
+inline constexpr FieldLimit ComparisonField{0, 99999999, 0}; // car comparison's income and car value
+inline constexpr FieldLimit CompanyCarValue{0, 9999999, 0};
+inline constexpr FieldLimit PeriodMonths{0, 99, 0}; // a two-digit field; the windows accept 1 to 12 only
+inline constexpr FieldLimit PeriodMonthsAccepted{1, 12, 0};
+
+// Company house.
+inline constexpr FieldLimit HouseAmount{0, 2147483647, 0}; // salary and rent per year
+inline constexpr FieldLimit HouseRooms{0, 99, 0};
+
+} // namespace limits
+} // namespace salvero
