@@ -7,7 +7,7 @@
 #include "platform/ReportEngine.h"
 #include "platform/ReportPreview.h"
 #include "shell/SharedState.h"
-#include "store/PrintPanel.h"
+#include "platform/PrintPanel.h"
 #include "store/StagingStore.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "platform/ReportPreview.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
-#include "store/PrintPanel.h"
+#include "platform/PrintPanel.h"
 #include "store/StagingStore.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "store/PrintPanel.h"
+#include "platform/PrintPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
