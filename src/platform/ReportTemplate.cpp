@@ -1,5 +1,7 @@
 #include "platform/ReportTemplate.h"
 
+#include "taxrules/Money.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,14 +41,11 @@ QString Escaped(const QString& text) {
 
 } // namespace
 
-QString FormatMoney(double amount) {
-    QString plain = QString::number(amount, 'f', 2);
-    if (plain == QStringLiteral("-0.00"))
-        plain = QStringLiteral("0.00");
-    return GroupThousands(plain);
+QString PrintedMoney(double amount) {
+    return QString::fromStdString(FormatMoneyGrouped(amount));
 }
 
-QString FormatCount(double count) {
+QString PrintedCount(double count) {
     if (std::isfinite(count) && count == std::trunc(count) && std::fabs(count) < 1e15)
         return GroupThousands(QString::number(count, 'f', 0));
     return GroupThousands(Plain(count));
@@ -127,8 +126,8 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
                                  .arg(Shown(file), name));
             }
             if (!value.isNull())
-                shown = format == QLatin1String("money") ? FormatMoney(value.toDouble())
-                                                         : FormatCount(value.toDouble());
+                shown = format == QLatin1String("money") ? PrintedMoney(value.toDouble())
+                                                         : PrintedCount(value.toDouble());
         } else {
             return fault(
                 QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "
