@@ -10,7 +10,7 @@ std::string FormatFixed(double value, int decimals) {
     decimals = std::clamp(decimals, 0, 9);
     if (!std::isfinite(value))
         return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
-    char buffer[400];
+    char buffer[512]; // the largest double with 100 decimals takes 410
     // An exact half at the last decimal (0.125 to two) goes away from zero, as amounts are rounded in
     // commerce: such a value is moved one step away from zero, where the correctly rounded text is that.
     // (A half at most ten places down needs a value of at least 5e-11, whose exact expansion has no more
