@@ -18,13 +18,14 @@ std::string FormatFixed(double value, int decimals) {
     const auto exact = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 100);
     const std::string digits(buffer, exact.ptr);
     const std::size_t tie = digits.find('.') + 1 + static_cast<std::size_t>(decimals);
-    if (tie < digits.size() && digits[tie] == '5' && digits.find_first_not_of('0', tie + 1) == std::string::npos)
+    if (tie < digits.size() && digits[tie] == '5' &&
+        digits.find_first_not_of('0', tie + 1) == std::string::npos)
         value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text(buffer, written.ptr);
     // "-0.00": a negative value that rounds to nothing shows as the plain zero beside it.
-    if (!text.empty() && text.front() == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos)
+    if (!text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
     return text;
 }

@@ -161,7 +161,8 @@ TEST_F(CompanyHousePrintout, TheExportSaysWhereItSavedAndTheNextStartsInThatFold
     const QString exported = QDir(folder).filePath(QStringLiteral("first.pdf"));
     ASSERT_TRUE(engine.LastPreview()->ExportPdf(exported));
     ASSERT_EQ(presenter.messages.size(), 1u);
-    EXPECT_EQ(presenter.messages[0].text, QStringLiteral("The report was saved as ") + QDir::toNativeSeparators(exported));
+    EXPECT_EQ(presenter.messages[0].text,
+              QStringLiteral("The report was saved as ") + QDir::toNativeSeparators(exported));
     engine.LastPreview()->close();
 
     engine.SetExportName(QStringLiteral("Company House - Thandi: O'Brien/Nkosi"));
