@@ -30,7 +30,8 @@ int Day(const char* text) {
 
 const ContributionSettings kSettings{1.0, 1.0, 1.0, 10000.0};
 
-// The design's worked examples, calculated by the checks themselves, so that the records carry real results.
+// Worked examples of the tax checks, calculated by the checks themselves, so that the records carry real
+// results.
 AnnualCheckValues AnnualExample() {
     AnnualCheckValues v;
     v.Age = 40;
