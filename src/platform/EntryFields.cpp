@@ -1,6 +1,7 @@
 #include "platform/EntryFields.h"
 
 #include "taxrules/DayDate.h"
+#include "taxrules/Money.h"
 #include "taxrules/TaxRules.h"
 
 #include <QFocusEvent>
@@ -206,8 +207,9 @@ DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
     connect(this, &QLineEdit::textChanged, this, &DecimalField::OnTextEdited);
 }
 
+// The program's one money text: the same digits as the printouts and salvero-calc, never "-0.00".
 QString DecimalField::Format(double value) const {
-    return QString::number(value, 'f', m_decimals);
+    return QString::fromStdString(FormatFixed(value, m_decimals));
 }
 
 void DecimalField::SetValue(double value) {
@@ -309,8 +311,9 @@ bool DateField::CommitEntry() {
         return true;
     }
     SetValue(m_committed);
-    emit outOfRange(!typed ? RangeError::NotAValue
-                           : *typed < m_earliest ? RangeError::TooLow : RangeError::TooHigh);
+    emit outOfRange(!typed                ? RangeError::NotAValue
+                    : *typed < m_earliest ? RangeError::TooLow
+                                          : RangeError::TooHigh);
     return false;
 }
 
