@@ -312,8 +312,9 @@ bool DateField::CommitEntry() {
         return true;
     }
     SetValue(m_committed);
-    emit outOfRange(!typed ? RangeError::NotAValue
-                           : *typed < m_earliest ? RangeError::TooLow : RangeError::TooHigh);
+    emit outOfRange(!typed                ? RangeError::NotAValue
+                    : *typed < m_earliest ? RangeError::TooLow
+                                          : RangeError::TooHigh);
     return false;
 }
 

@@ -2,6 +2,10 @@
 
 #include "housing/CompanyHouseWindow.h"
 #include "shell/SharedState.h"
+#include "taxcheck/AnnualCheckWindow.h"
+#include "taxcheck/DailyCheckWindow.h"
+#include "taxcheck/MonthlyCheckWindow.h"
+#include "taxcheck/WeeklyCheckWindow.h"
 
 // The one place that joins the calculator windows to the main window: each window's registration, with
 // the services and the slice of the shared state it is given. A window without a factory (nullptr) has a
@@ -13,10 +17,22 @@ void RegisterCalculatorWindows(WindowRegistry& registry) {
     registry.Register({"mnuSalveroAnn", "frmSalveroAnn", "Salvero : Annual Calculation", true, nullptr});
     registry.Register({"mnuAmbrovelMon", "frmAmbrovelMon", "Ambrovel : Monthly Calculation", true, nullptr});
     registry.Register({"mnuAmbrovelAnn", "frmAmbrovelAnn", "Ambrovel : Annual Calculation", true, nullptr});
-    registry.Register({"mnuAnnual", "frmAnnual", "Annual", false, nullptr});
-    registry.Register({"mnuMonthly", "frmMonthly", "Monthly", false, nullptr});
-    registry.Register({"mnuWeekly", "frmWeekly", "Weekly", false, nullptr});
-    registry.Register({"mnuDaily", "frmDaily", "Daily", false, nullptr});
+    registry.Register({"mnuAnnual", "frmAnnual", "Annual", false,
+                       [](const WindowServices& services, SharedState&) -> QWidget* {
+                           return new AnnualCheckWindow(services);
+                       }});
+    registry.Register({"mnuMonthly", "frmMonthly", "Monthly", false,
+                       [](const WindowServices& services, SharedState&) -> QWidget* {
+                           return new MonthlyCheckWindow(services);
+                       }});
+    registry.Register({"mnuWeekly", "frmWeekly", "Weekly", false,
+                       [](const WindowServices& services, SharedState&) -> QWidget* {
+                           return new WeeklyCheckWindow(services);
+                       }});
+    registry.Register({"mnuDaily", "frmDaily", "Daily", false,
+                       [](const WindowServices& services, SharedState&) -> QWidget* {
+                           return new DailyCheckWindow(services);
+                       }});
     registry.Register({"mnuCompCar", "frmCompCar", "Company Motor Vehicle", true, nullptr});
     registry.Register({"mnuCarAll1", "frmCarAll1", "Travel Allowance", true, nullptr});
     registry.Register({"mnuCarComparison", "frmCarComparison", "Car Comparison", true, nullptr});

@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowRow{"mnuCompHouse", "frmCompHouse", "Company House", true}));
 
 TEST_F(ShellTest, MenuItemWithoutAWindowYetDoesNothing) {
+    // A window not built yet: registered without a factory (whichever windows exist by now).
+    CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(QStringLiteral("mnuWeekly"));
+    info.factory = nullptr;
+    m_window->Registry().Register(info);
     ShowMainWindow();
     m_window->findChild<QAction*>(QStringLiteral("mnuWeekly"))->trigger();
     EXPECT_TRUE(m_window->MdiArea()->subWindowList().isEmpty());

@@ -1,0 +1,144 @@
+#include "taxcheck/TaxCheckWindow.h"
+
+#include "kit/FormBuilder.h"
+#include "kit/SettingsPanel.h"
+#include "platform/EntryFields.h"
+#include "taxrules/FieldLimits.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace salvero {
+namespace {
+
+// The Setup panel's rows, top to bottom.
+std::vector<SettingRow> SetupRows() {
+    return {
+        {SettingsField::EmployeeUIF, "Employee UIF portion", "numEmpEUIF", Unit::None, "%", limits::Percent},
+        {SettingsField::EmployerUIF, "Employer UIF portion", "numEmpRUIF", Unit::None, "%", limits::Percent},
+        {SettingsField::UIFLimit, "UIF monthly limit", "numUIFLimit", Unit::Rand, nullptr,
+         limits::UIFMonthlyLimit},
+        {SettingsField::SkillLevy, "Skills levy", "numSkillPercent", Unit::None, "%", limits::Percent},
+    };
+}
+
+} // namespace
+
+TaxCheckWindow::TaxCheckWindow(const WindowServices& services, const char* windowName, bool withSetup,
+                               QWidget* parent)
+    : CalculatorWindow(services, parent), m_withSetup(withSetup) {
+    setObjectName(QLatin1String(windowName));
+}
+
+TaxCheckWindow::~TaxCheckWindow() = default;
+
+void TaxCheckWindow::FinishTaxCheck(FormBuilder& form) {
+    if (m_withSetup) {
+        const auto buttons = form.Buttons({{"cmdOk", "&OK"},
+                                           {"cmdCalculate", "&Calculate"},
+                                           {"cmdSettings", "&Settings"},
+                                           {"cmdPrint", "&Print"}});
+        m_ok = buttons[0];
+        m_calculate = buttons[1];
+        m_settingsButton = buttons[2];
+        m_print = buttons[3];
+    } else {
+        const auto buttons =
+            form.Buttons({{"cmdOk", "&OK"}, {"cmdCalculate", "&Calculate"}, {"cmdPrint", "&Print"}});
+        m_ok = buttons[0];
+        m_calculate = buttons[1];
+        m_print = buttons[2];
+    }
+    Finish(form);
+
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_calculate, &QPushButton::clicked, this, &TaxCheckWindow::Calculate);
+    PrintPanelOptions options;
+    options.languageChoice = true;
+    EnablePrinting(m_print, options);
+
+    if (m_withSetup) {
+        m_setup = new SettingsPanel(this, SetupRows());
+        // A failed read is told; the window works with the 0s the panel then shows.
+        m_setup->Load(Store().SettingsDatabasePath, Presenter());
+        connect(m_settingsButton, &QPushButton::clicked, this, &TaxCheckWindow::ShowSetup);
+        connect(m_setup, &SettingsPanel::okClicked, this, &TaxCheckWindow::OnSetupOk);
+        // Enter in a setting confirms the panel, as in a dialog.
+        for (const auto& line : m_setup->Lines())
+            for (QWidget* widget : line)
+                if (auto* field = qobject_cast<EntryField*>(widget))
+                    connect(field, &EntryField::enterPressed, m_setup->OkButton(), &QPushButton::click);
+    }
+}
+
+ContributionSettings TaxCheckWindow::Contribution() const {
+    if (!m_setup)
+        return {};
+    const salvero::Settings shown = m_setup->Values();
+    return {shown.EmployeeUIF, shown.EmployerUIF, shown.SkillLevy, shown.UIFLimit};
+}
+
+void TaxCheckWindow::Refuse(const CheckRefusal& refusal, QWidget* atFault) {
+    Presenter().Show(this,
+                     Message{QString::fromStdString(refusal.Text), QString::fromStdString(refusal.Title),
+                             MessageIcon::Error, MessageButtons::Ok});
+    if (!atFault || !atFault->isVisible() || !atFault->isEnabled())
+        return;
+    atFault->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<EntryField*>(atFault))
+        field->selectAll();
+}
+
+void TaxCheckWindow::Bind(WholeNumberField* field, std::int16_t& value) {
+    connect(field, &WholeNumberField::valueChanged, this,
+            [&value](std::int64_t entered) { value = static_cast<std::int16_t>(entered); });
+}
+
+void TaxCheckWindow::Bind(WholeNumberField* field, int& value) {
+    connect(field, &WholeNumberField::valueChanged, this,
+            [&value](std::int64_t entered) { value = static_cast<int>(entered); });
+}
+
+void TaxCheckWindow::Bind(WholeNumberField* field, double& value) {
+    connect(field, &WholeNumberField::valueChanged, this,
+            [&value](std::int64_t entered) { value = static_cast<double>(entered); });
+}
+
+void TaxCheckWindow::Bind(DecimalField* field, double& value) {
+    connect(field, &DecimalField::valueChanged, this, [&value](double entered) { value = entered; });
+}
+
+void TaxCheckWindow::Bind(DateField* field, int& value) {
+    connect(field, &DateField::valueChanged, this, [&value](int day) { value = day; });
+}
+
+DecimalField* TaxCheckWindow::RandAndCents(FormBuilder& form, const char* caption, const char* name) {
+    DecimalField* field = form.Amount(caption, name, limits::TaxCheckRandCents, Unit::Rand);
+    // The field has committed what it holds by now (an empty text as 0) and shows it with its decimals.
+    connect(field, &EntryField::lostFocus, field, &QLineEdit::deselect);
+    return field;
+}
+
+QRect TaxCheckWindow::SetupArea() const {
+    const QSize size = m_setup->sizeHint().expandedTo(m_setup->minimumSizeHint());
+    const int w = std::min(width() - 8, size.width());
+    return {QPoint(std::max(4, (width() - w) / 2), std::max(4, (height() - size.height()) / 2)),
+            QSize(w, size.height())};
+}
+
+void TaxCheckWindow::ShowSetup() {
+    m_setup->setGeometry(SetupArea());
+    ShowPanel(m_setup, {m_ok, m_calculate, m_settingsButton, m_print});
+    if (!m_setup->Lines().empty())
+        m_setup->Lines().front().front()->setFocus(Qt::TabFocusReason);
+}
+
+void TaxCheckWindow::OnSetupOk() {
+    // A store that cannot be written is told; the values shown stay in use all the same.
+    m_setup->Save(Store().SettingsDatabasePath, Presenter());
+    HidePanel(m_setup);
+    Calculate();
+}
+
+} // namespace salvero

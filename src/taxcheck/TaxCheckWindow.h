@@ -1,0 +1,81 @@
+#pragma once
+
+#include "kit/CalculatorWindow.h"
+#include "taxcheck/CheckRefusal.h"
+#include "taxcheck/Contributions.h"
+
+#include <cstdint>
+
+// What the four tax-check windows share on top of the calculator kit:
+//
+// - the button row "&OK" (closes), "&Calculate" (the default: Enter in an input runs it), "&Settings"
+//   where the window uses the contribution settings, and "&Print", whose panel offers "&English print"
+//   and "&Afrikaans print";
+// - the fields bound to the window's values: every change of a field is in the value at once;
+// - a refusal of the window's own checks: a message box with the error icon, then the focus on the field
+//   (or the button) at fault, the figures of the last calculation left as they were;
+// - for the monthly, weekly and daily windows, the "Setup" panel of the four contribution settings: read
+//   from the settings store when the window opens, shown over the window by "&Settings" with the four
+//   buttons disabled, and stored by "O&K", which then calculates again. A store that cannot be read or
+//   written is told; the window goes on with the values its panel shows.
+namespace salvero {
+
+class CommandButton;
+class DateField;
+class DecimalField;
+class FormBuilder;
+class SettingsPanel;
+class WholeNumberField;
+
+class TaxCheckWindow : public CalculatorWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TaxCheckWindow)
+
+public:
+    ~TaxCheckWindow() override;
+
+    // The Setup panel, or nullptr on the annual window.
+    SettingsPanel* SetupPanel() const { return m_setup; }
+
+protected:
+    // `withSetup`: the window uses the contribution settings (its "&Settings" button and Setup panel).
+    TaxCheckWindow(const WindowServices& services, const char* windowName, bool withSetup, QWidget* parent);
+
+    // Adds the button row, takes the form over (CalculatorWindow::Finish) and wires the buttons, the print
+    // panel and, for a window with contribution settings, the Setup panel with the settings read from the
+    // store.
+    void FinishTaxCheck(FormBuilder& form);
+
+    CommandButton* CalculateButton() const { return m_calculate; }
+
+    // The four contribution settings as the Setup panel shows them now.
+    ContributionSettings Contribution() const;
+
+    // Tells `refusal` and puts the focus on `atFault` (its text selected).
+    void Refuse(const CheckRefusal& refusal, QWidget* atFault);
+
+    // Keep `value` equal to the field's value from now on.
+    void Bind(WholeNumberField* field, std::int16_t& value);
+    void Bind(WholeNumberField* field, int& value);
+    void Bind(WholeNumberField* field, double& value);
+    void Bind(DecimalField* field, double& value);
+    void Bind(DateField* field, int& value);
+
+    // An amount in Rand and cents (weekly and daily windows): what the field holds when the focus leaves
+    // it is its value (an empty or unreadable text is 0), shown with its two decimals and no selection.
+    DecimalField* RandAndCents(FormBuilder& form, const char* caption, const char* name);
+
+private:
+    void ShowSetup();
+    void OnSetupOk();
+    QRect SetupArea() const;
+
+    bool m_withSetup;
+    CommandButton* m_ok = nullptr;
+    CommandButton* m_calculate = nullptr;
+    CommandButton* m_settingsButton = nullptr;
+    CommandButton* m_print = nullptr;
+    SettingsPanel* m_setup = nullptr;
+};
+
+} // namespace salvero

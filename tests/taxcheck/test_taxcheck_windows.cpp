@@ -1,0 +1,751 @@
+// The four tax-check windows driven through their widgets, typed with keys as a clerk does, inside a real
+// main window over a temporary application folder with fresh databases and the printout templates.
+#include "kit/SettingsPanel.h"
+#include "platform/EntryFields.h"
+#include "platform/PrintPanel.h"
+#include "platform/ReportEngine.h"
+#include "platform/ReportPreview.h"
+#include "shell/ShellFixture.h"
+#include "store/DatabaseSetup.h"
+#include "store/SettingsStore.h"
+#include "store/StagingStore.h"
+#include "taxcheck/TaxCheckWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+// Readable QString values in the failures of comparisons.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace salvero::test {
+namespace {
+
+QString SourcePath(const QString& relative) {
+    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The contribution settings of the worked examples (employee and employer UIF 1 %, skills levy 1 %, UIF
+// limit R 10 000 a month), beside pension and provident settings the tax checks must leave alone.
+Settings ExampleSettings() {
+    Settings s;
+    s.PensionCont = 7.5;
+    s.EmployerPenCont = 10.0;
+    s.EmployeeUIF = 1.0;
+    s.EmployerUIF = 1.0;
+    s.SkillLevy = 1.0;
+    s.ProvCont = 5.25;
+    s.EmployerProvCont = 6.0;
+    s.UIFLimit = 10000.0;
+    return s;
+}
+
+class TaxCheckWindowTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(),
+                                  FileText(SourcePath(QStringLiteral("resources/Settings.sql")))));
+        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
+                                  FileText(SourcePath(QStringLiteral("resources/Crysprin.sql")))));
+        ASSERT_TRUE(WriteSettings(m_paths.SettingsDatabase(), ExampleSettings(), kAllSettingsFields));
+        for (const char* name : {"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt"})
+            ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/") + QLatin1String(name)),
+                                    m_paths.File(QLatin1String(name))));
+        m_state.ReportDatabasePath = m_paths.ReportDatabase();
+        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+        ShowMainWindow();
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void TearDown() override {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<ReportPreview*>(top))
+                preview->close();
+        ShellTest::TearDown();
+    }
+
+    // Through the menu item, as the clerk opens it.
+    void Open(const char* menuItem, const char* windowName) {
+        m_window->findChild<QAction*>(QLatin1String(menuItem))->trigger();
+        window = qobject_cast<TaxCheckWindow*>(m_window->FindWindow(QLatin1String(windowName)));
+        ASSERT_NE(window, nullptr) << windowName;
+    }
+
+    template <typename T> T* Child(const char* name) const {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QString Shown(const char* name) const { return Child<QLineEdit>(name)->text(); }
+    PrintPanel* Panel() const { return Child<PrintPanel>("fraPrint"); }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    // Types an entry over the field's text; Tab leaves the field, which checks the entry.
+    void Type(const char* name, const QString& text, bool leave = true) {
+        auto* field = Child<EntryField>(name);
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        if (leave)
+            QTest::keyClick(field, Qt::Key_Tab);
+        Settle();
+    }
+    // Enter in the field, as the clerk presses it there.
+    void Enter(const char* name) {
+        QWidget* field = Child<QWidget>(name);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Return);
+        Settle();
+    }
+    void Click(const char* name) {
+        QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton);
+        Settle();
+    }
+    // A refused entry is told once the event that left the field is done.
+    static void Settle() { QApplication::processEvents(); }
+
+    // Prints with "P&rint directly to printer" in the language given; the program's printer writes a PDF.
+    void PrintToPdf(const QString& name, PrintLanguage language = PrintLanguage::English) {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(Pdf());
+        Click("cmdPrint");
+        if (!Panel()->isVisible())
+            return;
+        QTest::keyClicks(Panel()->findChild<QLineEdit*>(QStringLiteral("Text1")), name);
+        QTest::keyClick(Focused(), language == PrintLanguage::Afrikaans ? Qt::Key_A : Qt::Key_E,
+                        Qt::AltModifier);
+        QTest::mouseClick(Panel()->findChild<QPushButton*>(QStringLiteral("cmdPD")), Qt::LeftButton);
+        Settle();
+    }
+    QString Pdf() const { return m_dir.filePath(QStringLiteral("printed.pdf")); }
+
+    QVariant RecordValue(const char* table, const char* field) const {
+        const auto read = ReadStagingRecord(m_paths.ReportDatabase(), QLatin1String(table));
+        EXPECT_TRUE(read.Ok());
+        if (!read.Ok())
+            return {};
+        const ReportField* found = read.Value().Find(QString::fromLatin1(field));
+        return found ? found->value : QVariant();
+    }
+
+    const Message& OnlyMessage() const {
+        static const Message none;
+        EXPECT_EQ(m_presenter.messages.size(), 1u);
+        return m_presenter.messages.empty() ? none : m_presenter.messages.back();
+    }
+
+    TaxCheckWindow* window = nullptr;
+};
+
+// An entry: the field's object name and what is typed into it (in this order).
+using Entries = std::vector<std::pair<const char*, const char*>>;
+
+// ---- every window as it opens ----
+
+struct Opening {
+    const char* menuItem;
+    const char* windowName;
+    const char* caption;
+    std::vector<const char*> tabOrder;                         // the inputs, then the buttons
+    std::vector<std::pair<const char*, const char*>> captions; // label object name, text
+};
+
+void PrintTo(const Opening& o, std::ostream* os) {
+    *os << o.windowName;
+}
+
+class TaxCheckOpening : public TaxCheckWindowTest, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(TaxCheckOpening, ShowsItsRowsWithTheFocusInTheAgeAndTabInScreenOrder) {
+    const Opening& o = GetParam();
+    Open(o.menuItem, o.windowName);
+    QMdiSubWindow* frame = m_window->SubWindowOf(QLatin1String(o.windowName));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowTitle(), QLatin1String(o.caption));
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_TRUE(Panel()->isHidden());
+    for (const auto& [label, text] : o.captions) {
+        auto* shown = Child<QLabel>(label);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), QString::fromUtf8(text)) << label;
+        EXPECT_GE(shown->width(), shown->sizeHint().width()) << label << " clipped";
+    }
+    ASSERT_EQ(Focused(), Child<QWidget>(o.tabOrder.front()));
+    for (std::size_t i = 1; i < o.tabOrder.size(); ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        ASSERT_EQ(Focused(), Child<QWidget>(o.tabOrder[i])) << o.tabOrder[i];
+    }
+    // Opening calculated once: every result reads 0.00.
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (field->isReadOnly() && field->objectName() != QLatin1String("numMTAAns"))
+            EXPECT_EQ(field->text(), QStringLiteral("0.00")) << field->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxCheck, TaxCheckOpening,
+    ::testing::Values(
+        Opening{
+            "mnuAnnual",
+            "frmAnnual",
+            "Annual",
+            {"silgEdit1", "silgEdit2", "silgEdit3", "silgEdit4", "silgEdit8", "silgEdit5", "silgEdit6",
+             "silgEdit7", "dtStartDate", "dtEndDate", "cmdOk", "cmdCalculate", "cmdPrint"},
+            {{"lblsilgEdit8", "Travel allowance received"}, {"lblnumAns0", "SITE"}, {"lblnumAns2", "Total"}}},
+        Opening{"mnuMonthly",
+                "frmMonthly",
+                "Monthly",
+                {"silgEdit9", "silgEdit10", "silgEdit11", "silgEdit12", "silgEdit13", "silgEdit15",
+                 "silgEdit16", "silgEdit17", "dtMStartDate", "dtMEndDate", "cmdOk", "cmdCalculate",
+                 "cmdSettings", "cmdPrint"},
+                {{"lblsilgEdit13", "Travel Allowance"},
+                 {"lblRsilgEdit13", "R"},
+                 {"lbldtMStartDate", "Start date"},
+                 {"lblnumMAns", "Tax deduction"},
+                 {"lblnumMAns1", "UIF contribution Employee"},
+                 {"lblnumMAns3", "S.D.L."}}},
+        Opening{"mnuWeekly",
+                "frmWeekly",
+                "Weekly",
+                {"silgEdit14", "sidbEdit2", "sidbEdit3", "sidbEdit4", "sidbEdit6", "silgEdit18", "silgEdit19",
+                 "silgEdit20", "silgEdit21", "silgEdit22", "cmdOk", "cmdCalculate", "cmdSettings",
+                 "cmdPrint"},
+                {{"lblsilgEdit21", "Normal work week"}, {"lblsilgEdit22", "This work week"}}},
+        Opening{"mnuDaily",
+                "frmDaily",
+                "Daily",
+                {"silgEdit23", "sidbEdit1", "sidbEdit3", "sidbEdit4", "sidbEdit6", "silgEdit24", "silgEdit25",
+                 "silgEdit26", "cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"},
+                {{"lblsidbEdit6", "Travel allowance received"}, {"lblsidbEdit2", "Tax deduction"}}}),
+    [](const auto& info) { return std::string(info.param.windowName); });
+
+// ---- the worked examples, typed and calculated with Enter ----
+
+struct Example {
+    const char* name;
+    Entries entries;
+    std::vector<std::pair<const char*, const char*>> shown; // field, text after Enter
+};
+
+void PrintTo(const Example& e, std::ostream* os) {
+    *os << e.name;
+}
+
+// Types the example's entries after an age of 40, presses Enter in the last field typed and reads the
+// fields named.
+class ExampleTest : public TaxCheckWindowTest, public ::testing::WithParamInterface<Example> {
+protected:
+    void TypeAndEnter(const char* menuItem, const char* windowName, const char* ageField) {
+        Open(menuItem, windowName);
+        Type(ageField, QStringLiteral("40"));
+        for (const auto& [field, text] : GetParam().entries)
+            Type(field, QString::fromUtf8(text));
+        Enter(GetParam().entries.empty() ? ageField : GetParam().entries.back().first);
+        EXPECT_TRUE(m_presenter.messages.empty());
+        for (const auto& [field, text] : GetParam().shown)
+            EXPECT_EQ(Shown(field), QString::fromUtf8(text)) << field;
+    }
+};
+
+class AnnualExamples : public ExampleTest {};
+class MonthlyExamples : public ExampleTest {};
+class WeeklyExamples : public ExampleTest {};
+class DailyExamples : public ExampleTest {};
+
+TEST_P(AnnualExamples, ShowTheirFiguresAfterEnter) {
+    TypeAndEnter("mnuAnnual", "frmAnnual", "silgEdit1");
+}
+TEST_P(MonthlyExamples, ShowTheirFiguresAfterEnter) {
+    TypeAndEnter("mnuMonthly", "frmMonthly", "silgEdit9");
+}
+TEST_P(WeeklyExamples, ShowTheirFiguresAfterEnter) {
+    TypeAndEnter("mnuWeekly", "frmWeekly", "silgEdit14");
+}
+TEST_P(DailyExamples, ShowTheirFiguresAfterEnter) {
+    TypeAndEnter("mnuDaily", "frmDaily", "silgEdit23");
+}
+
+const auto kName = [](const auto& info) { return std::string(info.param.name); };
+
+// Age 40 unless typed; the whole tax year unless dates are typed (the end first: the start may not pass it).
+INSTANTIATE_TEST_SUITE_P(
+    TaxCheck, AnnualExamples,
+    ::testing::Values(
+        Example{"Remuneration",
+                {{"silgEdit2", "200000"}},
+                {{"numAns0", "1044.00"}, {"numAns1", "29960.00"}, {"numAns2", "31004.00"}}},
+        Example{"BonusGoesToPaye",
+                {{"silgEdit2", "200000"}, {"silgEdit4", "20000"}},
+                {{"numAns0", "1044.00"}, {"numAns1", "35460.00"}, {"numAns2", "36504.00"}}},
+        Example{"TravelAllowance",
+                {{"silgEdit2", "150000"}, {"silgEdit8", "30000"}},
+                {{"numAns0", "1044.00"}, {"numAns1", "21960.00"}, {"numAns2", "23004.00"}}},
+        Example{"BelowTheRebate",
+                {{"silgEdit2", "50000"}},
+                {{"numAns0", "0.00"}, {"numAns1", "0.00"}, {"numAns2", "0.00"}}},
+        Example{"SeventyWithMedical",
+                {{"silgEdit1", "70"}, {"silgEdit2", "100000"}, {"silgEdit5", "5000"}},
+                {{"numAns0", "0.00"}, {"numAns1", "1944.00"}, {"numAns2", "1944.00"}, {"silgEdit5", "5000"}}},
+        // Below 65 the medical amount is ignored; the field keeps what was typed.
+        Example{"FortyWithMedical",
+                {{"silgEdit2", "200000"}, {"silgEdit5", "5000"}},
+                {{"numAns2", "31004.00"}, {"silgEdit5", "5000"}}},
+        Example{"PartYear",
+                {{"silgEdit2", "200000"}, {"dtEndDate", "31/08/2009"}},
+                {{"numAns0", "526.29"}, {"numAns1", "47294.90"}, {"numAns2", "47821.19"}}},
+        Example{"PartYearBelowTheCeiling",
+                {{"silgEdit2", "30000"}, {"dtEndDate", "31/08/2009"}},
+                {{"numAns0", "481.91"}, {"numAns1", "0.00"}, {"numAns2", "481.91"}}},
+        Example{"OneDay",
+                {{"silgEdit2", "1000"}, {"dtEndDate", "01/03/2009"}},
+                {{"numAns0", "2.86"}, {"numAns1", "226.60"}, {"numAns2", "229.46"}}}),
+    kName);
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxCheck, MonthlyExamples,
+    ::testing::Values(
+        Example{
+            "March",
+            {{"silgEdit10", "20000"}},
+            {{"numMAns", "3542.00"}, {"numMAns1", "100.00"}, {"numMAns2", "100.00"}, {"numMAns3", "200.00"}}},
+        Example{"FifteenDaysOfApril",
+                {{"silgEdit10", "20000"}, {"dtMEndDate", "30/04/2009"}, {"dtMStartDate", "16/04/2009"}},
+                {{"numMAns", "5254.33"}}},
+        Example{"FebruaryHasTwentyEightDays",
+                {{"silgEdit10", "10000"}, {"dtMEndDate", "14/02/2010"}, {"dtMStartDate", "01/02/2010"}},
+                {{"numMAns", "1771.00"}}},
+        Example{
+            "BonusTakenWhole", {{"silgEdit10", "20000"}, {"silgEdit12", "5000"}}, {{"numMAns", "5042.00"}}},
+        Example{"CommissionInTheLevyNotInUif",
+                {{"silgEdit10", "5000"}, {"silgEdit11", "1000"}},
+                {{"numMAns1", "50.00"}, {"numMAns2", "50.00"}, {"numMAns3", "60.00"}}},
+        Example{"TaxableTravelInWholeRand", {{"silgEdit13", "1001"}}, {{"numMTAAns", "601"}}},
+        Example{"MedicalShowsZeroBelowSixtyFive",
+                {{"silgEdit10", "20000"}, {"silgEdit15", "800"}},
+                {{"silgEdit15", "0"}, {"numMAns", "3542.00"}}},
+        Example{"MedicalKeptFromSixtyFive",
+                {{"silgEdit9", "65"}, {"silgEdit15", "800"}},
+                {{"silgEdit15", "800"}}}),
+    kName);
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxCheck, WeeklyExamples,
+    ::testing::Values(
+        Example{
+            "FullWeek",
+            {{"sidbEdit2", "4000"}},
+            {{"sidbEdit1", "634.69"}, {"numMAns1", "23.08"}, {"numMAns2", "23.08"}, {"numMAns3", "40.00"}}},
+        Example{"ShortWeek",
+                {{"sidbEdit2", "4000"}, {"silgEdit21", "5"}, {"silgEdit22", "3"}},
+                {{"sidbEdit1", "892.35"}}},
+        Example{"NegativeShareReducesTheBonusTax",
+                {{"sidbEdit2", "500"}, {"sidbEdit4", "10000"}, {"silgEdit21", "5"}, {"silgEdit22", "5"}},
+                {{"sidbEdit1", "1702.38"}}},
+        Example{
+            "RandAndCents", {{"sidbEdit2", "4000.5"}}, {{"sidbEdit2", "4000.50"}, {"numMAns3", "40.01"}}}),
+    kName);
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxCheck, DailyExamples,
+    ::testing::Values(
+        Example{"AboveTheDailyLimit",
+                {{"sidbEdit1", "800"}},
+                {{"sidbEdit2", "127.22"}, {"numMAns1", "6.00"}, {"numMAns2", "6.00"}, {"numMAns3", "8.00"}}},
+        Example{"BelowTheDailyLimit",
+                {{"sidbEdit1", "500"}},
+                {{"sidbEdit2", "52.62"}, {"numMAns1", "5.00"}, {"numMAns2", "5.00"}, {"numMAns3", "5.00"}}},
+        Example{"NegativeShareReducesTheBonusTax",
+                {{"sidbEdit1", "100"}, {"sidbEdit4", "2000"}},
+                {{"sidbEdit2", "340.62"}}},
+        Example{"Seventy", {{"silgEdit23", "70"}, {"sidbEdit1", "800"}}, {{"sidbEdit2", "106.53"}}},
+        Example{"MedicalKeptInTheFieldBelowSixtyFive",
+                {{"sidbEdit1", "800"}, {"silgEdit24", "100"}},
+                {{"sidbEdit2", "127.22"}, {"silgEdit24", "100"}}}),
+    kName);
+
+// ---- refusals ----
+
+struct Refusal {
+    const char* name;
+    const char* menuItem;
+    const char* windowName;
+    Entries entries;    // typed and left with Tab
+    const char* button; // then pressed, or nullptr
+    const char* text;
+    const char* title;
+    const char* focus; // where the focus is after the message
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class TaxCheckRefusal : public TaxCheckWindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(TaxCheckRefusal, IsToldWithTheFocusOnTheFieldAtFaultAndTheFiguresKept) {
+    const Refusal& r = GetParam();
+    Open(r.menuItem, r.windowName);
+    std::vector<QString> before;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isReadOnly())
+            before.push_back(field->text());
+    for (const auto& [field, text] : r.entries)
+        Type(field, QString::fromUtf8(text));
+    if (r.button)
+        Click(r.button);
+    const Message& told = OnlyMessage();
+    EXPECT_EQ(told.text, QString::fromUtf8(r.text));
+    EXPECT_EQ(told.title, QString::fromUtf8(r.title));
+    EXPECT_EQ(told.icon, MessageIcon::Error);
+    EXPECT_EQ(Focused(), Child<QWidget>(r.focus));
+    EXPECT_TRUE(Panel()->isHidden());
+    std::vector<QString> after;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isReadOnly())
+            after.push_back(field->text());
+    EXPECT_EQ(after, before);
+}
+
+constexpr const char* kWholeYear =
+    "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010";
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxCheck, TaxCheckRefusal,
+    ::testing::Values(
+        Refusal{"AnnualStartBeforeTheYear",
+                "mnuAnnual",
+                "frmAnnual",
+                {{"dtStartDate", "28/02/2009"}},
+                nullptr,
+                kWholeYear,
+                "Incorrect Date",
+                "dtStartDate"},
+        Refusal{"AnnualStartAfterTheEnd",
+                "mnuAnnual",
+                "frmAnnual",
+                {{"dtEndDate", "31/08/2009"}, {"dtStartDate", "01/09/2009"}},
+                nullptr,
+                kWholeYear,
+                "Incorrect Date",
+                "dtStartDate"},
+        Refusal{"AnnualEndBeforeTheStart",
+                "mnuAnnual",
+                "frmAnnual",
+                {{"dtStartDate", "15/06/2009"}, {"dtEndDate", "14/06/2009"}},
+                nullptr,
+                "The date entered is not correct please enter a date between 15/06/2009 and 28/02/2010",
+                "Incorrect Date",
+                "dtEndDate"},
+        Refusal{"AnnualEndAfterTheYear",
+                "mnuAnnual",
+                "frmAnnual",
+                {{"dtEndDate", "01/03/2010"}},
+                nullptr,
+                kWholeYear,
+                "Incorrect Date",
+                "dtEndDate"},
+        Refusal{"AnnualNoSuchDate",
+                "mnuAnnual",
+                "frmAnnual",
+                {{"dtStartDate", "31/02/2009"}},
+                nullptr,
+                kWholeYear,
+                "Incorrect Date",
+                "dtStartDate"},
+        Refusal{"MonthlyStartAfterTheYear",
+                "mnuMonthly",
+                "frmMonthly",
+                {{"dtMStartDate", "01/03/2010"}},
+                nullptr,
+                kWholeYear,
+                "Incorrect Date",
+                "dtMStartDate"},
+        Refusal{"MonthlyEndNamesTheStart",
+                "mnuMonthly",
+                "frmMonthly",
+                {{"dtMStartDate", "10/03/2009"}, {"dtMEndDate", "01/03/2010"}},
+                nullptr,
+                "The date entered is not correct please enter a date between 10/03/2009 and 28/02/2010",
+                "Incorrect Date",
+                "dtMEndDate"},
+        Refusal{"MonthlyStartAfterEnd",
+                "mnuMonthly",
+                "frmMonthly",
+                {{"silgEdit10", "20000"}, {"dtMStartDate", "15/03/2009"}, {"dtMEndDate", "10/03/2009"}},
+                "cmdCalculate",
+                "The Start date entered must be before the End date",
+                "Incorrect Date",
+                "dtMStartDate"},
+        Refusal{"MonthlyTwoMonths",
+                "mnuMonthly",
+                "frmMonthly",
+                {{"silgEdit10", "20000"}, {"dtMStartDate", "31/03/2009"}, {"dtMEndDate", "01/04/2009"}},
+                "cmdCalculate",
+                "The Start and End dates entered must be for the same Month",
+                "Incorrect Date",
+                "dtMEndDate"},
+        Refusal{"MonthlyPrintMakesTheSameChecks",
+                "mnuMonthly",
+                "frmMonthly",
+                {{"dtMStartDate", "31/03/2009"}, {"dtMEndDate", "01/04/2009"}},
+                "cmdPrint",
+                "The Start and End dates entered must be for the same Month",
+                "Incorrect Date",
+                "dtMEndDate"},
+        Refusal{"WeeklyMoreDaysThanANormalWeek",
+                "mnuWeekly",
+                "frmWeekly",
+                {{"sidbEdit2", "4000"}, {"silgEdit21", "5"}, {"silgEdit22", "6"}},
+                "cmdCalculate",
+                "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
+                "Incorrect Number of Days",
+                "cmdCalculate"},
+        Refusal{"WeeklyNoDayWorked",
+                "mnuWeekly",
+                "frmWeekly",
+                {{"sidbEdit2", "4000"}, {"silgEdit22", "0"}},
+                "cmdCalculate",
+                "The number of 'This work-week' days must be at least 1.",
+                "Incorrect Number of Days",
+                "silgEdit22"},
+        Refusal{"WeeklyPrintAfterAnEditChecksFirst",
+                "mnuWeekly",
+                "frmWeekly",
+                {{"silgEdit22", "0"}},
+                "cmdPrint",
+                "The number of 'This work-week' days must be at least 1.",
+                "Incorrect Number of Days",
+                "silgEdit22"}),
+    kName);
+
+// ---- the Rand-and-cents fields of the weekly and daily windows ----
+
+TEST_F(TaxCheckWindowTest, ARandAndCentsFieldLeftEmptyHoldsZeroWithoutSelection) {
+    Open("mnuDaily", "frmDaily");
+    Type("sidbEdit1", QStringLiteral("812.3"));
+    EXPECT_EQ(Shown("sidbEdit1"), QStringLiteral("812.30"));
+    EXPECT_FALSE(Child<QLineEdit>("sidbEdit1")->hasSelectedText());
+    auto* field = Child<QLineEdit>("sidbEdit1");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Shown("sidbEdit1"), QStringLiteral("0.00"));
+    EXPECT_TRUE(m_presenter.messages.empty());
+    Enter("silgEdit23");
+    EXPECT_EQ(Shown("sidbEdit2"), QStringLiteral("0.00"));
+}
+
+// ---- the Setup panel ----
+
+TEST_F(TaxCheckWindowTest, SetupPanelShowsTheStoredSettingsAndStoresOnlyItsFour) {
+    Open("mnuWeekly", "frmWeekly");
+    Type("sidbEdit2", QStringLiteral("4000"));
+    Enter("sidbEdit2");
+    ASSERT_EQ(Shown("numMAns1"), QStringLiteral("23.08"));
+
+    Click("cmdSettings");
+    SettingsPanel* setup = window->SetupPanel();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setup->title(), QStringLiteral("Setup"));
+    for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+        EXPECT_FALSE(Child<QWidget>(button)->isEnabled()) << button;
+    EXPECT_EQ(Focused(), Child<QWidget>("numEmpEUIF"));
+    EXPECT_EQ(Shown("numEmpEUIF"), QStringLiteral("1.00"));
+    EXPECT_EQ(Shown("numUIFLimit"), QStringLiteral("10000.00"));
+
+    QTest::keyClicks(Focused(), QStringLiteral("2.5"));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClicks(Focused(), QStringLiteral("20000"));
+    QTest::keyClick(Focused(), Qt::Key_K, Qt::AltModifier); // O&K
+    Settle();
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_FALSE(setup->isVisible());
+    for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+        EXPECT_TRUE(Child<QWidget>(button)->isEnabled()) << button;
+    // Calculated again with the new settings: 2.5 % of the whole 4 000, now below the weekly limit.
+    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("100.00"));
+    EXPECT_EQ(Shown("numMAns2"), QStringLiteral("40.00"));
+
+    const auto stored = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(stored.Ok());
+    Settings expected = ExampleSettings();
+    expected.EmployeeUIF = 2.5;
+    expected.UIFLimit = 20000;
+    EXPECT_EQ(stored.Value(), expected);
+
+    // Another window opened afterwards reads what was stored.
+    Open("mnuDaily", "frmDaily");
+    Click("cmdSettings");
+    EXPECT_EQ(Shown("numEmpEUIF"), QStringLiteral("2.50"));
+    EXPECT_EQ(Shown("numUIFLimit"), QStringLiteral("20000.00"));
+}
+
+TEST_F(TaxCheckWindowTest, SettingsThatCannotBeReadAreToldAndTheWindowWorksWithZeros) {
+    ASSERT_TRUE(QFile::remove(m_paths.SettingsDatabase()));
+    Open("mnuMonthly", "frmMonthly");
+    EXPECT_TRUE(OnlyMessage().text.contains(QStringLiteral("Settings.mdb")))
+        << OnlyMessage().text.toStdString();
+    Type("silgEdit10", QStringLiteral("20000"));
+    Enter("silgEdit10");
+    EXPECT_EQ(Shown("numMAns"), QStringLiteral("3542.00"));
+    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("0.00"));
+}
+
+TEST_F(TaxCheckWindowTest, SettingsThatCannotBeStoredAreToldAndStillUsed) {
+    Open("mnuMonthly", "frmMonthly");
+    ASSERT_TRUE(QFile::remove(m_paths.SettingsDatabase()));
+    Type("silgEdit10", QStringLiteral("5000"));
+    Click("cmdSettings");
+    QTest::keyClicks(Focused(), QStringLiteral("3"));
+    QTest::keyClick(Focused(), Qt::Key_Return); // Enter in a setting confirms the panel
+    Settle();
+    EXPECT_TRUE(OnlyMessage().text.contains(QStringLiteral("Settings.mdb")))
+        << OnlyMessage().text.toStdString();
+    EXPECT_FALSE(window->SetupPanel()->isVisible());
+    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("150.00"));
+}
+
+// ---- printing ----
+
+// A printout never pairs new entries with the previous figures: Print calculates again first.
+TEST_F(TaxCheckWindowTest, AnnualPrintAfterAnEditCarriesTheRecalculatedFigures) {
+    Open("mnuAnnual", "frmAnnual");
+    Type("silgEdit1", QStringLiteral("40"));
+    Type("silgEdit2", QStringLiteral("200000"));
+    Enter("silgEdit2");
+    Type("silgEdit4", QStringLiteral("20000"));
+    Type("silgEdit5", QStringLiteral("5000"));
+    PrintToPdf(QStringLiteral("Thandiwe Nkosi"));
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_TRUE(Panel()->isHidden());
+    EXPECT_EQ(Shown("numAns1"), QStringLiteral("35460.00"));
+    EXPECT_EQ(RecordValue("IRP5Ann", "BonusNum").toDouble(), 20000);
+    EXPECT_EQ(RecordValue("IRP5Ann", "PAYENum").toDouble(), 35460);
+    EXPECT_EQ(RecordValue("IRP5Ann", "MedExpNum").toDouble(), 0); // below 65: not deducted, printed as 0
+    EXPECT_EQ(RecordValue("IRP5Ann", "Employee").toString(), QStringLiteral(" For : Thandiwe Nkosi"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    const QString text = PdfText(Pdf());
+    for (const char* expected : {"Annual Check", "For : Thandiwe Nkosi", "R 200,000.00", "R 20,000.00",
+                                 "R 1,044.00", "R 35,460.00", "R 36,504.00", "01/03/2009", "28/02/2010"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+TEST_F(TaxCheckWindowTest, AnnualPrintWithoutAnEditKeepsTheFiguresOfTheLastCalculation) {
+    Open("mnuAnnual", "frmAnnual");
+    Type("silgEdit1", QStringLiteral("40"));
+    Type("silgEdit2", QStringLiteral("200000"));
+    Enter("silgEdit2");
+    PrintToPdf(QStringLiteral("A"));
+    PrintToPdf(QStringLiteral("A")); // twice, the same record
+    EXPECT_EQ(RecordValue("IRP5Ann", "TotalNum").toDouble(), 31004);
+    EXPECT_EQ(RecordValue("IRP5Ann", "SDateNum").toString(), QStringLiteral("01/03/2009"));
+}
+
+TEST_F(TaxCheckWindowTest, MonthlyPrintsInAfrikaansWithTheContributionsAsShown) {
+    Open("mnuMonthly", "frmMonthly");
+    Type("silgEdit9", QStringLiteral("40"));
+    Type("silgEdit10", QStringLiteral("20000"));
+    Type("silgEdit13", QStringLiteral("1001"));
+    Type("dtMEndDate", QStringLiteral("30/04/2009"));
+    Type("dtMStartDate", QStringLiteral("16/04/2009"));
+    // No Calculate: Print calculates, after its date checks.
+    PrintToPdf(QStringLiteral("Pieter van der Merwe"), PrintLanguage::Afrikaans);
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_EQ(Shown("numMTAAns"), QStringLiteral("601"));
+    EXPECT_EQ(RecordValue("IRP5Mon", "TypeAM").toString(), QStringLiteral("Maandelikse Inkomste"));
+    EXPECT_EQ(RecordValue("IRP5Mon", "TravTwo").toDouble(), 0.6 * 1001);
+    EXPECT_EQ(RecordValue("IRP5Mon", "UIFEMPENum").toDouble(), 100.0);
+    EXPECT_EQ(RecordValue("IRP5Mon", "SDLNum").toDouble(), QString(Shown("numMAns3")).toDouble());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    const QString text = PdfText(Pdf());
+    for (const char* expected :
+         {"Maandelikse Inkomste", "Vir : Pieter van der Merwe", "Begin datum", "16/04/2009", "Reistoelae",
+          "R 1,001.00", "R 600.60", "U.I.F. bydrae werknemer", "(B.& F.W.)"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+TEST_F(TaxCheckWindowTest, WeeklyAndDailyPrintTheirOwnRecords) {
+    Open("mnuWeekly", "frmWeekly");
+    Type("sidbEdit2", QStringLiteral("4000"));
+    Type("silgEdit21", QStringLiteral("5"));
+    Type("silgEdit22", QStringLiteral("3"));
+    PrintToPdf(QStringLiteral("W"));
+    EXPECT_EQ(RecordValue("IRP5Week", "SDateNum").toString(), QStringLiteral("5"));
+    EXPECT_EQ(RecordValue("IRP5Week", "EDateNum").toString(), QStringLiteral("3"));
+    EXPECT_NEAR(RecordValue("IRP5Week", "TotalNum").toDouble(), 892.35, 0.005);
+
+    Open("mnuDaily", "frmDaily");
+    Type("sidbEdit1", QStringLiteral("800"));
+    PrintToPdf(QStringLiteral("D"));
+    EXPECT_EQ(RecordValue("IRP5Day", "Total").toString(), QStringLiteral("Tax deduction"));
+    EXPECT_NEAR(RecordValue("IRP5Day", "TotalNum").toDouble(), 127.22, 0.005);
+    EXPECT_EQ(RecordValue("IRP5Day", "UIFEMPRNum").toDouble(), 6.0);
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+TEST_F(TaxCheckWindowTest, ViewExportOpensThePreviewWithTheWindowsTitle) {
+    Open("mnuDaily", "frmDaily");
+    Click("cmdPrint");
+    QTest::mouseClick(Panel()->findChild<QPushButton*>(QStringLiteral("cmdVR")), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(m_state.PrintDestination, ReportDestination::PreviewWindow);
+    ASSERT_NE(window->Engine(), nullptr);
+    EXPECT_EQ(window->Engine()->objectName(), QStringLiteral("rptMainPrint"));
+    EXPECT_EQ(window->Engine()->ReportFile(), m_paths.File(QStringLiteral("Daily.rpt")));
+    ASSERT_NE(window->Engine()->LastPreview(), nullptr);
+    EXPECT_EQ(window->Engine()->LastPreview()->windowTitle(),
+              QStringLiteral("Daily - To export printout click on the suitcase button or goto Help"));
+}
+
+// ---- one window of each kind at a time, closed by Initialise All ----
+
+TEST_F(TaxCheckWindowTest, ReopeningBringsTheOpenWindowForwardAndInitialiseAllClosesThem) {
+    Open("mnuAnnual", "frmAnnual");
+    Type("silgEdit2", QStringLiteral("123"));
+    TaxCheckWindow* first = window;
+    for (const auto& [menu, name] :
+         {std::pair{"mnuMonthly", "frmMonthly"}, std::pair{"mnuWeekly", "frmWeekly"},
+          std::pair{"mnuDaily", "frmDaily"}, std::pair{"mnuAnnual", "frmAnnual"}})
+        Open(menu, name);
+    EXPECT_EQ(window, first);
+    EXPECT_EQ(Shown("silgEdit2"), QStringLiteral("123"));
+    m_window->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+    Settle();
+    for (const char* name : {"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily"})
+        EXPECT_EQ(m_window->FindWindow(QLatin1String(name)), nullptr) << name;
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+} // namespace
+} // namespace salvero::test
