@@ -213,6 +213,30 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 
 // ---- panels ----
 
+bool CalculatorWindow::focusNextPrevChild(bool next) {
+    QWidget* panel = ShownPanel();
+    if (!panel)
+        return QWidget::focusNextPrevChild(next);
+    // The panel's controls in the order of the focus chain.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain()) {
+        if (panel->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            stops.push_back(w);
+        if (stops.size() > 200)
+            break;
+    }
+    if (stops.empty())
+        return true;
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+    std::size_t index = 0;
+    if (at != stops.end()) {
+        const std::size_t here = static_cast<std::size_t>(at - stops.begin());
+        index = next ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
+    }
+    stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void CalculatorWindow::ShowPanel(QWidget* panel, std::vector<QWidget*> disabledWhileShown) {
     if (std::find(m_panels.begin(), m_panels.end(), panel) == m_panels.end())
         m_panels.push_back(panel);

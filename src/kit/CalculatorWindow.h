@@ -34,6 +34,7 @@ class QKeyEvent;
 //   the values, which Initialise All may already have reset.
 // - Panels: frames shown over the window (the print panel, a settings panel); ShowPanel disables the
 //   window buttons it is given until HidePanel, which gives the focus back to the button that opened it.
+//   While a panel shows, Tab goes round the panel's controls and never reaches the fields under it.
 // - Printing: EnablePrinting() makes the print panel and wires the window's "&Print" button. Print runs
 //   PrepareToPrint() (by default: Calculate again when an entry changed since the last Calculate, so a
 //   printout never pairs new entries with old results), shows the panel, and on the panel's buttons sets
@@ -137,6 +138,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // While a panel shows, Tab and Shift+Tab go round its own controls only.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void OnRangeError(EntryField* field, int rangeError);

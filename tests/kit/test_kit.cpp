@@ -186,6 +186,16 @@ TEST_F(KitTest, APanelDisablesItsButtonsAndOnlyItsMnemonicsAreLive) {
     // The window's &Calculate is not live while the panel shows.
     const QKeyEvent altC(QEvent::KeyPress, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(sample->findChild<MnemonicScope*>()->Target(altC), nullptr);
+    // Tab goes round the panel's own controls.
+    std::vector<QString> round;
+    for (int i = 0; i < 4; ++i) {
+        round.push_back(Focused()->objectName());
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(round, (std::vector<QString>{"numEmpEUIF", "numUIFLimit", "cmdSetupOK", "numEmpEUIF"}));
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused()->objectName(), QStringLiteral("cmdSetupOK"));
     QTest::keyClick(Focused(), Qt::Key_K, Qt::AltModifier); // O&K
     EXPECT_FALSE(sample->settings->isVisible());
     EXPECT_TRUE(calculate->isEnabled());
