@@ -9,7 +9,8 @@ APP_DIR := build/default/app
 DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6printsupport6 libgl-dev \
 	nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth
+	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth \
+	dpkg-dev file
 
 .PHONY: all deps configure build run test test-asan bench clean
 
@@ -58,3 +59,19 @@ bench: deps
 
 clean:
 	rm -rf build
+
+# The Debian package, from an optimised build of its own (no tests): build/package/salvero2010_*.deb.
+# `make package-check` then lists it, unpacks it into a temporary root and runs what it installs.
+PKG_DIR := build/package
+
+.PHONY: package package-check
+
+package: deps
+	cmake -S . -B $(PKG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALVERO_BUILD_TESTS=OFF
+	cmake --build $(PKG_DIR)
+	rm -f $(PKG_DIR)/salvero2010_*.deb
+	cd $(PKG_DIR) && cpack -G DEB
+	@ls -l $(PKG_DIR)/salvero2010_*.deb
+
+package-check: package
+	packaging/package-check.sh $(PKG_DIR)/salvero2010_*.deb

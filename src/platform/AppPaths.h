@@ -6,14 +6,34 @@ namespace salvero {
 
 // The application folder and the files the installation keeps in it. Computed once in main() from the
 // program's own folder; tests point it at a temporary folder.
+//
+// Two folders: the application folder holds the programs, the report templates, the help file and the
+// database schemas; the data folder holds what the program writes (the two databases and the About
+// preference). They are the same folder unless the application folder is read-only, as an installed
+// program's is: then each user keeps the data in a folder of their own (see ChooseAppPaths).
 struct AppPaths {
     QString appDir;
+    QString dataDir; // empty: the application folder
 
-    QString File(const QString& name) const; // a name such as "\\Crysprin.mdb" or "comphosE.rpt"
-    QString SettingsDatabase() const { return File(QStringLiteral("Settings.mdb")); }
-    QString ReportDatabase() const { return File(QStringLiteral("Crysprin.mdb")); }
+    QString File(const QString& name) const; // in the application folder: "\\comphosE.rpt", "Settings.sql"
+    QString DataFile(const QString& name) const; // in the data folder
+    QString DataDir() const { return dataDir.isEmpty() ? appDir : dataDir; }
+    // True when the data lives in a folder of the user's own, apart from the application folder.
+    bool SeparateDataFolder() const;
+
+    QString SettingsDatabase() const { return DataFile(QStringLiteral("Settings.mdb")); }
+    QString ReportDatabase() const { return DataFile(QStringLiteral("Crysprin.mdb")); }
     QString HelpFile() const { return File(QStringLiteral("Salvero2010.hlp")); }
-    QString AboutPreferenceFile() const { return File(QStringLiteral("Salvero2010.ini")); }
+    QString AboutPreferenceFile() const { return DataFile(QStringLiteral("Salvero2010.ini")); }
 };
+
+// True when this user may make and change files in `dir`. A folder whose owner may not write it counts as
+// read-only even for an administrator, who could otherwise write through the mark (so a read-only install
+// stays untouched when root runs the program).
+bool FolderIsWritable(const QString& dir);
+
+// The folders of one run: everything in `appDir` while it is writable (a portable or development folder);
+// otherwise the data in `userDataDir` (the user's own data folder) and the rest in `appDir`.
+AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir);
 
 } // namespace salvero

@@ -6,6 +6,7 @@
 #include "platform/ReportPreview.h"
 #include "platform/ReportTemplate.h"
 
+#include <QDir>
 #include <QPrinter>
 
 namespace salvero {
@@ -36,6 +37,13 @@ bool ReportEngine::Run() {
     if (!loaded.report)
         return Fail(loaded.problem);
     const ReportRecordRead read = m_records.ReadRecord(loaded.report->table);
+    if (read.noSuchTable) {
+        return Fail(
+            QStringLiteral("The report template %1 prints the table \"%2\", which the report database "
+                           "does not have. Correct the table named on the template's first line, or "
+                           "reinstall the program to restore the template.")
+                .arg(QDir::toNativeSeparators(m_reportFile), loaded.report->table));
+    }
     if (!read.record)
         return Fail(read.problem);
     const ReportFill filled = FillReportTemplate(*loaded.report, *read.record, m_reportFile);

@@ -31,6 +31,8 @@ struct ReportRecord {
 struct ReportRecordRead {
     std::optional<ReportRecord> record;
     QString problem;
+    bool noSuchTable =
+        false; // the table asked for is none of the report database's: the template is at fault
 };
 
 // Where the report engine finds the one record of a staging table.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -78,7 +79,25 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
         return {std::nullopt, QStringLiteral("The report template %1 could not be read (%2).")
                                   .arg(Shown(file), in.errorString())};
     }
-    return ParseReportTemplate(QString::fromUtf8(in.readAll()), file);
+    const QByteArray bytes = in.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        // An editor that saved the template in another encoding: name the first line it spoiled.
+        qsizetype line = 1;
+        for (const QByteArray& row : bytes.split('\n')) {
+            QStringDecoder check(QStringDecoder::Utf8);
+            const QString decoded = check(row);
+            if (check.hasError())
+                break;
+            ++line;
+        }
+        return {std::nullopt,
+                QStringLiteral("The report template %1 is not UTF-8 text: line %2 holds characters "
+                               "in another encoding. Save it again as UTF-8.")
+                    .arg(Shown(file), QString::number(line))};
+    }
+    return ParseReportTemplate(text, file);
 }
 
 ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
@@ -86,16 +105,31 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
         QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*)\s*(?::\s*([A-Za-z]+)\s*)?\}\})"));
     const auto fault = [&](const QString& problem) { return ReportFill{std::nullopt, problem}; };
 
-    const ReportFill stray{std::nullopt, QStringLiteral("The report template %1 has a placeholder that is "
-                                                        "not understood.")
-                                             .arg(Shown(file))};
     QString html;
     qsizetype from = 0;
-    // Copies the template's own text up to `to`; false when it holds a "{{" that is no placeholder.
+    ReportFill stray;
+    // Copies the template's own text up to `to`; false when it holds a "{{" that is no placeholder, which
+    // `stray` then describes: unclosed when no "}}" follows before the next "{{", else not understood.
     const auto copyTemplateText = [&](qsizetype to) {
         const QString text = report.body.mid(from, to - from);
         html += text;
-        return !text.contains(QStringLiteral("{{"));
+        const qsizetype at = text.indexOf(QStringLiteral("{{"));
+        if (at < 0)
+            return true;
+        const qsizetype start = from + at;
+        const qsizetype close = report.body.indexOf(QStringLiteral("}}"), start + 2);
+        const qsizetype next = report.body.indexOf(QStringLiteral("{{"), start + 2);
+        const bool unclosed = close < 0 || (next >= 0 && next < close);
+        const qsizetype line = report.body.left(start).count(QLatin1Char('\n')) + 2; // the header is line 1
+        const QString shown =
+            report.body.mid(start, unclosed ? 30 : close + 2 - start).section(QLatin1Char('\n'), 0, 0);
+        stray.problem = unclosed
+                            ? QStringLiteral("The report template %1 has a placeholder that is not closed "
+                                             "on line %2: \"%3\" lacks its \"}}\".")
+                            : QStringLiteral("The report template %1 has a placeholder that is not "
+                                             "understood on line %2: \"%3\".");
+        stray.problem = stray.problem.arg(Shown(file), QString::number(line), shown);
+        return false;
     };
     auto matches = placeholder.globalMatch(report.body);
     while (matches.hasNext()) {

@@ -147,6 +147,8 @@ QString StagingWriteFailedText() {
 }
 
 ReportRecordRead StagingRecordSource::ReadRecord(const QString& table) {
+    if (!FindStagingTable(table))
+        return {std::nullopt, {}, true};
     auto record = ReadStagingRecord(m_path, table);
     if (!record)
         return {std::nullopt, DescribeStoreError(record.Error())};

@@ -24,7 +24,8 @@ QString DescribeStoreError(const StoreError& error) {
                               "a backup or reinstall the program.")
             .arg(file);
     case StoreProblem::InUse:
-        return QStringLiteral("The file %1 is in use by another program. Close that program and try again.")
+        return QStringLiteral("The file %1 is in use by another program, or by another copy of this one "
+                              "that is printing or saving at this moment. Wait a moment and try again.")
             .arg(file);
     case StoreProblem::TableMissing:
         return QStringLiteral("The file %1 has no table \"%2\". Restore the file from a backup or reinstall "

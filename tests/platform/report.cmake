@@ -5,3 +5,8 @@ salvero_add_test(test_report GUI
 if(TARGET test_report)
     target_compile_definitions(test_report PRIVATE SALVERO_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
+# Templates edited badly: each told by the engine with the file's name and the problem.
+salvero_add_test(test_hostile_templates GUI SOURCES test_hostile_templates.cpp LIBS salvero_store)
+if(TARGET test_hostile_templates)
+    target_compile_definitions(test_hostile_templates PRIVATE SALVERO_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       static_cast<FailedPrintout&>(t).OverwriteTemplate(
                           "<!-- salvero-report table: sqlite_master -->\n<p/>");
                   },
-                  "\"sqlite_master\" is not a table or field"},
+                  "comphosE.rpt prints the table \"sqlite_master\", which the report database"},
         FailedRun{"MissingStagingDatabase",
                   [](CompanyHousePrintout& t) { static_cast<FailedPrintout&>(t).RemoveStaging(); },
                   "Crysprin.mdb was not found"},

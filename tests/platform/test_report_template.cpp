@@ -99,12 +99,15 @@ TEST_P(BadTemplateBody, IsRefusedNamingTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Report, BadTemplateBody,
-    ::testing::Values(BadTemplate{"FieldNotInTable", "{{Rate:money}}",
-                                  "\"Rate\", which the table \"CompHouse\""},
-                      BadTemplate{"UnknownForm", "{{Salary:percent}}", "unknown form \"percent\""},
-                      BadTemplate{"TextAsAmount", "{{Furniture:money}}", "holds text"},
-                      BadTemplate{"BrokenPlaceholder", "{{Salary:money} and more", "not understood"},
-                      BadTemplate{"BrokenAfterAGoodOne", "{{Salary}} {{ 1x }}", "not understood"}),
+    ::testing::Values(
+        BadTemplate{"FieldNotInTable", "{{Rate:money}}", "\"Rate\", which the table \"CompHouse\""},
+        BadTemplate{"UnknownForm", "{{Salary:percent}}", "unknown form \"percent\""},
+        BadTemplate{"TextAsAmount", "{{Furniture:money}}", "holds text"},
+        BadTemplate{"BrokenPlaceholder", "{{Salary:money} and more",
+                    "not closed on line 2: \"{{Salary:money} and more\""},
+        BadTemplate{"UnclosedBeforeAGoodOne", "<p>\n{{Salary:money <b>{{TPName}}</b>",
+                    "not closed on line 3: \"{{Salary:money <b>"},
+        BadTemplate{"BrokenAfterAGoodOne", "{{Salary}}\n{{ 1x }}", "not understood on line 3: \"{{ 1x }}\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportTemplateHeader, NamesTheTableOnItsFirstLine) {

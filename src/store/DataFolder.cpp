@@ -1,0 +1,175 @@
+#include "store/DataFolder.h"
+
+#include "platform/AppPaths.h"
+#include "store/DatabaseSetup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace salvero {
+namespace {
+
+struct DataDatabase {
+    const char* file;
+    const char* schema;
+};
+
+constexpr DataDatabase kDatabases[] = {{"Settings.mdb", "Settings.sql"}, {"Crysprin.mdb", "Crysprin.sql"}};
+constexpr const char* kPreferenceFile = "Salvero2010.ini";
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A name beside `target` that no other copy of the program uses at the same moment.
+QString WorkName(const QString& target) {
+    return target + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+}
+
+// Gives the finished `work` file the name `target`, unless another copy of the program got there first, in
+// which case its file stays. Empty on success, otherwise the reason.
+QString Publish(const QString& work, const QString& target) {
+    QFile file(work);
+    if (file.rename(target))
+        return {};
+    const QString reason = file.errorString();
+    QFile::remove(work);
+    if (QFileInfo::exists(target))
+        return {};
+    return reason;
+}
+
+bool ReadText(const QString& path, QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+// Copies the installed `source` to `target` through a work file; the copy is the user's to change.
+QString CopyInstalled(const QString& source, const QString& target) {
+    const QString work = WorkName(target);
+    QFile::remove(work);
+    QFile in(source);
+    if (!in.copy(work))
+        return in.errorString();
+    QFile::setPermissions(work, QFile::permissions(work) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadUser | QFileDevice::WriteUser);
+    return Publish(work, target);
+}
+
+// Makes `target` from the schema script, through a work file.
+QString CreateFromSchema(const QString& script, const QString& target) {
+    const QString work = WorkName(target);
+    QFile::remove(work);
+    const auto made = SetUpDatabase(work, script);
+    if (!made) {
+        QFile::remove(work);
+        QString reason = DescribeStoreError(made.Error());
+        if (!made.Error().detail.isEmpty())
+            reason += QStringLiteral(" (%1)").arg(made.Error().detail);
+        return reason;
+    }
+    return Publish(work, target);
+}
+
+Message Problem(const QString& text) {
+    return Message{text, {}, MessageIcon::Warning, MessageButtons::Ok};
+}
+
+QString WhatFails(const QString& file) {
+    return file == QLatin1String("Settings.mdb")
+               ? QStringLiteral("Until then the contribution settings can be neither read nor saved.")
+               : QStringLiteral("Until then nothing can be printed.");
+}
+
+std::optional<Message> PrepareDatabase(const AppPaths& paths, const DataDatabase& db) {
+    const QString name = QLatin1String(db.file);
+    const QString target = paths.DataFile(name);
+    const QString installed = paths.File(name);
+    const QString schemaFile = paths.File(QLatin1String(db.schema));
+    QString schema;
+    const bool haveSchema = ReadText(schemaFile, schema);
+
+    if (QFileInfo::exists(target)) {
+        // A table a newer release added reaches the user's own file; a failure here is told when the file
+        // is used, with what is wrong with it.
+        if (haveSchema)
+            (void)SetUpDatabase(target, schema);
+        return std::nullopt;
+    }
+
+    QStringList reasons;
+    if (QFileInfo(installed).isFile()) {
+        const QString copyFailed = CopyInstalled(installed, target);
+        if (copyFailed.isEmpty()) {
+            if (haveSchema)
+                (void)SetUpDatabase(target, schema);
+            return std::nullopt;
+        }
+        reasons << QStringLiteral("Copying %1 failed: %2.").arg(Shown(installed), copyFailed);
+    }
+    if (haveSchema) {
+        const QString createFailed = CreateFromSchema(schema, target);
+        if (createFailed.isEmpty())
+            return std::nullopt;
+        reasons << QStringLiteral("Making it new failed: %1").arg(createFailed);
+    } else {
+        reasons
+            << QStringLiteral("Neither %1 nor %2 could be read.").arg(Shown(installed), Shown(schemaFile));
+    }
+    return Problem(QStringLiteral("Your own copy of %1 could not be made as %2.\n\n%3\n\nCheck that you may "
+                                  "write in the folder %4 and that the disk is not full, then start the "
+                                  "program again; if that does not help, reinstall the program. %5")
+                       .arg(name, Shown(target), reasons.join(QLatin1Char(' ')), Shown(paths.DataDir()),
+                            WhatFails(name)));
+}
+
+std::optional<Message> PreparePreference(const AppPaths& paths) {
+    const QString name = QLatin1String(kPreferenceFile);
+    const QString target = paths.DataFile(name);
+    const QString installed = paths.File(name);
+    if (QFileInfo::exists(target) || !QFileInfo(installed).isFile())
+        return std::nullopt; // without a file the About box opens at start-up, as on a new installation
+    const QString copyFailed = CopyInstalled(installed, target);
+    if (copyFailed.isEmpty())
+        return std::nullopt;
+    return Problem(QStringLiteral("Your own copy of %1 could not be made as %2: %3.\n\nCheck that you may "
+                                  "write in the folder %4. Until then the About box choice at start-up "
+                                  "cannot be kept.")
+                       .arg(name, Shown(target), copyFailed, Shown(paths.DataDir())));
+}
+
+} // namespace
+
+std::vector<Message> PrepareDataFolder(const AppPaths& paths) {
+    std::vector<Message> problems;
+    if (!paths.SeparateDataFolder())
+        return problems;
+
+    const QString folder = paths.DataDir();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        problems.push_back(
+            Problem(QStringLiteral(
+                        "The folder %1, where your contribution settings and printouts are kept, could not "
+                        "be made.\n\nCheck that you may write in your home folder and that the disk is "
+                        "not full, then start the program again. Until then the calculators work, but "
+                        "nothing can be printed and no settings can be read or saved.")
+                        .arg(Shown(folder))));
+        return problems;
+    }
+    for (const DataDatabase& db : kDatabases) {
+        if (auto problem = PrepareDatabase(paths, db))
+            problems.push_back(*problem);
+    }
+    if (auto problem = PreparePreference(paths))
+        problems.push_back(*problem);
+    return problems;
+}
+
+} // namespace salvero

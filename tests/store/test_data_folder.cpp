@@ -1,0 +1,238 @@
+// An installed program's application folder is read-only: each user's databases and About preference live
+// in the user's own data folder, made on the first start from the installed files. A writable (portable or
+// development) folder keeps everything in itself.
+#include "PrintoutRecord.h"
+#include "StoreFixture.h"
+
+#include "platform/AppPaths.h"
+#include "platform/ReportEngine.h"
+#include "platform/ReportPreview.h"
+#include "store/DataFolder.h"
+#include "store/SettingsStore.h"
+#include "store/StagingStore.h"
+
+#include "support/RecordingPresenter.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace salvero {
+namespace {
+
+using test::ReadText;
+using test::SourceFile;
+using test::Sql;
+
+// A temporary root holding an installed application folder ("app": the databases, the schemas, the company
+// house template) and a user's home, whose data folder does not exist yet.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("app")));
+        for (const char* schema : {"Settings", "Crysprin"}) {
+            const QString sql = QStringLiteral("%1.sql").arg(QLatin1String(schema));
+            ASSERT_TRUE(SetUpDatabase(AppFile(QStringLiteral("%1.mdb").arg(QLatin1String(schema))),
+                                      ReadText(SourceFile(QStringLiteral("resources/") + sql))));
+            ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("resources/") + sql), AppFile(sql)));
+        }
+        ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("resources/comphosE.rpt")),
+                                AppFile(QStringLiteral("comphosE.rpt"))));
+    }
+
+    void TearDown() override { SetWritable(AppDir(), true); } // so the folder can be removed
+
+    QString AppDir() const { return m_root.filePath(QStringLiteral("app")); }
+    QString AppFile(const QString& name) const { return QDir(AppDir()).filePath(name); }
+    QString UserDataDir() const { return m_root.filePath(QStringLiteral("home/.local/share/Salvero 2010")); }
+
+    // The folder and its files, read-only as a package installs them (the owner's write bit cleared, which
+    // holds for root too) or writable again.
+    static void SetWritable(const QString& dir, bool writable) {
+        const auto write = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+        QDirIterator files(dir, QDir::Files);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            QFile::setPermissions(file, writable ? QFile::permissions(file) | write
+                                                 : QFile::permissions(file) & ~write);
+        }
+        QFile::setPermissions(dir,
+                              writable ? QFile::permissions(dir) | write : QFile::permissions(dir) & ~write);
+    }
+
+    // What the installation holds, byte for byte, to prove the program leaves it alone.
+    QStringList Contents(const QString& dir) const {
+        QStringList listing;
+        QDirIterator files(dir, QDir::Files | QDir::Hidden);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            QFile in(file);
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+            listing << QFileInfo(file).fileName() + QLatin1Char(' ') +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha1).toHex());
+        }
+        listing.sort();
+        return listing;
+    }
+
+    // One start of the installed program: the folders it chooses and what it tells the user.
+    AppPaths Start() {
+        const AppPaths paths = ChooseAppPaths(AppDir(), UserDataDir());
+        m_told = PrepareDataFolder(paths);
+        return paths;
+    }
+
+    QTemporaryDir m_root;
+    std::vector<Message> m_told;
+};
+
+TEST_F(DataFolderTest, FirstStartMakesTheUsersFilesFromTheInstalledOnes) {
+    // The office set its own UIF limit in the installed settings before installing for everyone.
+    Sql(AppFile(QStringLiteral("Settings.mdb")), QStringLiteral("UPDATE Setup SET UIFLimit = 14872"));
+    QFile preference(AppFile(QStringLiteral("Salvero2010.ini")));
+    ASSERT_TRUE(preference.open(QIODevice::WriteOnly));
+    preference.write("[General]\nShowAboutAtStartup=false\n");
+    preference.close();
+    SetWritable(AppDir(), false);
+    const QStringList installed = Contents(AppDir());
+
+    const AppPaths paths = Start();
+    EXPECT_TRUE(m_told.empty()) << m_told[0].text.toStdString();
+    EXPECT_EQ(paths.SettingsDatabase(), QDir(UserDataDir()).filePath(QStringLiteral("Settings.mdb")));
+    EXPECT_EQ(paths.ReportDatabase(), QDir(UserDataDir()).filePath(QStringLiteral("Crysprin.mdb")));
+    EXPECT_EQ(paths.AboutPreferenceFile(), QDir(UserDataDir()).filePath(QStringLiteral("Salvero2010.ini")));
+    EXPECT_EQ(paths.HelpFile(), AppFile(QStringLiteral("Salvero2010.hlp")));
+    EXPECT_EQ(paths.File(QStringLiteral("\\comphosE.rpt")), AppFile(QStringLiteral("comphosE.rpt")));
+
+    const auto settings = ReadSettings(paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(settings) << DescribeStoreError(settings.Error()).toStdString();
+    EXPECT_EQ(settings.Value().UIFLimit, 14872.0);
+    EXPECT_TRUE(
+        WriteSettings(paths.SettingsDatabase(), settings.Value(), kAllSettingsFields)); // the user's own
+    EXPECT_TRUE(ReadStagingRecord(paths.ReportDatabase(), QStringLiteral("CompHouse")));
+    EXPECT_EQ(ReadText(paths.AboutPreferenceFile()), QStringLiteral("[General]\nShowAboutAtStartup=false\n"));
+    EXPECT_EQ(QDir(UserDataDir()).entryList(QDir::Files | QDir::Hidden).size(), 3); // no work files left over
+    EXPECT_EQ(Contents(AppDir()), installed);
+}
+
+TEST_F(DataFolderTest, SecondStartKeepsTheUsersChangedSettings) {
+    SetWritable(AppDir(), false);
+    const QStringList installed = Contents(AppDir());
+    const AppPaths first = Start();
+    Settings mine;
+    mine.EmployeeUIF = 0.75;
+    mine.UIFLimit = 15000.5;
+    ASSERT_TRUE(WriteSettings(first.SettingsDatabase(), mine, kContributionSettingsFields));
+
+    const AppPaths second = Start();
+    EXPECT_TRUE(m_told.empty());
+    const auto settings = ReadSettings(second.SettingsDatabase(), kContributionSettingsFields);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings.Value().EmployeeUIF, 0.75);
+    EXPECT_EQ(settings.Value().UIFLimit, 15000.5);
+    EXPECT_EQ(Contents(AppDir()), installed);
+}
+
+TEST_F(DataFolderTest, APrintoutWorksFromTheUsersDatabaseAndTheInstalledTemplate) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    SetWritable(AppDir(), false);
+    const AppPaths paths = Start();
+    const test::PrintoutKey key{QStringLiteral("A"), 7};
+    ASSERT_TRUE(
+        WriteStagingRecord(paths.ReportDatabase(), QStringLiteral("CompHouse"), test::PrintoutFields(key)));
+
+    QPrinter printer;
+    const QString pdf = m_root.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    test::RecordingPresenter presenter;
+    StagingRecordSource records(paths.ReportDatabase());
+    ReportEngine engine(printer, records, presenter);
+    engine.SetReportFile(paths.File(QStringLiteral("\\comphosE.rpt")));
+    engine.SetDestination(ReportDestination::Printer);
+    ASSERT_TRUE(engine.Run()) << presenter.messages[0].text.toStdString();
+    const QString text = test::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("A-7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("R 100,007.00"))) << text.toStdString();
+}
+
+TEST_F(DataFolderTest, WithoutInstalledDatabasesTheSchemasMakeThem) {
+    ASSERT_TRUE(QFile::remove(AppFile(QStringLiteral("Settings.mdb"))));
+    ASSERT_TRUE(QFile::remove(AppFile(QStringLiteral("Crysprin.mdb"))));
+    SetWritable(AppDir(), false);
+
+    const AppPaths paths = Start();
+    EXPECT_TRUE(m_told.empty());
+    const auto settings = ReadSettings(paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings.Value().UIFLimit, 12478.0);
+    EXPECT_TRUE(ReadStagingRecord(paths.ReportDatabase(), QStringLiteral("IRP5Mon")));
+    EXPECT_FALSE(QFileInfo::exists(AppFile(QStringLiteral("Settings.mdb"))));
+}
+
+TEST_F(DataFolderTest, ATableOfANewerReleaseReachesTheUsersFileAndItsRecordsStay) {
+    SetWritable(AppDir(), false);
+    const AppPaths first = Start();
+    const test::PrintoutKey key{QStringLiteral("B"), 3};
+    ASSERT_TRUE(
+        WriteStagingRecord(first.ReportDatabase(), QStringLiteral("CompHouse"), test::PrintoutFields(key)));
+    Sql(first.ReportDatabase(), QStringLiteral("DROP TABLE IRP5Mon")); // as an older release made the file
+
+    const AppPaths second = Start();
+    EXPECT_TRUE(ReadStagingRecord(second.ReportDatabase(), QStringLiteral("IRP5Mon")));
+    const auto kept = ReadStagingRecord(second.ReportDatabase(), QStringLiteral("CompHouse"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.Value().Find(u"TPName")->value.toString(), QStringLiteral("B-3"));
+}
+
+TEST_F(DataFolderTest, AWritableFolderKeepsEverythingInItself) {
+    const AppPaths paths = Start();
+    EXPECT_FALSE(paths.SeparateDataFolder());
+    EXPECT_TRUE(m_told.empty());
+    EXPECT_EQ(paths.SettingsDatabase(), AppFile(QStringLiteral("Settings.mdb")));
+    EXPECT_EQ(paths.ReportDatabase(), AppFile(QStringLiteral("Crysprin.mdb")));
+    EXPECT_EQ(paths.AboutPreferenceFile(), AppFile(QStringLiteral("Salvero2010.ini")));
+    EXPECT_FALSE(QFileInfo::exists(m_root.filePath(QStringLiteral("home"))));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheProgramGoesOn) {
+    QFile blocker(m_root.filePath(QStringLiteral("home"))); // a file where the home folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetWritable(AppDir(), false);
+
+    Start();
+    ASSERT_EQ(m_told.size(), 1u);
+    EXPECT_EQ(m_told[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(m_told[0].text.contains(QDir::toNativeSeparators(UserDataDir())))
+        << m_told[0].text.toStdString();
+    EXPECT_TRUE(m_told[0].text.contains(QStringLiteral("could not be made"))) << m_told[0].text.toStdString();
+}
+
+TEST_F(DataFolderTest, NeitherAnInstalledCopyNorASchemaIsToldForEachDatabase) {
+    for (const char* name : {"Settings.mdb", "Settings.sql", "Crysprin.mdb", "Crysprin.sql"})
+        ASSERT_TRUE(QFile::remove(AppFile(QLatin1String(name))));
+    SetWritable(AppDir(), false);
+
+    Start();
+    ASSERT_EQ(m_told.size(), 2u);
+    for (const auto& [told, file, consequence] :
+         {std::tuple{m_told[0], "Settings.mdb", "contribution settings"},
+          std::tuple{m_told[1], "Crysprin.mdb", "printed"}}) {
+        const QString text = told.text;
+        EXPECT_TRUE(
+            text.contains(QDir::toNativeSeparators(QDir(UserDataDir()).filePath(QLatin1String(file)))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(AppFile(QLatin1String(file)))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(consequence))) << text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(UserDataDir()).filePath(QStringLiteral("Settings.mdb"))));
+}
+
+} // namespace
+} // namespace salvero
