@@ -5,6 +5,7 @@
 #include "taxrules/Rounding.h"
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
+#include "vehicle/VehicleWindowParts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -57,6 +58,7 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("fraCompanyCar"));
     FormBuilder leftForm(*left);
+    CompactForm(leftForm);
     m_income = leftForm.Whole("Present taxable income", "numIncome", field, Unit::Rand);
     m_presentTax = leftForm.Whole("Present tax commitment", "numPresentTax", field, Unit::Rand);
     Underline(leftForm.Note("Use of Company car", "lblCompanyCar"));
@@ -72,6 +74,7 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("fraTravelAllowance"));
     FormBuilder rightForm(*right);
+    CompactForm(rightForm);
     Underline(rightForm.Note("Travel Allowance", "lblTravelAllowance"));
     m_records = rightForm.Options("Accurate record kept (Y/N)", {"optNo", "&No"}, {"optYes", "&Yes"});
     rightForm.Caption()->setObjectName(QStringLiteral("lblAccurate"));
@@ -79,7 +82,8 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     m_allowance = rightForm.Whole("Allowance received", "numAllowance", field, Unit::Rand);
     m_closeKm = rightForm.Whole("Close km reading", "numCloseKm", field);
     m_openKm = rightForm.Whole("Open km reading", "numOpenKm", field);
-    m_businessKm = rightForm.Whole("Business km", "numBusinessKm", field, Unit::None, " (if kept)");
+    m_businessKm = rightForm.Whole("Business km", "numBusinessKm", field);
+    FollowCaption(rightForm, QStringLiteral(" (if kept)"), "lblIfKept");
     m_fuelOil = rightForm.Whole("Fuel/Oil", "numFuelOil", field, Unit::Rand);
     m_repairs = rightForm.Whole("Repairs/Maintenance", "numRepairs", field, Unit::Rand);
     m_insurance = rightForm.Whole("Insurance/Licence", "numInsurance", field, Unit::Rand);
@@ -98,14 +102,14 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     divider->setFrameShadow(QFrame::Sunken);
 
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(12);
+    columns->setSpacing(8);
     columns->addWidget(Column(left, leftForm));
     columns->addWidget(divider);
     columns->addWidget(Column(right, rightForm));
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(10);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
     layout->addLayout(columns);
     layout->addStretch(1);
     layout->addLayout(rightForm.ButtonRow());

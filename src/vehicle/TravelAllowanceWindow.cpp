@@ -6,6 +6,7 @@
 #include "vehicle/TravelAllowance.h"
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
+#include "vehicle/VehicleWindowParts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -51,12 +52,6 @@ DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int
     return field;
 }
 
-// The window holds many rows: they stand closer than the kit's default.
-void Compact(FormBuilder& form) {
-    form.Grid()->setVerticalSpacing(2);
-    form.Grid()->setHorizontalSpacing(4);
-}
-
 QFrame* Bar(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -76,7 +71,7 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     auto* inputs = new QWidget(this);
     inputs->setObjectName(QStringLiteral("fraInputs"));
     FormBuilder form(*inputs);
-    Compact(form);
+    CompactForm(form);
     m_car = form.Text("Car :", "txtCar", CarDescriptionLength);
     m_car->setMinimumWidth(0);
     m_car->setFixedWidth(m_car->fontMetrics().averageCharWidth() * 14 + 12);
@@ -87,21 +82,8 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     m_closeKm = form.Whole("Close km reading", "numCloseKm", limits::AllowanceField);
     m_openKm = form.Whole("Open km reading", "numOpenKm", limits::AllowanceField);
     m_businessKm = form.Whole("Business km", "numBusinessKm", limits::AllowanceField);
-    {
-        // " (if kept)" follows the caption; it goes with the deemed-cost layout.
-        QLabel* caption = form.Caption();
-        m_ifKept = new QLabel(QStringLiteral(" (if kept)"), inputs);
-        m_ifKept->setObjectName(QStringLiteral("lblIfKept"));
-        int row = 0, column = 0, rows = 0, columns = 0;
-        form.Grid()->getItemPosition(form.Grid()->indexOf(caption), &row, &column, &rows, &columns);
-        form.Grid()->removeWidget(caption);
-        auto* cell = new QHBoxLayout;
-        cell->setSpacing(0);
-        cell->addWidget(caption);
-        cell->addWidget(m_ifKept);
-        cell->addStretch();
-        form.Grid()->addLayout(cell, row, column);
-    }
+    // " (if kept)" follows the caption; it goes with the deemed-cost layout.
+    m_ifKept = FollowCaption(form, QStringLiteral(" (if kept)"), "lblIfKept");
     const auto cost = [&](const char* caption, const char* name) {
         WholeNumberField* field = form.Whole(caption, name, limits::AllowanceField, Unit::Rand);
         m_costRows.insert(m_costRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
@@ -221,7 +203,7 @@ QWidget* TravelAllowanceWindow::BuildDeemedLayout() {
     auto* page = new QWidget(m_results);
     page->setObjectName(QStringLiteral("fraDeemed"));
     FormBuilder form(*page);
-    Compact(form);
+    CompactForm(form);
     m_deemed.business = form.Result("Business distance", "numBusinessDistance", Unit::None, 2, "Kms.");
     m_deemed.privateKm = form.Result("Private distance", "numPrivateDistance", Unit::None, 2, "Kms.");
     form.Separator("Line3");
@@ -287,7 +269,7 @@ QWidget* TravelAllowanceWindow::BuildActualLayout() {
     auto* page = new QWidget(m_results);
     page->setObjectName(QStringLiteral("fraActual"));
     FormBuilder form(*page);
-    Compact(form);
+    CompactForm(form);
     m_actual.business = form.Result("Business Km's", "numActBusiness");
     m_actual.privateKm = form.Result("Private Km's", "numActPrivate");
     form.Separator("Line5");
