@@ -121,7 +121,7 @@ TEST_F(ComparisonWindowTest, ActivationCalculatesWithTheTravelAllowanceWindowsBo
     window = m_window->FindWindow(QStringLiteral("frmCarAll1"));
     QTest::mouseClick(window->findChild<QCheckBox*>(QStringLiteral("chkIncludeFuel")), Qt::LeftButton);
     ASSERT_EQ(m_state.Travel.IncludeFuelCosts, 0);
-    Open();                                             // activates the comparison again
+    Open();                                   // activates the comparison again
     const double claim = 14000 * 199.6 / 100; // 158.5 + 41.09 cents, fuel no longer counted
     EXPECT_NEAR(m_state.Travel.Result.DeductionClaim, claim, 1e-6);
     EXPECT_EQ(Shown("numTax3"), QString::number(std::floor(TaxAfterPrimaryRebate(100000 + 60000 - claim))));
