@@ -11,6 +11,7 @@
 #include "taxrules/Money.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -199,6 +200,10 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && UndoEntry()) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Reaches the window once an entry field has accepted its entry, or from a box or an option.
         const int line = LineOf(focusWidget());
@@ -209,6 +214,63 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+// ---- Escape ----
+
+namespace {
+
+// What puts the field's present value back, whatever kind of field it is.
+std::function<void()> RestorerFor(EntryField* field) {
+    if (auto* whole = qobject_cast<WholeNumberField*>(field))
+        return [whole, v = whole->Value()] { whole->SetValue(v); };
+    if (auto* decimal = qobject_cast<DecimalField*>(field))
+        return [decimal, v = decimal->Value()] { decimal->SetValue(v); };
+    if (auto* date = qobject_cast<DateField*>(field))
+        return [date, v = date->Value()] { date->SetValue(v); };
+    if (auto* text = qobject_cast<TextField*>(field))
+        return [text, v = text->Value()] { text->SetValue(v); };
+    return {};
+}
+
+} // namespace
+
+void CalculatorWindow::UndoOnEscape(std::vector<EntryField*> fields, std::vector<QWidget*> keepMemory) {
+    const bool first = m_escapeFields.empty() && m_escapeKeep.empty();
+    m_escapeFields = std::move(fields);
+    m_escapeKeep = std::move(keepMemory);
+    if (first) {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* /*old*/, QWidget* now) { OnFocusChanged(now); });
+    }
+    OnFocusChanged(QApplication::focusWidget());
+}
+
+// The memory follows the focus inside the window; the focus leaving the window (a message box, another
+// window) leaves it as it is.
+void CalculatorWindow::OnFocusChanged(QWidget* now) {
+    if (!now || !isAncestorOf(now))
+        return;
+    if (std::find(m_escapeKeep.begin(), m_escapeKeep.end(), now) != m_escapeKeep.end())
+        return;
+    const auto field = std::find(m_escapeFields.begin(), m_escapeFields.end(), now);
+    if (field != m_escapeFields.end()) {
+        m_escapeField = *field;
+        m_escapeRestore = RestorerFor(*field);
+    } else {
+        m_escapeField = nullptr;
+        m_escapeRestore = {};
+    }
+}
+
+bool CalculatorWindow::UndoEntry() {
+    if (!m_escapeField || !m_escapeRestore || ShownPanel() || m_closing)
+        return false;
+    EntryField* field = m_escapeField;
+    m_escapeRestore(); // the field's value-changed notification writes the value back where it belongs
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    return true;
 }
 
 // ---- panels ----

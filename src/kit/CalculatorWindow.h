@@ -29,6 +29,10 @@ class QKeyEvent;
 //   where it set one (SetRangeMessage), otherwise with one that names the field's range. The message waits
 //   until the event that left the field is done (a click on a button completes first), shows once, and
 //   puts the focus back into the field with its text selected.
+// - Escape (where the window asks for it, UndoOnEscape): puts back the value the field being edited held
+//   when it got the focus, and leaves the focus in it. Moving to a button, an option or any other control
+//   forgets the field, so Escape after a button does nothing; controls named as keeping the memory (a
+//   check box beside the entries) do not.
 // - Closing: once the window starts closing (its OK, the close box, Initialise All, Exit), its fields say
 //   nothing more: a half-typed entry that is refused or committed on the way out writes nothing back into
 //   the values, which Initialise All may already have reset.
@@ -118,6 +122,13 @@ protected:
     // Marks the entries as changed (for values a window takes from controls of its own).
     void NoteChange() { m_changed = true; }
 
+    // Escape undoes the entry of the field being edited (see Escape above). `fields` are the entries that
+    // remember their value on getting the focus; `keepMemory` the controls whose focus leaves that memory
+    // as it is.
+    void UndoOnEscape(std::vector<EntryField*> fields, std::vector<QWidget*> keepMemory = {});
+    // The field Escape would restore now, or nullptr.
+    EntryField* EscapeField() const { return m_escapeField; }
+
     // Panels over the window.
     void ShowPanel(QWidget* panel, std::vector<QWidget*> disabledWhileShown = {});
     void HidePanel(QWidget* panel);
@@ -143,6 +154,8 @@ protected:
 
 private:
     void OnRangeError(EntryField* field, int rangeError);
+    void OnFocusChanged(QWidget* now);
+    bool UndoEntry();
     void OnPrintClicked();
     void OnPrintRequested(ReportDestination destination);
     ReportEngine& MakeEngine();
@@ -158,6 +171,11 @@ private:
     bool m_changed = false;
     bool m_messagePending = false;
     bool m_closing = false;
+
+    std::vector<EntryField*> m_escapeFields;
+    std::vector<QWidget*> m_escapeKeep;
+    EntryField* m_escapeField = nullptr;   // the field Escape restores
+    std::function<void()> m_escapeRestore; // puts back its value on getting the focus
 
     QAbstractButton* m_printButton = nullptr;
     PrintPanel* m_printPanel = nullptr;

@@ -34,7 +34,9 @@ public:
             body.chop(1);
         static const QRegularExpression blanks(QStringLiteral(" {2,}"));
         const qsizetype gap = body.lastIndexOf(blanks);
-        if (gap > 0) {
+        // Only a single word after the gap (the "R" of "Salary       R") is drawn against the edge; a
+        // double blank inside the words of a caption ("The  taxable amount is") is kept as typed.
+        if (gap > 0 && !body.mid(gap).trimmed().contains(QLatin1Char(' '))) {
             m_left = body.left(gap);
             m_right = body.mid(gap).trimmed();
         }
@@ -224,6 +226,13 @@ QWidget* FormBuilder::Input(const char* caption, QWidget* control, Unit unit, co
     m_lines.push_back({control});
     if (auto* field = qobject_cast<EntryField*>(control))
         m_fields.push_back(field);
+    return control;
+}
+
+QWidget* FormBuilder::Display(const char* caption, const char* name, QWidget* control, Unit unit,
+                              const char* suffix) {
+    control->setObjectName(Utf8(name));
+    StartRow(caption, name, unit, suffix, control);
     return control;
 }
 

@@ -74,6 +74,10 @@ public:
     // Any other control as an input row of its own (a check box, a combo box).
     QWidget* Input(const char* caption, QWidget* control, Unit unit = Unit::None,
                    const char* suffix = nullptr);
+    // Any other control as a row that only shows (a figure drawn as a fraction): no input line, no Tab stop
+    // of the form's own.
+    QWidget* Display(const char* caption, const char* name, QWidget* control, Unit unit = Unit::None,
+                     const char* suffix = nullptr);
 
     // Rows that only show: a result the window writes (two decimals unless given), a line of text.
     DecimalField* Result(const char* caption, const char* name, Unit unit = Unit::None, int decimals = 2,

@@ -6,6 +6,9 @@
 #include "taxcheck/DailyCheckWindow.h"
 #include "taxcheck/MonthlyCheckWindow.h"
 #include "taxcheck/WeeklyCheckWindow.h"
+#include "vehicle/CarComparisonWindow.h"
+#include "vehicle/CompanyCarWindow.h"
+#include "vehicle/TravelAllowanceWindow.h"
 
 // The one place that joins the calculator windows to the main window: each window's registration, with
 // the services and the slice of the shared state it is given. A window without a factory (nullptr) has a
@@ -33,9 +36,19 @@ void RegisterCalculatorWindows(WindowRegistry& registry) {
                        [](const WindowServices& services, SharedState&) -> QWidget* {
                            return new DailyCheckWindow(services);
                        }});
-    registry.Register({"mnuCompCar", "frmCompCar", "Company Motor Vehicle", true, nullptr});
-    registry.Register({"mnuCarAll1", "frmCarAll1", "Travel Allowance", true, nullptr});
-    registry.Register({"mnuCarComparison", "frmCarComparison", "Car Comparison", true, nullptr});
+    registry.Register({"mnuCompCar", "frmCompCar", "Company Motor Vehicle", true,
+                       [](const WindowServices& services, SharedState& state) -> QWidget* {
+                           return new CompanyCarWindow(services, state.CompCar);
+                       }});
+    registry.Register({"mnuCarAll1", "frmCarAll1", "Travel Allowance", true,
+                       [](const WindowServices& services, SharedState& state) -> QWidget* {
+                           return new TravelAllowanceWindow(services, state.Travel);
+                       }});
+    registry.Register({"mnuCarComparison", "frmCarComparison", "Car Comparison", true,
+                       [](const WindowServices& services, SharedState& state) -> QWidget* {
+                           return new CarComparisonWindow(services, state.Travel);
+                       },
+                       false});
     registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true,
                        [](const WindowServices& services, SharedState& state) -> QWidget* {
                            return new CompanyHouseWindow(services, state.House);

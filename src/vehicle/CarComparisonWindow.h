@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kit/CalculatorWindow.h"
+#include "vehicle/CarComparison.h"
+#include "vehicle/Travel.h"
+
+// frmCarComparison: the annual tax with a company car beside the tax with a travel allowance. The left
+// column takes the present taxable income and the car value; the right column the travel allowance on the
+// comparison slot of the shared travel values. Every figure shows in whole Rand (cut down) while the values
+// keep their decimals. The window calculates every time it becomes active, so it always shows figures of
+// the shared values as they stand (the include boxes of the travel allowance window apply here too).
+namespace salvero {
+
+class DecimalField;
+class OptionPair;
+class WholeNumberField;
+
+class CarComparisonWindow final : public CalculatorWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CarComparisonWindow)
+
+public:
+    CarComparisonWindow(const WindowServices& services, TravelValues& travel, QWidget* parent = nullptr);
+    ~CarComparisonWindow() override;
+
+    // Every time the window becomes active: the fields from the values, then a calculation.
+    void OnActivated() override;
+
+    const CarComparisonValues& Figures() const { return m_figures; }
+
+protected:
+    // CalcCarComparison; nothing changes while the present taxable income is 0.
+    bool OnCalculate() override;
+    PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
+
+private:
+    void ShowValues();
+    void ShowFigures();
+    void ConnectEntries();
+    void WatchSinglePayment(WholeNumberField* changed, double& slotValue, const double& other);
+
+    TravelValues& m_travel;
+    TravelSlot& m_slot;
+    CarComparisonValues m_figures;
+    bool m_showing = false; // the fields are being filled from the values: nothing to write back
+
+    WholeNumberField* m_income = nullptr;
+    WholeNumberField* m_presentTax = nullptr;
+    WholeNumberField* m_carValue = nullptr;
+    WholeNumberField* m_taxable1 = nullptr;
+    WholeNumberField* m_taxable2 = nullptr;
+    DecimalField* m_tax1 = nullptr;
+    DecimalField* m_tax2 = nullptr;
+    OptionPair* m_records = nullptr;
+    WholeNumberField* m_vehicleValue = nullptr;
+    WholeNumberField* m_allowance = nullptr;
+    WholeNumberField* m_closeKm = nullptr;
+    WholeNumberField* m_openKm = nullptr;
+    WholeNumberField* m_businessKm = nullptr;
+    WholeNumberField* m_fuelOil = nullptr;
+    WholeNumberField* m_repairs = nullptr;
+    WholeNumberField* m_insurance = nullptr;
+    WholeNumberField* m_other = nullptr;
+    WholeNumberField* m_wearAndTear = nullptr;
+    WholeNumberField* m_lease = nullptr;
+    DecimalField* m_tax3 = nullptr;
+};
+
+} // namespace salvero

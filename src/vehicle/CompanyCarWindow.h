@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/CalculatorWindow.h"
+#include "vehicle/CompanyCar.h"
+
+// frmCompCar: the taxable value of the private use of a company car, for a first and a second car. Its
+// entries and its two results are the company car values of the shared state, so they outlive the window
+// until Initialise All.
+//
+// Keyboard: Tab goes top to bottom (each paid-by pair is two boxes); Enter calculates and moves the focus
+// to "&OK"; Escape in the car value or the period puts back the value the field held when it got the
+// focus; every time the window becomes active the focus goes to the car value. Print calculates again
+// first when an entry changed since the last Calculate.
+namespace salvero {
+
+class CommandButton;
+class DecimalField;
+class SwitchPair;
+class WholeNumberField;
+
+class CompanyCarWindow final : public CalculatorWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CompanyCarWindow)
+
+public:
+    CompanyCarWindow(const WindowServices& services, CompCarValues& car, QWidget* parent = nullptr);
+    ~CompanyCarWindow() override;
+
+    void OnActivated() override;
+
+protected:
+    // "&Calculate": FBCCCALC, then both taxable amounts shown.
+    bool OnCalculate() override;
+    void OnEnter(int line) override;
+    PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
+
+private:
+    CompCarValues& m_car;
+    WholeNumberField* m_value = nullptr;
+    SwitchPair* m_fuel = nullptr;
+    SwitchPair* m_maintenance = nullptr;
+    WholeNumberField* m_period = nullptr;
+    DecimalField* m_taxable1 = nullptr;
+    DecimalField* m_taxable2 = nullptr;
+    CommandButton* m_ok = nullptr;
+};
+
+} // namespace salvero

@@ -1,0 +1,456 @@
+#include "vehicle/TravelAllowanceWindow.h"
+
+#include "kit/FormBuilder.h"
+#include "platform/EntryFields.h"
+#include "taxrules/TaxRules.h"
+#include "vehicle/TravelAllowance.h"
+#include "vehicle/TravelEngine.h"
+#include "vehicle/VehiclePrint.h"
+#include "vehicle/VehicleWindowParts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace salvero {
+namespace {
+
+// The period field shows the days of the period, 1 to 365.
+constexpr FieldLimit PeriodDaysField{0, 365, 0};
+constexpr int CarDescriptionLength = 25;
+// The widest figure the result side shows: a claim of 9 999 999.97, a distance of 9 999 999 km.
+constexpr int ResultCharacters = 10;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::int64_t Whole(double value) {
+    return static_cast<std::int64_t>(value);
+}
+
+void FitResult(DecimalField* field) {
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(ResultCharacters, QLatin1Char('0'))) +
+                         12);
+}
+
+DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters) {
+    auto* field = new DecimalField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->SetDecimals(decimals);
+    field->SetResultDisplay(true);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 12);
+    return field;
+}
+
+QFrame* Bar(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+} // namespace
+
+TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, TravelValues& travel,
+                                             QWidget* parent)
+    : CalculatorWindow(services, parent), m_travel(travel), m_slot(travel.AllowanceSlot),
+      m_periodStart(TaxYearStart), m_periodEnd(TaxYearEnd) {
+    setObjectName(QStringLiteral("frmCarAll1"));
+
+    // The entries, down the left side.
+    auto* inputs = new QWidget(this);
+    inputs->setObjectName(QStringLiteral("fraInputs"));
+    FormBuilder form(*inputs);
+    CompactForm(form);
+    m_car = form.Text("Car :", "txtCar", CarDescriptionLength);
+    m_car->setMinimumWidth(0);
+    m_car->setFixedWidth(m_car->fontMetrics().averageCharWidth() * 14 + 12);
+    m_records = form.Options("Accurate record kept", {"optNo", "&No"}, {"optYes", "&Yes"});
+    form.Caption()->setObjectName(QStringLiteral("lblAccurate"));
+    m_value = form.Whole("Original value of vehicle", "numVehicleValue", limits::AllowanceField, Unit::Rand);
+    m_allowance = form.Whole("Allowance received", "numAllowance", limits::AllowanceField, Unit::Rand);
+    m_closeKm = form.Whole("Close km reading", "numCloseKm", limits::AllowanceField);
+    m_openKm = form.Whole("Open km reading", "numOpenKm", limits::AllowanceField);
+    m_businessKm = form.Whole("Business km", "numBusinessKm", limits::AllowanceField);
+    // " (if kept)" follows the caption; it goes with the deemed-cost layout.
+    m_ifKept = FollowCaption(form, QStringLiteral(" (if kept)"), "lblIfKept");
+    const auto cost = [&](const char* caption, const char* name) {
+        WholeNumberField* field = form.Whole(caption, name, limits::AllowanceField, Unit::Rand);
+        m_costRows.insert(m_costRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
+        return field;
+    };
+    m_fuelOil = cost("Fuel/Oil", "numFuelOil");
+    m_repairs = cost("Repairs/Miantenance", "numRepairs");
+    m_insurance = cost("Insurance/Licence", "numInsurance");
+    m_other = cost("Other expenses", "numOtherExpenses");
+    m_wearAndTear = cost("Wear and tear", "numWearTear");
+    m_lease = cost("Lease payments", "numLease");
+    m_start = form.Date("Start Date", "dtStartDate", TaxYearStart, TaxYearEnd);
+    m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
+    m_end = form.Date("End Date", "dtEndDate", TaxYearStart, TaxYearEnd);
+    m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
+    m_period = form.Whole("Period (number of days)", "numPeriodDays", PeriodDaysField);
+    m_periodRows.push_back(form.Caption());
+
+    // With actual costs an empty, inert field lies over the period.
+    m_periodCover = new QLineEdit(inputs);
+    m_periodCover->setObjectName(QStringLiteral("txtPeriodCover"));
+    m_periodCover->setReadOnly(true);
+    m_periodCover->setEnabled(false);
+    m_periodCover->setFocusPolicy(Qt::NoFocus);
+    m_periodCover->setFixedWidth(m_period->width());
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        form.Grid()->getItemPosition(form.Grid()->indexOf(m_period), &row, &column, &rows, &columns);
+        form.Grid()->addWidget(m_periodCover, row, column, Qt::AlignLeft);
+    }
+
+    // The two include boxes are entries of their own (Tab reaches them after the period) but stand across
+    // the top of the result side.
+    m_includeFuel = new QCheckBox(QStringLiteral("Include Fuel Costs"), inputs);
+    m_includeFuel->setObjectName(QStringLiteral("chkIncludeFuel"));
+    form.Input(nullptr, m_includeFuel);
+    m_includeMaintenance = new QCheckBox(QStringLiteral("Include Maintenance Costs"), inputs);
+    m_includeMaintenance->setObjectName(QStringLiteral("chkIncludeMaintenance"));
+    form.Input(nullptr, m_includeMaintenance);
+    form.Grid()->removeWidget(m_includeFuel);
+    form.Grid()->removeWidget(m_includeMaintenance);
+
+    const auto buttons =
+        form.Buttons({{"cmdOK", "&OK"}, {"cmdCalculate", "&Calculate"}, {"cmdPrint", "&Print"}});
+    m_ok = buttons[0];
+
+    auto* inputsLayout = new QVBoxLayout(inputs);
+    inputsLayout->setContentsMargins(0, 0, 0, 0);
+    inputsLayout->addLayout(form.Grid());
+    inputsLayout->addStretch(1);
+
+    // The results, right of a vertical line: one of the two layouts at a time.
+    m_results = new QStackedWidget(this);
+    m_results->setObjectName(QStringLiteral("stkResults"));
+    m_deemedLayout = BuildDeemedLayout();
+    m_actualLayout = BuildActualLayout();
+    m_results->addWidget(m_deemedLayout);
+    m_results->addWidget(m_actualLayout);
+
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("Line2"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+
+    auto* resultSide = new QVBoxLayout;
+    resultSide->setSpacing(6);
+    resultSide->addWidget(m_includeFuel, 0, Qt::AlignLeft);
+    resultSide->addWidget(m_includeMaintenance, 0, Qt::AlignLeft);
+    resultSide->addSpacing(8);
+    resultSide->addWidget(m_results);
+    resultSide->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(8);
+    columns->addWidget(inputs, 0, Qt::AlignTop);
+    columns->addWidget(divider);
+    columns->addLayout(resultSide);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addLayout(columns);
+    layout->addStretch(1);
+    layout->addLayout(form.ButtonRow());
+
+    Finish(form);
+
+    SetRangeMessage(m_start, [](int) {
+        return Message{QString::fromStdString(TravelStartDateMessage()), Text(IncorrectDateTitle),
+                       MessageIcon::Error, MessageButtons::Ok};
+    });
+    SetRangeMessage(m_end, [this](int) {
+        return Message{QString::fromStdString(TravelEndDateMessage(m_start->Value())),
+                       Text(IncorrectDateTitle), MessageIcon::Error, MessageButtons::Ok};
+    });
+    UndoOnEscape({m_car, m_value, m_allowance, m_closeKm, m_openKm, m_businessKm, m_fuelOil, m_repairs,
+                  m_insurance, m_other, m_wearAndTear, m_lease, m_start, m_end},
+                 {m_includeFuel, m_includeMaintenance});
+
+    // Opening step: the entries from the shared values, the period the whole tax year, both layouts, and a
+    // calculation.
+    ShowValues();
+    ApplyLayouts();
+    Calculate();
+    ConnectEntries();
+
+    connect(buttons[0], &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons[1], &QPushButton::clicked, this, &TravelAllowanceWindow::Calculate);
+    PrintPanelOptions options;
+    options.focusOnPrinterButton = true;
+    EnablePrinting(buttons[2], options);
+}
+
+TravelAllowanceWindow::~TravelAllowanceWindow() = default;
+
+QWidget* TravelAllowanceWindow::BuildDeemedLayout() {
+    auto* page = new QWidget(m_results);
+    page->setObjectName(QStringLiteral("fraDeemed"));
+    FormBuilder form(*page);
+    CompactForm(form);
+    m_deemed.business = form.Result("Business distance", "numBusinessDistance", Unit::None, 2, "Kms.");
+    m_deemed.privateKm = form.Result("Private distance", "numPrivateDistance", Unit::None, 2, "Kms.");
+    form.Separator("Line3");
+    m_deemed.total = form.Result("Total distance", "numTotalDistance", Unit::None, 2, "Kms.");
+
+    // "Fixed cost" drawn as the fraction  R fixed cost / total distance Kms.  X  period days / 365 days,
+    // across the whole width of the side.
+    auto* fraction = new QWidget(page);
+    auto* grid = new QGridLayout(fraction);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    m_deemed.fractionCost = FractionField(fraction, "numFracFixedCost", 2, ResultCharacters);
+    m_deemed.fractionDistance = FractionField(fraction, "numFracDistance", 2, ResultCharacters);
+    m_deemed.fractionPeriodDays = FractionField(fraction, "numFracPeriodDays", 0, 3);
+    m_deemed.fractionYearDays = FractionField(fraction, "numFracYearDays", 0, 3);
+    const auto label = [fraction](const char* text, const char* name) {
+        auto* made = new QLabel(QLatin1String(text), fraction);
+        made->setObjectName(QLatin1String(name));
+        return made;
+    };
+    grid->addWidget(label("Fixed cost", "lblFracFixedCost"), 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(label("R", "lblFracR"), 0, 1);
+    grid->addWidget(m_deemed.fractionCost, 0, 2);
+    grid->addWidget(Bar(fraction), 1, 1, 1, 3);
+    grid->addWidget(m_deemed.fractionDistance, 2, 2);
+    grid->addWidget(label("Kms.", "lblFracKms"), 2, 3);
+    grid->addWidget(label("X", "lblFracTimes"), 1, 4, Qt::AlignCenter);
+    grid->addWidget(m_deemed.fractionPeriodDays, 0, 5);
+    grid->addWidget(Bar(fraction), 1, 5, 1, 2);
+    grid->addWidget(m_deemed.fractionYearDays, 2, 5);
+    grid->addWidget(label("days", "lblFracDays"), 2, 6);
+    grid->setColumnStretch(0, 1);
+    form.Display(nullptr, "fraFixedCost", fraction);
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        form.Grid()->getItemPosition(form.Grid()->indexOf(fraction), &row, &column, &rows, &columns);
+        form.Grid()->removeWidget(fraction);
+        form.Grid()->addWidget(fraction, row, 0, 1, -1);
+    }
+
+    m_deemed.fixedCents = form.Result("Fixed cost", "numFixedCents", Unit::None, 2, "cents/km");
+    m_deemed.fuelCents = form.Result("Fuel costs", "numFuelCents", Unit::None, 2, "cents/km");
+    m_deemed.maintenanceCents =
+        form.Result("Maintenance costs", "numMaintenanceCents", Unit::None, 2, "cents/km");
+    m_deemed.totalCents = form.Result("Total costs", "numTotalCents", Unit::None, 2, "cents/km");
+    form.Separator("Line4");
+    m_deemed.claim = form.Result("Deduction claim          R", "numDeductionClaim");
+    for (DecimalField* field :
+         {m_deemed.business, m_deemed.privateKm, m_deemed.total, m_deemed.fixedCents, m_deemed.fuelCents,
+          m_deemed.maintenanceCents, m_deemed.totalCents, m_deemed.claim})
+        FitResult(field);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form.Grid()->setColumnStretch(form.Grid()->columnCount(), 1);
+    layout->addLayout(form.Grid());
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TravelAllowanceWindow::BuildActualLayout() {
+    auto* page = new QWidget(m_results);
+    page->setObjectName(QStringLiteral("fraActual"));
+    FormBuilder form(*page);
+    CompactForm(form);
+    m_actual.business = form.Result("Business Km's", "numActBusiness");
+    m_actual.privateKm = form.Result("Private Km's", "numActPrivate");
+    form.Separator("Line5");
+    m_actual.total = form.Result("Total Km's", "numActTotal");
+    form.Separator("Line6");
+    m_actual.totalCosts = form.Result("Total costs", "numTotalCosts");
+    m_actual.privateUse = form.Result("Less private use", "numPrivateUse");
+    form.Separator("Line7");
+    m_actual.travelExpenses = form.Result("Travel expenses", "numTravelExpenses");
+    m_actual.claim = form.Result("Deduction claim", "numActDeductionClaim");
+    for (DecimalField* field : {m_actual.business, m_actual.privateKm, m_actual.total, m_actual.totalCosts,
+                                m_actual.privateUse, m_actual.travelExpenses, m_actual.claim})
+        FitResult(field);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form.Grid()->setColumnStretch(form.Grid()->columnCount(), 1);
+    layout->addLayout(form.Grid());
+    layout->addStretch(1);
+    return page;
+}
+
+void TravelAllowanceWindow::ShowValues() {
+    m_car->SetValue(QString::fromStdString(m_travel.CarDescription));
+    m_records->SetIndex(m_slot.AccurateRecordsKept == 1 ? 1 : 0);
+    m_includeFuel->setChecked(m_travel.IncludeFuelCosts != 0);
+    m_includeMaintenance->setChecked(m_travel.IncludeMaintenanceCosts != 0);
+    m_value->SetValue(Whole(m_slot.VehicleValue));
+    m_allowance->SetValue(Whole(m_slot.AllowanceReceived));
+    m_closeKm->SetValue(Whole(m_slot.CloseKmReading));
+    m_openKm->SetValue(Whole(m_slot.OpenKmReading));
+    m_businessKm->SetValue(Whole(m_slot.BusinessKmRecorded));
+    m_fuelOil->SetValue(Whole(m_slot.FuelOilCost));
+    m_repairs->SetValue(Whole(m_slot.RepairsMaintenanceCost));
+    m_insurance->SetValue(Whole(m_slot.InsuranceLicenceCost));
+    m_other->SetValue(Whole(m_slot.OtherExpenses));
+    m_wearAndTear->SetValue(Whole(m_slot.WearAndTear));
+    m_lease->SetValue(Whole(m_slot.LeasePayments));
+    m_period->SetValue(Whole(m_slot.PeriodDays));
+    m_start->SetValue(m_periodStart);
+    m_end->SetValue(m_periodEnd);
+}
+
+void TravelAllowanceWindow::ConnectEntries() {
+    connect(m_car, &TextField::valueChanged, this,
+            [this](const QString& text) { m_travel.CarDescription = text.toStdString(); });
+    const auto toSlot = [this](WholeNumberField* field, double TravelSlot::*value) {
+        connect(field, &WholeNumberField::valueChanged, this,
+                [this, value](std::int64_t v) { m_slot.*value = static_cast<double>(v); });
+    };
+    toSlot(m_value, &TravelSlot::VehicleValue);
+    toSlot(m_allowance, &TravelSlot::AllowanceReceived);
+    toSlot(m_closeKm, &TravelSlot::CloseKmReading);
+    toSlot(m_openKm, &TravelSlot::OpenKmReading);
+    toSlot(m_businessKm, &TravelSlot::BusinessKmRecorded);
+    toSlot(m_fuelOil, &TravelSlot::FuelOilCost);
+    toSlot(m_repairs, &TravelSlot::RepairsMaintenanceCost);
+    toSlot(m_insurance, &TravelSlot::InsuranceLicenceCost);
+    toSlot(m_other, &TravelSlot::OtherExpenses);
+    toSlot(m_period, &TravelSlot::PeriodDays);
+    WatchSinglePayment(m_wearAndTear, m_slot.WearAndTear, m_slot.LeasePayments);
+    WatchSinglePayment(m_lease, m_slot.LeasePayments, m_slot.WearAndTear);
+
+    connect(m_start, &DateField::valueChanged, this, [this](int day) { m_periodStart = day; });
+    connect(m_end, &DateField::valueChanged, this, [this](int day) { m_periodEnd = day; });
+    // Each date's limit that depends on the other date follows it when the field is entered.
+    connect(m_start, &EntryField::gotFocus, this, [this] { m_start->SetLatest(m_end->Value()); });
+    connect(m_end, &EntryField::gotFocus, this, [this] { m_end->SetEarliest(m_start->Value()); });
+
+    connect(m_records, &OptionPair::chosen, this, [this](int index) {
+        m_slot.AccurateRecordsKept = static_cast<std::int16_t>(index);
+        ApplyLayouts(); // the figures follow at the next calculation
+    });
+    connect(m_includeFuel, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_travel.IncludeFuelCosts = ticked ? 1 : 0;
+        Calculate();
+    });
+    connect(m_includeMaintenance, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_travel.IncludeMaintenanceCosts = ticked ? 1 : 0;
+        Calculate();
+    });
+}
+
+// Wear and tear and lease payments exclude each other: an amount above 0 in one while the other holds one
+// is told, and the field just changed goes back to 0 with the focus in it.
+void TravelAllowanceWindow::WatchSinglePayment(WholeNumberField* changed, double& slotValue,
+                                               const double& other) {
+    connect(changed, &WholeNumberField::valueChanged, this,
+            [this, changed, &slotValue, &other](std::int64_t v) {
+                slotValue = static_cast<double>(v);
+                if (SinglePaymentAccepted(slotValue, other))
+                    return;
+                slotValue = 0.0;
+                // Once the keystroke is done, so that the field is not rewritten under the user's typing.
+                QTimer::singleShot(0, changed, [changed] { changed->SetValue(0); });
+                TellAfterEvent(changed, Message{Text(SinglePaymentMessage), Text(SinglePaymentTitle),
+                                                MessageIcon::Error, MessageButtons::Ok});
+            });
+}
+
+void TravelAllowanceWindow::ApplyLayouts() {
+    const bool actual = m_slot.AccurateRecordsKept == 1;
+    for (QWidget* widget : m_costRows)
+        widget->setEnabled(actual);
+    for (QWidget* widget : m_periodRows)
+        widget->setEnabled(!actual);
+    m_period->setVisible(!actual);
+    m_periodCover->setVisible(actual);
+    m_ifKept->setVisible(!actual);
+    m_results->setCurrentWidget(actual ? m_actualLayout : m_deemedLayout);
+}
+
+bool TravelAllowanceWindow::OnCalculate() {
+    const TravelAllowanceFraction fraction = RecalcTravelAllowance(m_travel, m_periodStart, m_periodEnd);
+    m_period->SetValue(Whole(m_slot.PeriodDays));
+    if (m_slot.VehicleValue == 0.0 || m_slot.PeriodDays == 0.0)
+        ShowDeemedZeros();
+    else if (m_slot.AccurateRecordsKept == 0)
+        ShowDeemed(fraction.FractionPeriodDays, fraction.FractionYearDays);
+    if (m_slot.AccurateRecordsKept == 1)
+        ShowActual();
+    return true;
+}
+
+void TravelAllowanceWindow::ShowDeemed(double periodDays, double yearDays) {
+    const TravelResult& r = m_travel.Result;
+    m_deemed.business->SetValue(r.BusinessDistance);
+    m_deemed.privateKm->SetValue(r.PrivateDistance);
+    m_deemed.total->SetValue(r.TotalDistance);
+    m_deemed.fractionCost->SetValue(r.ScaleFixedCost);
+    m_deemed.fractionDistance->SetValue(r.TotalDistance);
+    m_deemed.fractionPeriodDays->SetValue(periodDays);
+    m_deemed.fractionYearDays->SetValue(yearDays);
+    m_deemed.fixedCents->SetValue(r.FixedCentsPerKm);
+    m_deemed.fuelCents->SetValue(m_travel.IncludeFuelCosts != 0 ? r.FuelCentsPerKm : 0.0);
+    m_deemed.maintenanceCents->SetValue(m_travel.IncludeMaintenanceCosts != 0 ? r.MaintenanceCentsPerKm
+                                                                              : 0.0);
+    m_deemed.totalCents->SetValue(r.TotalCentsPerKm);
+    m_deemed.claim->SetValue(r.DeductionClaim);
+}
+
+void TravelAllowanceWindow::ShowDeemedZeros() {
+    for (DecimalField* field : {m_deemed.business, m_deemed.privateKm, m_deemed.total, m_deemed.fractionCost,
+                                m_deemed.fractionDistance, m_deemed.fractionPeriodDays,
+                                m_deemed.fractionYearDays, m_deemed.fixedCents, m_deemed.fuelCents,
+                                m_deemed.maintenanceCents, m_deemed.totalCents, m_deemed.claim})
+        field->SetValue(0.0);
+}
+
+void TravelAllowanceWindow::ShowActual() {
+    const TravelResult& r = m_travel.Result;
+    m_actual.business->SetValue(r.BusinessDistance);
+    m_actual.privateKm->SetValue(r.PrivateDistance);
+    m_actual.total->SetValue(r.TotalDistance);
+    m_actual.totalCosts->SetValue(r.TotalCosts);
+    m_actual.privateUse->SetValue(r.PrivateUse);
+    m_actual.travelExpenses->SetValue(r.DeductionClaim);
+    m_actual.claim->SetValue(r.DeductionClaim);
+}
+
+void TravelAllowanceWindow::OnEnter(int /*line*/) {
+    Calculate();
+    m_ok->setFocus(Qt::OtherFocusReason);
+}
+
+// The printout carries the figures of the entries as they stand: Print always calculates first.
+bool TravelAllowanceWindow::PrepareToPrint() {
+    return Calculate();
+}
+
+PrintJob TravelAllowanceWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
+    return {QLatin1String(TravelDeductionTable),
+            TravelDeductionRecord(m_travel, m_periodStart, m_periodEnd, employeeName),
+            QLatin1String(CarAllowanceTemplate(m_slot)), QLatin1String(CarAllowancePreviewTitle)};
+}
+
+// However the window closes (OK, the close box, Initialise All, Exit) the slot and the result record are
+// brought up to the entries, as a last calculation.
+void TravelAllowanceWindow::closeEvent(QCloseEvent* event) {
+    RecalcTravelAllowance(m_travel, m_periodStart, m_periodEnd);
+    CalculatorWindow::closeEvent(event);
+}
+
+} // namespace salvero

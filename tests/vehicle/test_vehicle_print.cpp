@@ -1,0 +1,516 @@
+// The three vehicle printouts: their records written into a freshly installed staging database and read
+// back, and their templates filled from those records, printed to PDF and read back with pdftotext.
+#include "vehicle/VehiclePrint.h"
+
+#include "platform/ReportEngine.h"
+#include "platform/ReportPreview.h"
+#include "platform/ReportTemplate.h"
+#include "store/StagingStore.h"
+#include "taxrules/DayDate.h"
+#include "taxrules/TaxRules.h"
+#include "vehicle/TravelAllowance.h"
+
+#include "store/StoreFixture.h"
+#include "support/RecordingPresenter.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+
+namespace salvero {
+namespace {
+
+using test::SourceFile;
+
+QVariant Value(const ReportRecord& record, const QString& field) {
+    const ReportField* found = record.Find(field);
+    return found ? found->value : QVariant();
+}
+
+QStringList Names(const std::vector<StagingField>& fields) {
+    QStringList names;
+    for (const StagingField& f : fields)
+        names << f.name;
+    return names;
+}
+
+// A fresh staging database in a temporary application folder.
+class VehicleRecords : public test::StoreFolder {
+protected:
+    void Write(const char* table, const std::vector<StagingField>& fields) {
+        const StoreStatus written = WriteStagingRecord(StagingPath(), QLatin1String(table), fields);
+        ASSERT_TRUE(written.Ok()) << DescribeStoreError(written.Error()).toStdString();
+    }
+    ReportRecord Read(const char* table) {
+        auto read = ReadStagingRecord(StagingPath(), QLatin1String(table));
+        EXPECT_TRUE(read.Ok());
+        return read.Ok() ? read.Value() : ReportRecord{};
+    }
+};
+
+// ---- company car ----
+
+struct CompCarCase {
+    const char* name;
+    double value;
+    double fuelPaidBy;
+    double maintenancePaidBy;
+    double months;
+    const char* fuelText;
+    const char* maintenanceText;
+    double taxable1;
+    double taxable2;
+};
+
+void PrintTo(const CompCarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CompCarRecordCase : public VehicleRecords, public ::testing::WithParamInterface<CompCarCase> {};
+
+TEST_P(CompCarRecordCase, StoresTheEntriesThePayersInWordsAndTheLastResults) {
+    const CompCarCase& c = GetParam();
+    CompCarValues car;
+    car.CompCarValue = c.value;
+    car.FuelPaidBy = c.fuelPaidBy;
+    car.MaintenancePaidBy = c.maintenancePaidBy;
+    car.PeriodOfUse = c.months;
+    FBCCCALC(car);
+    Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe Dube")));
+
+    const ReportRecord record = Read(CompCarTable);
+    EXPECT_EQ(Value(record, QStringLiteral("TPName")).toString(), QStringLiteral("Lindiwe Dube"));
+    EXPECT_EQ(Value(record, QStringLiteral("FBCC1")).toDouble(), c.value);
+    EXPECT_EQ(Value(record, QStringLiteral("FBCC5")).toDouble(), c.months);
+    EXPECT_EQ(Value(record, QStringLiteral("FBCC2")).toString(), QLatin1String(c.fuelText));
+    EXPECT_EQ(Value(record, QStringLiteral("FBCC3")).toString(), QLatin1String(c.maintenanceText));
+    EXPECT_NEAR(Value(record, QStringLiteral("FBANS1")).toDouble(), c.taxable1, 1e-7);
+    EXPECT_NEAR(Value(record, QStringLiteral("FBANS2")).toDouble(), c.taxable2, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cars, CompCarRecordCase,
+    ::testing::Values(CompCarCase{"BothByEmployer", 200000, 1, 1, 12, "Employer", "Employer", 60000, 96000},
+                      CompCarCase{"FuelByEmployee", 200000, 2, 1, 12, "Employee", "Employer", 54720, 90720},
+                      CompCarCase{"BothByEmployee", 200000, 2, 2, 12, "Employee", "Employee", 50400, 86400},
+                      CompCarCase{"MaintenanceByEmployeePartYear", 150000, 1, 2, 7, "Employer", "Employee",
+                                  24360, 40110},
+                      // A payer never chosen prints as the employee, as any value but the employer's does.
+                      CompCarCase{"NoPayerChosen", 0, 0, 0, 0, "Employee", "Employee", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CompCarRecordOrder, FollowsTheTableLayout) {
+    EXPECT_EQ(Names(CompCarRecord(CompCarValues{}, QString())),
+              QStringList({"TPName", "FBCC1", "FBCC5", "FBCC2", "FBCC3", "FBANS1", "FBANS2"}));
+}
+
+// ---- travel allowance ----
+
+const QStringList CommonTravelFields{"TPName", "CARNO",       "mta01", "mta04", "mta05", "mta06",
+                                     "mta07",  "tadeduction", "MTD",   "MBD",   "mpd"};
+const QStringList ActualCostFields{"mta08", "mta09", "mta10", "mta11", "mta12", "mta13", "totcost", "pu"};
+const QStringList DeemedCostFields{"mta03", "mta14", "cv",    "fce",       "fc",     "mc",
+                                   "tatc",  "FCDet", "MCDet", "DateStart", "DateEnd"};
+
+class TravelDeduction : public VehicleRecords {
+protected:
+    TravelDeduction() {
+        travel.CarDescription = "Toyota Corolla 1.6";
+        TravelSlot& slot = travel.AllowanceSlot;
+        slot.VehicleValue = 150000;
+        slot.AllowanceReceived = 30000;
+        slot.CloseKmReading = 30000;
+    }
+    // The window's calculation over the period, then the record as the print panel writes it.
+    std::vector<StagingField> Calculated(int start = TaxYearStart, int end = TaxYearEnd) {
+        RecalcTravelAllowance(travel, start, end);
+        return TravelDeductionRecord(travel, start, end, QStringLiteral("Sipho Mokoena"));
+    }
+    void UseActualCosts() {
+        TravelSlot& slot = travel.AllowanceSlot;
+        slot.AccurateRecordsKept = 1;
+        slot.FuelOilCost = 30000;
+        slot.RepairsMaintenanceCost = 10000;
+        slot.InsuranceLicenceCost = 8000;
+        slot.OtherExpenses = 2000;
+        slot.WearAndTear = 10000;
+        slot.CloseKmReading = 50000;
+        slot.BusinessKmRecorded = 20000;
+        slot.AllowanceReceived = 20000;
+    }
+
+    TravelValues travel;
+};
+
+TEST_F(TravelDeduction, DeemedCostsWriteTheScaleTheTextsAndThePeriod) {
+    const auto fields = Calculated();
+    EXPECT_EQ(Names(fields), CommonTravelFields + DeemedCostFields);
+    EXPECT_EQ(CarAllowanceTemplate(travel.AllowanceSlot), QLatin1String("\\caepnrk.rpt"));
+    Write(TravelDeductionTable, fields);
+
+    const ReportRecord r = Read(TravelDeductionTable);
+    EXPECT_EQ(Value(r, QStringLiteral("TPName")).toString(), QStringLiteral("Sipho Mokoena"));
+    EXPECT_EQ(Value(r, QStringLiteral("CARNO")).toDouble(), 1.0);
+    EXPECT_EQ(Value(r, QStringLiteral("mta01")).toString(), QStringLiteral("Toyota Corolla 1.6"));
+    EXPECT_EQ(Value(r, QStringLiteral("mta03")).toDouble(), 150000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta04")).toDouble(), 30000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta05")).toDouble(), 30000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta14")).toDouble(), 365);
+    EXPECT_EQ(Value(r, QStringLiteral("MBD")).toDouble(), 12000);
+    EXPECT_EQ(Value(r, QStringLiteral("mpd")).toDouble(), 18000);
+    EXPECT_EQ(Value(r, QStringLiteral("MTD")).toDouble(), 30000);
+    EXPECT_EQ(Value(r, QStringLiteral("cv")).toDouble(), 50749);
+    EXPECT_NEAR(Value(r, QStringLiteral("fce")).toDouble(), 169.1, 1e-9);
+    EXPECT_NEAR(Value(r, QStringLiteral("fc")).toDouble(), 68.6, 1e-9);
+    EXPECT_NEAR(Value(r, QStringLiteral("mc")).toDouble(), 28.0, 1e-9);
+    EXPECT_NEAR(Value(r, QStringLiteral("tatc")).toDouble(), 265.7, 1e-9);
+    EXPECT_EQ(Value(r, QStringLiteral("tadeduction")).toDouble(), 30000); // 31884 capped at the allowance
+    EXPECT_EQ(Value(r, QStringLiteral("FCDet")).toString(), QStringLiteral("Fuel costs"));
+    EXPECT_EQ(Value(r, QStringLiteral("MCDet")).toString(), QStringLiteral("Maintenance costs"));
+    EXPECT_EQ(Value(r, QStringLiteral("DateStart")).toString(), QStringLiteral("01/03/2009"));
+    EXPECT_EQ(Value(r, QStringLiteral("DateEnd")).toString(), QStringLiteral("28/02/2010"));
+}
+
+struct IncludeCase {
+    const char* name;
+    std::int16_t fuel;
+    std::int16_t maintenance;
+    const char* fuelText;
+    const char* maintenanceText;
+    double fuelCents;
+    double maintenanceCents;
+};
+
+void PrintTo(const IncludeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TravelDeductionIncludes : public TravelDeduction, public ::testing::WithParamInterface<IncludeCase> {};
+
+TEST_P(TravelDeductionIncludes, TheTextsFollowTheBoxesAndTheRatesDropWithThem) {
+    const IncludeCase& c = GetParam();
+    travel.IncludeFuelCosts = c.fuel;
+    travel.IncludeMaintenanceCosts = c.maintenance;
+    Write(TravelDeductionTable, Calculated(DayNumberFromCivil({1, 9, 2009}), TaxYearEnd));
+
+    const ReportRecord r = Read(TravelDeductionTable);
+    EXPECT_EQ(Value(r, QStringLiteral("FCDet")).toString(), QLatin1String(c.fuelText));
+    EXPECT_EQ(Value(r, QStringLiteral("MCDet")).toString(), QLatin1String(c.maintenanceText));
+    EXPECT_NEAR(Value(r, QStringLiteral("fc")).toDouble(), c.fuelCents, 1e-9);
+    EXPECT_NEAR(Value(r, QStringLiteral("mc")).toDouble(), c.maintenanceCents, 1e-9);
+    EXPECT_EQ(Value(r, QStringLiteral("mta14")).toDouble(), 181);
+    EXPECT_EQ(Value(r, QStringLiteral("DateStart")).toString(), QStringLiteral("01/09/2009"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TravelDeductionIncludes,
+    ::testing::Values(
+        IncludeCase{"Both", 1, 1, "Fuel costs", "Maintenance costs", 68.6, 28.0},
+        IncludeCase{"NoFuel", 0, 1, "Fuel costs not included", "Maintenance costs", 0, 28.0},
+        IncludeCase{"NoMaintenance", 1, 0, "Fuel costs", "Maintenance costs not included", 68.6, 0},
+        IncludeCase{"Neither", 0, 0, "Fuel costs not included", "Maintenance costs not included", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TravelDeduction, ActualCostsWriteTheSixCostsTheTotalAndThePrivateUse) {
+    UseActualCosts();
+    const auto fields = Calculated();
+    EXPECT_EQ(Names(fields), CommonTravelFields + ActualCostFields);
+    EXPECT_EQ(CarAllowanceTemplate(travel.AllowanceSlot), QLatin1String("\\caeprk.rpt"));
+    Write(TravelDeductionTable, fields);
+
+    const ReportRecord r = Read(TravelDeductionTable);
+    EXPECT_EQ(Value(r, QStringLiteral("mta08")).toDouble(), 30000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta09")).toDouble(), 10000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta10")).toDouble(), 8000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta11")).toDouble(), 2000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta12")).toDouble(), 10000);
+    EXPECT_EQ(Value(r, QStringLiteral("mta13")).toDouble(), 0);
+    EXPECT_EQ(Value(r, QStringLiteral("totcost")).toDouble(), 60000);
+    EXPECT_EQ(Value(r, QStringLiteral("pu")).toDouble(), 36000);
+    EXPECT_EQ(Value(r, QStringLiteral("tadeduction")).toDouble(), 20000); // 24000 capped
+    EXPECT_EQ(Value(r, QStringLiteral("MBD")).toDouble(), 20000);
+    EXPECT_EQ(Value(r, QStringLiteral("mpd")).toDouble(), 30000);
+}
+
+// Each case writes only its own fields: the other case's fields keep the previous printout's figures.
+TEST_F(TravelDeduction, ADeemedPrintLeavesTheActualCostFieldsAsTheTableHeldThem) {
+    UseActualCosts();
+    Write(TravelDeductionTable, Calculated());
+    const ReportRecord before = Read(TravelDeductionTable);
+
+    travel.AllowanceSlot.AccurateRecordsKept = 0;
+    travel.AllowanceSlot.FuelOilCost = 1; // a changed entry the deemed print must not carry
+    Write(TravelDeductionTable, Calculated());
+    const ReportRecord after = Read(TravelDeductionTable);
+    for (const QString& field : ActualCostFields)
+        EXPECT_EQ(Value(after, field), Value(before, field)) << field.toStdString();
+    EXPECT_EQ(Value(after, QStringLiteral("DateStart")).toString(), QStringLiteral("01/03/2009"));
+    EXPECT_EQ(Value(after, QStringLiteral("cv")).toDouble(), 50749);
+}
+
+TEST_F(TravelDeduction, AnActualCostPrintLeavesTheDeemedFieldsAsTheTableHeldThem) {
+    Write(TravelDeductionTable, Calculated(DayNumberFromCivil({1, 9, 2009}), TaxYearEnd));
+    const ReportRecord before = Read(TravelDeductionTable);
+
+    UseActualCosts();
+    Write(TravelDeductionTable, Calculated());
+    const ReportRecord after = Read(TravelDeductionTable);
+    for (const QString& field : DeemedCostFields)
+        EXPECT_EQ(Value(after, field), Value(before, field)) << field.toStdString();
+    EXPECT_EQ(Value(after, QStringLiteral("totcost")).toDouble(), 60000);
+}
+
+// ---- car comparison ----
+
+class CarComparisonPrintout : public VehicleRecords {
+protected:
+    CarComparisonPrintout() {
+        travel.PresentTaxableIncome = 100000;
+        travel.ComparisonCarValue = 123457; // taxable amounts 37037.1 and 59259.36
+        TravelSlot& slot = travel.ComparisonSlot;
+        slot.VehicleValue = 200000;
+        slot.AllowanceReceived = 60000;
+        slot.CloseKmReading = 40000;
+        slot.OpenKmReading = 0;
+        CalcCarComparison(travel, window);
+    }
+    TravelValues travel;
+    CarComparisonValues window;
+};
+
+TEST_F(CarComparisonPrintout, TaxFiguresAreCutToWholeRandAndEntriesKeptAsEntered) {
+    ASSERT_NE(window.TaxCommitment3, std::floor(window.TaxCommitment3)); // 12280.32: the case has cents
+    Write(CarComparisonTable, CarComparisonRecord(travel, window, QStringLiteral("Anna Botha")));
+
+    const ReportRecord r = Read(CarComparisonTable);
+    EXPECT_EQ(Value(r, QStringLiteral("TPName")).toString(), QStringLiteral("Anna Botha"));
+    EXPECT_EQ(Value(r, QStringLiteral("PTInc")).toDouble(), 100000);
+    EXPECT_EQ(Value(r, QStringLiteral("PTComit")).toDouble(), 8244);
+    EXPECT_EQ(Value(r, QStringLiteral("CarVal")).toDouble(), 123457);
+    EXPECT_EQ(Value(r, QStringLiteral("TaxAmount")).toDouble(), 37037);
+    EXPECT_EQ(Value(r, QStringLiteral("TaxAmount2")).toDouble(), 59259);
+    EXPECT_EQ(Value(r, QStringLiteral("TaxComit1")).toDouble(), std::floor(TaxAfterPrimaryRebate(137037.1)));
+    EXPECT_EQ(Value(r, QStringLiteral("TaxComit2")).toDouble(),
+              std::floor(TaxAfterPrimaryRebate(100000 + 0.04 * 12 * 123457)));
+    EXPECT_EQ(Value(r, QStringLiteral("TaxComit3")).toDouble(), 12280);
+    EXPECT_EQ(Value(r, QStringLiteral("YesNo")).toString(), QStringLiteral("No"));
+    EXPECT_EQ(Value(r, QStringLiteral("OrigVal")).toDouble(), 200000);
+    EXPECT_EQ(Value(r, QStringLiteral("AllRec")).toDouble(), 60000);
+    EXPECT_EQ(Value(r, QStringLiteral("CloseKM")).toDouble(), 40000);
+    EXPECT_EQ(Value(r, QStringLiteral("OpenKM")).toDouble(), 0);
+}
+
+TEST_F(CarComparisonPrintout, ActualCostsPrintYesAndTheSixCosts) {
+    TravelSlot& slot = travel.ComparisonSlot;
+    slot.AccurateRecordsKept = 1;
+    slot.FuelOilCost = 20000;
+    slot.RepairsMaintenanceCost = 5000;
+    slot.InsuranceLicenceCost = 7000;
+    slot.OtherExpenses = 3000;
+    slot.LeasePayments = 15000;
+    slot.BusinessKmRecorded = 20000;
+    CalcCarComparison(travel, window);
+    Write(CarComparisonTable, CarComparisonRecord(travel, window, QString())); // no name typed
+
+    const ReportRecord r = Read(CarComparisonTable);
+    EXPECT_EQ(Value(r, QStringLiteral("YesNo")).toString(), QStringLiteral("Yes"));
+    EXPECT_EQ(Value(r, QStringLiteral("FuelOil")).toDouble(), 20000);
+    EXPECT_EQ(Value(r, QStringLiteral("RepMain")).toDouble(), 5000);
+    EXPECT_EQ(Value(r, QStringLiteral("InsLic")).toDouble(), 7000);
+    EXPECT_EQ(Value(r, QStringLiteral("OtherExp")).toDouble(), 3000);
+    EXPECT_EQ(Value(r, QStringLiteral("WearTear")).toDouble(), 0);
+    EXPECT_EQ(Value(r, QStringLiteral("LeasePay")).toDouble(), 15000);
+    EXPECT_EQ(Value(r, QStringLiteral("BussKM")).toDouble(), 20000);
+    EXPECT_EQ(Value(r, QStringLiteral("TaxComit3")).toDouble(), 14754); // tax on 100000 + 60000 - 25000
+}
+
+// ---- the templates ----
+
+// Every placeholder a template prints must be a field its own record writes: a field of the other case,
+// or one no printout writes, would print a stale figure.
+struct TemplateFields {
+    const char* file;
+    const char* table;
+    std::function<std::vector<StagingField>()> record;
+};
+
+void PrintTo(const TemplateFields& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class TemplateReadsItsRecord : public ::testing::TestWithParam<TemplateFields> {};
+
+TEST_P(TemplateReadsItsRecord, PrintsOnlyFieldsItsRecordWrites) {
+    const QString file = SourceFile(QStringLiteral("resources/") + QLatin1String(GetParam().file));
+    const ReportTemplateRead read = LoadReportTemplate(file);
+    ASSERT_TRUE(read.report) << read.problem.toStdString();
+    EXPECT_EQ(read.report->table, QLatin1String(GetParam().table));
+
+    const QStringList names = Names(GetParam().record());
+    const QSet<QString> written(names.begin(), names.end());
+    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*))"));
+    int printed = 0;
+    for (auto it = placeholder.globalMatch(read.report->body); it.hasNext(); ++printed) {
+        const QString field = it.next().captured(1);
+        EXPECT_TRUE(written.contains(field)) << GetParam().file << " prints " << field.toStdString();
+    }
+    EXPECT_GT(printed, 0);
+}
+
+std::vector<StagingField> TravelRecordWith(std::int16_t accurateRecordsKept) {
+    TravelValues travel;
+    travel.AllowanceSlot.AccurateRecordsKept = accurateRecordsKept;
+    return TravelDeductionRecord(travel, TaxYearStart, TaxYearEnd, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateReadsItsRecord,
+    ::testing::Values(TemplateFields{"compcar.rpt", "compcar", [] { return CompCarRecord({}, QString()); }},
+                      TemplateFields{"caeprk.rpt", "traveldeduction", [] { return TravelRecordWith(1); }},
+                      TemplateFields{"caepnrk.rpt", "traveldeduction", [] { return TravelRecordWith(0); }},
+                      TemplateFields{"CarComp.rpt", "CarComparison",
+                                     [] { return CarComparisonRecord({}, {}, QString()); }}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+// The text of a PDF as poppler reads it, with the layout kept; empty when it cannot be read.
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The record written through the print step's pieces and the template printed to PDF through the report
+// engine, from the application folder as the program does.
+class VehiclePrintout : public VehicleRecords {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+        VehicleRecords::SetUp();
+        if (qEnvironmentVariableIsSet("SALVERO_KEEP_REPORTS")) { // to look at the printouts
+            m_dir.setAutoRemove(false);
+            std::cout << "printouts in " << m_dir.path().toStdString() << "\n";
+        }
+        for (const char* name : {"compcar.rpt", "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt"})
+            ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("resources/") + QLatin1String(name)),
+                                    Path(QLatin1String(name))));
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+
+    // Prints `templateName` (as the program names it, "\compcar.rpt") to <pdfName>; its text, one line per
+    // printed line.
+    QString Print(const char* templateName, const QString& pdfName) {
+        const QString pdf = Path(pdfName);
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(pdf);
+        engine.SetReportFile(Path(QString::fromLatin1(templateName).mid(1)));
+        engine.SetDestination(ReportDestination::Printer);
+        EXPECT_TRUE(engine.Run());
+        EXPECT_TRUE(presenter.messages.empty())
+            << (presenter.messages.empty() ? "" : presenter.messages[0].text.toStdString());
+        return PdfText(pdf);
+    }
+
+    static void ExpectLines(const QString& text, const std::vector<const char*>& patterns) {
+        ASSERT_FALSE(text.isEmpty());
+        for (const char* pattern : patterns)
+            EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(pattern)))) << pattern << "\n"
+                                                                                       << text.toStdString();
+    }
+
+    QPrinter m_printer{QPrinter::HighResolution};
+    test::RecordingPresenter presenter;
+    StagingRecordSource records{StagingPath()};
+    ReportEngine engine{m_printer, records, presenter};
+};
+
+TEST_F(VehiclePrintout, CompanyCarShowsTheCarThePayersAndBothTaxableAmounts) {
+    CompCarValues car{200000, 2, 1, 12};
+    FBCCCALC(car);
+    Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe <Dube> & Co")));
+    ExpectLines(Print(CompCarTemplate, QStringLiteral("compcar.pdf")),
+                {"Company Motor Vehicle", "Employee : Lindiwe <Dube> & Co",
+                 "Value of the vehicle\\s+R 200,000\\.00", "Period of use\\s+12 months",
+                 "Fuel costs paid by\\s+Employee", "Maintenance costs paid by\\s+Employer",
+                 "The taxable amount is\\s+R 54,720\\.00", "and for a second car\\s+R 90,720\\.00"});
+}
+
+TEST_F(VehiclePrintout, DeemedCostAllowanceShowsTheFractionTheRatesAndTheClaim) {
+    TravelValues travel;
+    travel.CarDescription = "VW Polo";
+    travel.IncludeFuelCosts = 0;
+    TravelSlot& slot = travel.AllowanceSlot;
+    slot.VehicleValue = 150000;
+    slot.CloseKmReading = 30000;
+    const int start = DayNumberFromCivil({1, 9, 2009});
+    RecalcTravelAllowance(travel, start, TaxYearEnd);
+    Write(TravelDeductionTable, TravelDeductionRecord(travel, start, TaxYearEnd, QStringLiteral("Sipho")));
+    // A figure of an earlier actual-cost print that this printout must not show.
+    Write(TravelDeductionTable, {{QStringLiteral("totcost"), 777777.0}});
+    const QString text = Print(CarAllowanceTemplate(slot), QStringLiteral("caepnrk.pdf"));
+    ExpectLines(text, {"Car Allowance", "deemed cost", "Employee : Sipho", "Vehicle\\s+VW Polo",
+                       "Original value of the vehicle\\s+R 150,000\\.00",
+                       "01/09/2009 to 28/02/2010 \\(181 days\\)", "Total distance\\s+30,000\\.00 km",
+                       "R 50,749\\.00 ÷ 30,000\\.00 km × 181 ÷ 365 days\\s+83\\.80 cents/km",
+                       "Fuel costs not included\\s+0\\.00 cents/km", "Maintenance costs\\s+28\\.00 cents/km",
+                       "Total cost\\s+111\\.80 cents/km", "Deduction claim\\s+R "});
+    EXPECT_FALSE(text.contains(QStringLiteral("777,777")));
+}
+
+TEST_F(VehiclePrintout, ActualCostAllowanceShowsTheLogBookTheCostsAndTheClaim) {
+    TravelValues travel;
+    travel.CarDescription = "Ford Ranger";
+    TravelSlot& slot = travel.AllowanceSlot;
+    slot.AccurateRecordsKept = 1;
+    slot.FuelOilCost = 60000;
+    slot.CloseKmReading = 50000;
+    slot.BusinessKmRecorded = 20000;
+    slot.AllowanceReceived = 20000;
+    RecalcTravelAllowance(travel, TaxYearStart, TaxYearEnd);
+    Write(TravelDeductionTable,
+          TravelDeductionRecord(travel, TaxYearStart, TaxYearEnd, QStringLiteral("Anna")));
+    ExpectLines(Print(CarAllowanceTemplate(slot), QStringLiteral("caeprk.pdf")),
+                {"Car Allowance", "actual costs", "Vehicle\\s+Ford Ranger",
+                 "Allowance received\\s+R 20,000\\.00", "Closing odometer reading\\s+50,000 km",
+                 "Business kilometres recorded\\s+20,000 km", "Business distance\\s+20,000\\.00 km",
+                 "Private distance\\s+30,000\\.00 km", "Fuel and oil\\s+R 60,000\\.00",
+                 "Total costs\\s+R 60,000\\.00", "Less private use\\s+R 36,000\\.00",
+                 "Deduction claim\\s+R 20,000\\.00"});
+}
+
+TEST_F(VehiclePrintout, CarComparisonSetsTheTaxesSideBySideInWholeRand) {
+    TravelValues travel;
+    travel.PresentTaxableIncome = 100000;
+    travel.ComparisonCarValue = 200000;
+    TravelSlot& slot = travel.ComparisonSlot;
+    slot.VehicleValue = 200000;
+    slot.AllowanceReceived = 60000;
+    slot.CloseKmReading = 40000;
+    CarComparisonValues window;
+    CalcCarComparison(travel, window);
+    Write(CarComparisonTable, CarComparisonRecord(travel, window, QStringLiteral("Pieter")));
+    ExpectLines(Print(CarComparisonTemplate, QStringLiteral("CarComp.pdf")),
+                {"Car Comparison", "Employee : Pieter", "Present taxable income\\s+R 100,000\\n",
+                 "Present tax commitment\\s+R 8,244\\n",
+                 // the two columns on the same lines
+                 "Car value\\s+R 200,000\\s+Accurate record kept\\s+No",
+                 "Taxable amount \\((?:fi|ﬁ)rst car\\)\\s+R 60,000\\s+Original value of vehicle\\s+R 200,000",
+                 "Tax commitment \\(1st\\)\\s+R 21,004", "Tax commitment \\(2nd\\)\\s+R 30,004",
+                 "Tax commitment\\s+R 12,280\\n", "With a company car \\((?:fi|ﬁ)rst car\\)\\s+R 21,004",
+                 "With the travel allowance less its deduction claim\\s+R 12,280"});
+}
+
+} // namespace
+} // namespace salvero
