@@ -120,15 +120,19 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
         QString shown;
         if (format.isEmpty() || format == QLatin1String("text")) {
             shown = value.isNull() ? QString() : isNumber ? Plain(value.toDouble()) : value.toString();
-        } else if (format == QLatin1String("money") || format == QLatin1String("count")) {
+        } else if (format == QLatin1String("money") || format == QLatin1String("count") ||
+                   format == QLatin1String("moneyorblank")) {
             if (!value.isNull() && !isNumber) {
                 return fault(QStringLiteral("The report template %1 prints the field \"%2\" as a figure, but "
                                             "it holds text.")
                                  .arg(Shown(file), name));
             }
-            if (!value.isNull())
-                shown = format == QLatin1String("money") ? FormatMoney(value.toDouble())
-                                                         : FormatCount(value.toDouble());
+            if (value.isNull() || (format == QLatin1String("moneyorblank") && value.toDouble() == 0.0))
+                shown.clear();
+            else if (format == QLatin1String("count"))
+                shown = FormatCount(value.toDouble());
+            else
+                shown = FormatMoney(value.toDouble());
         } else {
             return fault(
                 QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "

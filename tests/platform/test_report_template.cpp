@@ -59,6 +59,17 @@ TEST(ReportFill, PutsEachValueInItsForm) {
     EXPECT_EQ(*fill.html, QStringLiteral("<p>Thandi|100,000.00|4|4|Furnished accomodation</p>"));
 }
 
+TEST(ReportFill, AnAmountThatMayBeBlankPrintsNothingForZero) {
+    ReportRecord record = CompanyHouse(QStringLiteral("x"));
+    record.fields.push_back({QStringLiteral("Rent"), 0.0});
+    record.fields.push_back({QStringLiteral("Amount"), -0.5});
+    const ReportFill fill = FillReportTemplate(
+        Body(QStringLiteral("[{{Salary:moneyorblank}}][{{Rent:moneyorblank}}][{{Amount:moneyorblank}}]")),
+        record, QStringLiteral("t.rpt"));
+    ASSERT_TRUE(fill.html) << fill.problem.toStdString();
+    EXPECT_EQ(*fill.html, QStringLiteral("[100,000.00][][-0.50]"));
+}
+
 TEST(ReportFill, EscapesEveryValueSoItPrintsAsTyped) {
     const ReportFill fill = FillReportTemplate(Body(QStringLiteral("<b>{{TPName}}</b>")),
                                                CompanyHouse(QStringLiteral("<b>Smith</b> & 'Sons' \"Ltd\"")),
