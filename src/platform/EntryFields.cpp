@@ -79,7 +79,19 @@ double LeadingNumber(const QString& text) {
 
 // ---- EntryField ----
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+    // textEdited fires for the user's typing only, never for a value the program sets.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_entered = true; });
+}
+
+bool EntryField::CommitNow() {
+    if (!m_entered || isReadOnly()) {
+        m_entered = false;
+        return true;
+    }
+    m_entered = false;
+    return CommitEntry();
+}
 
 void EntryField::SetTextQuietly(const QString& text) {
     m_settingText = true;
@@ -91,6 +103,7 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!IsFieldFocusChange(event->reason()))
         return;
+    m_entered = false;
     // After the mouse press that brought the focus has placed the cursor.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
@@ -103,13 +116,15 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!IsFieldFocusChange(event->reason()))
         return;
-    CommitEntry();
+    CommitNow();
     emit lostFocus();
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!CommitEntry()) {
+        // Enter confirms what the field shows: an entry even when nothing was typed.
+        m_entered = true;
+        if (!CommitNow()) {
             // The refused entry has been reported; Enter goes no further.
             event->accept();
             return;
@@ -294,8 +309,8 @@ bool DateField::CommitEntry() {
         return true;
     }
     SetValue(m_committed);
-    if (typed)
-        emit outOfRange(*typed < m_earliest ? RangeError::TooLow : RangeError::TooHigh);
+    emit outOfRange(!typed ? RangeError::NotAValue
+                           : *typed < m_earliest ? RangeError::TooLow : RangeError::TooHigh);
     return false;
 }
 

@@ -12,11 +12,14 @@
 //   number of the text, an empty text reads 0) and when the program calls SetValue with a different
 //   value. Typing that does not change the value (for example "12" to "12.") does not fire it.
 // - What the user enters stays within the field's limits: while typing, the value follows the text only
-//   as long as the text reads as a value within them. The entry is checked when the user leaves the
-//   field or presses Enter: an entry outside the limits is refused, the field goes back to the value it
-//   held before the entry (valueChanged tells the window, if typing had changed it) and then raises
-//   outOfRange(TooLow or TooHigh), exactly once per entry. A text that is no value at
-//   all (a half-typed date) is refused silently.
+//   as long as the text reads as a value within them. An entry is checked when the user leaves the field
+//   or presses Enter. The field itself knows whether there is an entry: something typed since it got the
+//   focus, or Enter pressed in it. Leaving a field untouched is no entry and is never checked (a period of
+//   0 right after a reset stays 0 without a word). An entry outside the limits, or one that is no value
+//   at all (a half-typed date), is refused: the field goes back to the value it held before the entry
+//   (valueChanged tells the window, if typing had changed it) and then raises outOfRange exactly once per
+//   entry (TooLow, TooHigh or NotAValue), so that the window can tell the user. Nothing is refused
+//   without that notice.
 // - SetValue takes the value as given, without a range check (the window is in charge of what it
 //   writes, such as a period of 0 right after a reset); the limits apply to what the user enters.
 // - gotFocus() and lostFocus() fire when the field gains or loses the keyboard focus inside the window
@@ -28,8 +31,9 @@
 namespace salvero {
 
 enum class RangeError {
-    TooLow, // below the minimum; for a date, before the earliest date
-    TooHigh // above the maximum; for a date, after the latest date
+    TooLow,   // below the minimum; for a date, before the earliest date
+    TooHigh,  // above the maximum; for a date, after the latest date
+    NotAValue // no number or date at all, such as "31/02/2009" or "12/0"
 };
 
 // What the fields share: focus notifications, select-all on focus, the check on leaving.
@@ -41,6 +45,11 @@ public:
     explicit EntryField(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
+
+    // Whether the field holds an entry not yet checked: typed since it got the focus, or Enter pressed.
+    bool HasEntry() const { return m_entered; }
+    // Checks the entry now, as leaving the field would: true when there was none or it was kept.
+    bool CommitNow();
 
 signals:
     void gotFocus();
@@ -62,6 +71,7 @@ protected:
 
 private:
     bool m_settingText = false;
+    bool m_entered = false;
 };
 
 // A whole number with a minimum (0 unless set), a maximum and a number of digits.

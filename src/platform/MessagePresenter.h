@@ -22,15 +22,22 @@ struct Message {
 
 // The one way the program shows a message box. The program uses BoxMessagePresenter; tests install a
 // recording presenter and look at what would have been shown, without a modal loop.
+//
+// A box is always shown with the arrow pointer, even when it interrupts work under the hourglass (a
+// report that fails while it is being written): the user must see that the program waits for them.
 class MessagePresenter {
 public:
     virtual ~MessagePresenter() = default;
-    virtual MessageAnswer Show(QWidget* parent, const Message& message) = 0;
+    MessageAnswer Show(QWidget* parent, const Message& message);
+
+protected:
+    // Shows the box and answers the button pressed; called with the arrow pointer in place.
+    virtual MessageAnswer Present(QWidget* parent, const Message& message) = 0;
 };
 
 class BoxMessagePresenter final : public MessagePresenter {
-public:
-    MessageAnswer Show(QWidget* parent, const Message& message) override;
+protected:
+    MessageAnswer Present(QWidget* parent, const Message& message) override;
 };
 
 } // namespace salvero

@@ -17,6 +17,7 @@ PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
       m_toPreview(new QPushButton(QStringLiteral("&View/Export report"), this)),
       m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("fraPrint"));
+    m_focusOnPrinter = options.focusOnPrinterButton;
     setFrameShape(QFrame::Box);
     setLineWidth(2);
     setAutoFillBackground(true);
@@ -61,8 +62,8 @@ PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
     buttons->addWidget(m_cancel);
     grid->addLayout(buttons, row, 0, 1, 3);
 
-    connect(m_toPrinter, &QPushButton::clicked, this, [this] { emit PrintRequested(kToPrinter); });
-    connect(m_toPreview, &QPushButton::clicked, this, [this] { emit PrintRequested(kToPreviewWindow); });
+    connect(m_toPrinter, &QPushButton::clicked, this, [this] { emit PrintRequested(ReportDestination::Printer); });
+    connect(m_toPreview, &QPushButton::clicked, this, [this] { emit PrintRequested(ReportDestination::PreviewWindow); });
     connect(m_cancel, &QPushButton::clicked, this, &PrintPanel::Cancel);
 
     adjustSize();
@@ -85,7 +86,12 @@ void PrintPanel::ShowPanel() {
     }
     show();
     raise();
+    if (m_focusOnPrinter) {
+        m_toPrinter->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     m_name->setFocus(Qt::OtherFocusReason);
+    m_name->selectAll();
 }
 
 void PrintPanel::PlaceAt(const QPoint& topLeft) {

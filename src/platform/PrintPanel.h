@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReportDestination.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -17,6 +19,8 @@ struct PrintPanelOptions {
     QString nameLabel = QStringLiteral("Employee name :");
     // The tax-check windows offer "&English print" / "&Afrikaans print".
     bool languageChoice = false;
+    // The panel opens with the focus on "P&rint directly to printer" instead of the name box.
+    bool focusOnPrinterButton = false;
 };
 
 // The print panel every calculator window keeps hidden over itself (`fraPrint`): the name for the printout,
@@ -28,8 +32,6 @@ class PrintPanel final : public QFrame {
 
 public:
     static constexpr int kNameMaxLength = 50;
-    static constexpr int kToPrinter = 1;       // "P&rint directly to printer"
-    static constexpr int kToPreviewWindow = 0; // "&View/Export report"
 
     explicit PrintPanel(QWidget* window, PrintPanelOptions options = {});
 
@@ -37,15 +39,16 @@ public:
     PrintLanguage Language() const;
 
     // Shows the panel in front of the window's other controls, centred over them unless the window placed
-    // it with PlaceAt(), and puts the focus into the name box.
+    // it with PlaceAt(), and puts the focus into the name box with the name kept from the last printout
+    // selected (typing replaces it), or on the printer button where the options say so.
     void ShowPanel();
     void PlaceAt(const QPoint& topLeft);
     void HidePanel();
 
 signals:
-    // From cmdPD (1, the printer) or cmdVR (0, the preview window). The panel stays visible: the window's
-    // print routine hides it when it is done.
-    void PrintRequested(int destination);
+    // From cmdPD ("P&rint directly to printer") or cmdVR ("&View/Export report"). The panel stays visible:
+    // the window's print routine hides it when it is done.
+    void PrintRequested(salvero::ReportDestination destination);
     // From cmdCancel or Escape, after the panel has hidden itself.
     void Cancelled();
 
@@ -64,6 +67,7 @@ private:
     QPushButton* m_toPreview;
     QPushButton* m_cancel;
     bool m_placed = false;
+    bool m_focusOnPrinter = false;
 };
 
 } // namespace salvero

@@ -27,6 +27,10 @@ bool ReportEngine::Fail(const QString& problem) {
     return false;
 }
 
+ReportPreview* ReportEngine::LastPreview() const {
+    return m_lastPreview.data();
+}
+
 bool ReportEngine::Run() {
     const ReportTemplateRead loaded = LoadReportTemplate(m_reportFile);
     if (!loaded.report)
@@ -40,6 +44,7 @@ bool ReportEngine::Run() {
 
     if (m_destination == ReportDestination::PreviewWindow) {
         auto* preview = new ReportPreview(*filled.html, m_previewTitle, m_printer, m_presenter, m_owner);
+        preview->SetExportName(m_exportName);
         m_lastPreview = preview;
         preview->show();
         preview->raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReportDestination.h"
 #include "platform/ReportRecord.h"
 
 #include <QObject>
@@ -14,7 +15,7 @@ namespace salvero {
 class MessagePresenter;
 class ReportPreview;
 
-enum class ReportDestination { PreviewWindow = 0, Printer = 1 };
+
 
 // The report engine a window prints through (`rptMainPrint`, `rptCompHousePrint`). Its settings are the
 // report file (full path of a template), the preview window's title and the destination; Run() reads the
@@ -36,13 +37,15 @@ public:
     void SetPreviewTitle(const QString& title) { m_previewTitle = title; }
     const QString& PreviewTitle() const { return m_previewTitle; }
     void SetDestination(ReportDestination destination) { m_destination = destination; }
+    // The file name the preview's export suggests (without ".pdf"); empty: the preview title's first part.
+    void SetExportName(const QString& name) { m_exportName = name; }
     ReportDestination Destination() const { return m_destination; }
 
     // Produces the report. True when it was printed or its preview window is open.
     bool Run();
 
     // The preview window the last run opened, while it is open.
-    ReportPreview* LastPreview() const { return m_lastPreview; }
+    ReportPreview* LastPreview() const;
 
 signals:
     void PreviewOpened(salvero::ReportPreview* preview);
@@ -56,6 +59,7 @@ private:
     QWidget* m_owner;
     QString m_reportFile;
     QString m_previewTitle;
+    QString m_exportName;
     ReportDestination m_destination = ReportDestination::PreviewWindow;
     QPointer<ReportPreview> m_lastPreview;
 };

@@ -6,13 +6,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,7 +119,14 @@ bool ReportPreview::ExportPdf(const QString& file) {
         written = out.commit();
     else
         out.cancelWriting();
-    if (!written) {
+    if (written) {
+        QSettings remembered(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Salvero"),
+                             QStringLiteral("Salvero2010"));
+        remembered.setValue(QStringLiteral("Export/Folder"), QFileInfo(file).absolutePath());
+        m_presenter.Show(
+            this, Message{QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(file)),
+                          QStringLiteral("Export"), MessageIcon::Information, MessageButtons::Ok});
+    } else {
         m_presenter.Show(this,
                          Message{QStringLiteral("The report could not be exported to %1 (%2). Choose "
                                                 "another folder or file name and try again.")
@@ -127,16 +136,27 @@ bool ReportPreview::ExportPdf(const QString& file) {
     return written;
 }
 
+QString ReportPreview::SuggestedExportPath() const {
+    const QSettings remembered(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Salvero"),
+                               QStringLiteral("Salvero2010"));
+    QString folder = remembered.value(QStringLiteral("Export/Folder")).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // "Company House - To export printout ..." suggests "Company House.pdf".
+    QString name = m_exportName.isEmpty() ? windowTitle().section(QStringLiteral(" - "), 0, 0) : m_exportName;
+    static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.remove(unfit);
+    name = name.simplified();
+    return QDir(folder).filePath((name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf"));
+}
+
 void ReportPreview::ChooseAndExport() {
-    QFileDialog dialog(this, QStringLiteral("Export report"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    const QString suggested = SuggestedExportPath();
+    QFileDialog dialog(this, QStringLiteral("Export report"), QFileInfo(suggested).absolutePath(),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    // "Company House - To export printout ..." suggests "Company House.pdf".
-    QString name = windowTitle().section(QStringLiteral(" - "), 0, 0).trimmed();
-    name.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
-    dialog.selectFile((name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf"));
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     ExportPdf(dialog.selectedFiles().constFirst());

@@ -22,8 +22,16 @@ public:
                   QWidget* parent = nullptr);
 
     // Saves the report as a PDF file; tells the user and returns false when it cannot. The file is either
-    // written whole or left as it was.
+    // written whole or left as it was. A file written is remembered: the next export, in this run or a later
+    // one, starts in its folder.
     bool ExportPdf(const QString& file);
+
+    // The name the export suggests, without folder and ".pdf": by default the report's title (the preview
+    // title's part before " - "); the printing window adds the employee's name ("Company House - Thandi").
+    void SetExportName(const QString& name) { m_exportName = name; }
+    // Where the export dialog opens: the folder of the last export (else the Documents folder) and the
+    // suggested name, cleaned of characters a file name cannot hold.
+    QString SuggestedExportPath() const;
 
     QPrintPreviewWidget* View() const { return m_view; }
 
@@ -35,6 +43,7 @@ private:
     void PrintOnPrinter();
 
     QString m_html;
+    QString m_exportName;
     QPrinter& m_printer;
     MessagePresenter& m_presenter;
     QPrinter m_pages; // lays out the preview with the program printer's page layout

@@ -1,6 +1,7 @@
 #include "shell/AboutBox.h"
 
 #include "platform/MessagePresenter.h"
+#include "platform/Mnemonics.h"
 #include "shell/SharedState.h"
 
 #include <QCheckBox>
@@ -9,12 +10,24 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
 namespace salvero {
+namespace {
+
+// Enter, Return and Escape without modifiers: what a dialog's OK or Cancel answers.
+bool IsDialogKey(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
+}
+
+} // namespace
+
 namespace {
 
 const QString PreferenceKey = QStringLiteral("About/ShowAtStartup");
@@ -170,6 +183,17 @@ AboutBox::AboutBox(SharedState& state, QString preferenceFile, MessagePresenter&
     layout->addWidget(choice);
     layout->addLayout(okRow);
     setFocusProxy(ok);
+    // Alt+O presses OK here, not the Ambrovel menu.
+    new MnemonicScope(this);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    if (IsDialogKey(*event)) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutBox::closeEvent(QCloseEvent* event) {
@@ -212,6 +236,7 @@ HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
     text->setMargin(4);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = ok;
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAutoDefault(true);
     ok->setDefault(true);
@@ -229,6 +254,16 @@ HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
     layout->addWidget(text);
     layout->addLayout(okRow);
     setFocusProxy(ok);
+    new MnemonicScope(this);
+}
+
+void HelpNotice::keyPressEvent(QKeyEvent* event) {
+    if (IsDialogKey(*event)) {
+        event->accept();
+        m_ok->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpNotice::closeEvent(QCloseEvent* event) {

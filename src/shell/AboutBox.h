@@ -6,6 +6,8 @@
 #include <optional>
 
 class QCheckBox;
+class QKeyEvent;
+class QPushButton;
 
 namespace salvero {
 
@@ -37,6 +39,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter and Escape answer "&OK", as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SharedState& m_state;
@@ -61,8 +65,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter and Escape answer "&OK", as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPushButton* m_ok = nullptr;
     bool m_closeAllowed = false;
 };
 

@@ -1,8 +1,11 @@
 #include "shell/WindowRegistry.h"
 
 #include "housing/CompanyHouseWindow.h"
+#include "shell/SharedState.h"
 
-// Each calculator supplies its factory here, in place of nullptr, with the include of its window.
+// The one place that joins the calculator windows to the main window: each window's registration, with
+// the services and the slice of the shared state it is given. A window without a factory (nullptr) has a
+// menu item that does nothing yet.
 namespace salvero {
 
 void RegisterCalculatorWindows(WindowRegistry& registry) {
@@ -17,7 +20,10 @@ void RegisterCalculatorWindows(WindowRegistry& registry) {
     registry.Register({"mnuCompCar", "frmCompCar", "Company Motor Vehicle", true, nullptr});
     registry.Register({"mnuCarAll1", "frmCarAll1", "Travel Allowance", true, nullptr});
     registry.Register({"mnuCarComparison", "frmCarComparison", "Car Comparison", true, nullptr});
-    registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true, &MakeCompanyHouseWindow});
+    registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true,
+                       [](const WindowServices& services, SharedState& state) -> QWidget* {
+                           return new CompanyHouseWindow(services, state.House);
+                       }});
 }
 
 } // namespace salvero

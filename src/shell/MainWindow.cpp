@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "kit/CalculatorWindow.h"
 #include "platform/AppPaths.h"
 #include "platform/BusyCursor.h"
 #include "platform/CalculatorLauncher.h"
@@ -16,8 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -231,7 +232,11 @@ void MainWindow::CreateMenus() {
 }
 
 WindowServices MainWindow::Services() {
-    return {m_state, m_paths, m_presenter, m_printer, *m_help};
+    return {m_paths,
+            m_presenter,
+            m_printer,
+            *m_help,
+            {m_state.ReportDatabasePath, m_state.SettingsDatabasePath, m_state.PrintDestination}};
 }
 
 ChildWindow* MainWindow::OpenChild(const QString& windowName) const {
@@ -250,14 +255,17 @@ QMdiSubWindow* MainWindow::SubWindowOf(const QString& windowName) const {
     return OpenChild(windowName);
 }
 
-ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Buttons buttons) {
+ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Buttons buttons,
+                                  QSize designTwips) {
     const QString name = content->objectName();
     auto* child = new ChildWindow(content, [this, name](ChildWindow* closed) {
         const auto found = m_open.find(name);
         if (found != m_open.end() && found->second == closed)
             m_open.erase(found);
     });
-    const bool fixed = content->minimumSize() == content->maximumSize();
+    auto* calculator = qobject_cast<CalculatorWindow*>(content);
+    const bool fixed =
+        calculator || designTwips.isValid() || content->minimumSize() == content->maximumSize();
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (buttons != Buttons::None)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -270,6 +278,12 @@ ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Butt
     child->setObjectName(name + QStringLiteral("Frame"));
     m_mdiArea->addSubWindow(child);
     child->ensurePolished();
+    // Design sizes are the whole child window's: the content gets them less the border this frame really
+    // has (title bar included), or more where the texts need it in this font.
+    if (calculator)
+        calculator->FitIntoFrame(child->contentsMargins());
+    else if (designTwips.isValid())
+        FitToDesign(content, designTwips, child->contentsMargins());
     if (fixed) {
         const QMargins frame = child->contentsMargins();
         child->setFixedSize(content->minimumSize().grownBy(frame));
@@ -292,7 +306,7 @@ QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
         m_mdiArea->setActiveSubWindow(child);
         child->raise();
     } else {
-        QWidget* content = info->factory(Services());
+        QWidget* content = info->factory(Services(), m_state);
         if (!content)
             return nullptr;
         content->setObjectName(info->windowName);
@@ -328,12 +342,10 @@ void MainWindow::PlaceAtStartup(QMdiSubWindow* frame) {
                 std::max(0, (area.height() - frame->height()) / 4));
 }
 
-// The design size is the whole child window's; the content gets what is left inside the frame, and more
-// height where the texts need it in this font.
-void MainWindow::FitToDesign(QWidget* content, int widthTwips, int heightTwips) const {
-    constexpr int FrameWidth = 8, TitleAndFrameHeight = 28;
-    const int width = std::max(TwipsToPixelsX(widthTwips) - FrameWidth, content->minimumSizeHint().width());
-    int height = TwipsToPixelsY(heightTwips) - TitleAndFrameHeight;
+void MainWindow::FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const {
+    const int width = std::max(TwipsToPixelsX(designTwips.width()) - frame.left() - frame.right(),
+                               content->minimumSizeHint().width());
+    int height = TwipsToPixelsY(designTwips.height()) - frame.top() - frame.bottom();
     if (content->hasHeightForWidth())
         height = std::max(height, content->heightForWidth(width));
     height = std::max(height, content->minimumSizeHint().height());
@@ -344,8 +356,8 @@ void MainWindow::ShowAboutBox() {
     ChildWindow* child = OpenChild(AboutName);
     if (!child) {
         auto* box = new AboutBox(m_state, m_paths.AboutPreferenceFile(), m_presenter);
-        FitToDesign(box, AboutWidthTwips, AboutHeightTwips);
-        child = AddChild(box, AboutBox::Caption(), Buttons::CloseOnly);
+        child =
+            AddChild(box, AboutBox::Caption(), Buttons::CloseOnly, QSize(AboutWidthTwips, AboutHeightTwips));
     }
     child->move(TwipsToPixelsX(AboutMenuOffsetTwips), TwipsToPixelsY(AboutMenuOffsetTwips));
     child->show();
@@ -357,8 +369,8 @@ void MainWindow::ShowHelpNotice() {
     ChildWindow* child = OpenChild(NoticeName);
     if (!child) {
         auto* notice = new HelpNotice;
-        FitToDesign(notice, NoticeWidthTwips, NoticeHeightTwips);
-        child = AddChild(notice, HelpNotice::Caption(), Buttons::None);
+        child = AddChild(notice, HelpNotice::Caption(), Buttons::None,
+                         QSize(NoticeWidthTwips, NoticeHeightTwips));
     }
     PlaceAtStartup(child);
     child->show();

@@ -76,8 +76,8 @@ protected:
 private:
     void CreateMenus();
     enum class Buttons { CloseAndMinimise, CloseOnly, None };
-    ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons);
-    void FitToDesign(QWidget* content, int widthTwips, int heightTwips) const;
+    ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons, QSize designTwips = {});
+    void FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const;
     ChildWindow* OpenChild(const QString& windowName) const;
     void PlaceAtStartup(QMdiSubWindow* frame);
     void ShowHelpNotice();

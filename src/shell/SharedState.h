@@ -1,6 +1,7 @@
 #pragma once
 
 #include "housing/CompanyHouse.h"
+#include "platform/ReportDestination.h"
 #include "vehicle/CompanyCar.h"
 #include "vehicle/Travel.h"
 
@@ -16,7 +17,7 @@ struct SharedState {
     // Set once at start-up, kept by the reset.
     QString ReportDatabasePath;        // the application folder's Crysprin.mdb
     QString SettingsDatabasePath;      // the application folder's Settings.mdb
-    std::int16_t PrintDestination = 0; // 0 preview window, 1 printer; set by the print panel's buttons
+    ReportDestination PrintDestination = ReportDestination::PreviewWindow; // set by the print panel
     bool ShowAboutAtStartup = true;
 
     // Put back to their initial values by ResetSharedState.

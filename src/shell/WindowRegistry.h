@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/WindowServices.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,18 +12,19 @@ class QWidget;
 
 // How a calculator window joins the main window.
 //
-// The main window's menu items open the twelve calculator windows through one registry. A window is
-// registered with one call, in RegisterCalculatorWindows (shell/CalculatorWindows.cpp):
+// The main window's menu items open the twelve calculator windows through one registry. Every window is
+// registered in one place, RegisterCalculatorWindows (shell/CalculatorWindows.cpp), with one call:
 //
-//     registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true, &MakeCompanyHouseWindow});
+//     registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true,
+//                        [](const WindowServices& services, SharedState& state) {
+//                            return new CompanyHouseWindow(services, state.House);
+//                        }});
 //
 // that is: the menu item's object name, the window's object name, its caption, whether the open child
-// windows are cascaded after it opens, and the factory. The factory receives the WindowServices and
-// returns the window's content widget, a plain QWidget (not a dialog, not a top-level window):
-//
-//     QWidget* MakeCompanyHouseWindow(const WindowServices& services) {
-//         return new CompanyHouseWindow(services.state, services.presenter, ...);
-//     }
+// windows are cascaded after it opens, and the factory. The factory hands the window the services
+// (kit/WindowServices.h) and only the slice of the shared state that is the window's own, and returns the
+// window's content widget, a plain QWidget (not a dialog, not a top-level window). Windows never include
+// the shell.
 //
 // The main window wraps the content in an MDI child window, gives the content the window's object name
 // and the child window the caption, and shows it. From then on:
@@ -32,28 +35,17 @@ class QWidget;
 // - Closing step: the content's closeEvent. It runs once, whoever closes the window: its own OK button
 //   (call close() on the content widget), the child window's close box, Initialise All or Exit.
 //   Ignoring the close event keeps the window open.
-// - Size: the child window takes the content's size hint; a content with a fixed size (setFixedSize)
-//   gets a child window with a fixed border and no maximise button. A window without a minimise button
-//   says so in a sixth field: {..., factory, false}.
+// - Size: a CalculatorWindow (kit/CalculatorWindow.h) is fitted to its design size within the frame the
+//   child window really has; other content takes its size hint. A content with a fixed size gets a child
+//   window with a fixed border and no maximise button. A window without a minimise button says so in a
+//   sixth field: {..., factory, false}.
 // - F1 opens the help topic named after the window's object name; nothing to do in the window.
 // Until a window's factory is registered, its menu item stays enabled and does nothing.
 namespace salvero {
 
 struct SharedState;
-struct AppPaths;
-class MessagePresenter;
-class HelpViewer;
 
-// What a calculator window may use; all of it lives as long as the main window.
-struct WindowServices {
-    SharedState& state;
-    const AppPaths& paths;
-    MessagePresenter& presenter;
-    QPrinter& printer; // the program's one printer, as chosen under File > Printer Setup
-    HelpViewer& help;  // help.ShowTopic("frmCompHouse") and the like
-};
-
-using WindowFactory = std::function<QWidget*(const WindowServices&)>;
+using WindowFactory = std::function<QWidget*(const WindowServices&, SharedState&)>;
 
 struct CalculatorWindowInfo {
     QString menuItem;   // "mnuCompHouse"
@@ -62,18 +54,6 @@ struct CalculatorWindowInfo {
     bool cascade = false;
     WindowFactory factory;      // empty: the menu item does nothing yet
     bool minimiseButton = true; // false for a window without a minimise button
-};
-
-// A window that wants to know when it becomes the active child window.
-class ActivationStep {
-public:
-    virtual ~ActivationStep() = default;
-    virtual void OnActivated() = 0;
-
-protected:
-    ActivationStep() = default;
-    ActivationStep(const ActivationStep&) = default;
-    ActivationStep& operator=(const ActivationStep&) = default;
 };
 
 class WindowRegistry final {

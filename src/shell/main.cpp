@@ -1,4 +1,5 @@
 #include "platform/AppPaths.h"
+#include "platform/FocusStyle.h"
 #include "platform/MessagePresenter.h"
 #include "shell/MainWindow.h"
 #include "shell/SharedState.h"
@@ -40,6 +41,7 @@ QIcon ProgramIcon() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new salvero::FocusVisibleStyle); // the application owns it
     QApplication::setApplicationName(QStringLiteral("Salvero 2010"));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -3,11 +3,11 @@
 #include "housing/CompanyHousePrint.h"
 #include "housing/CompanyHouseWindow.h"
 #include "platform/EntryFields.h"
+#include "platform/PrintPanel.h"
 #include "platform/ReportEngine.h"
 #include "platform/ReportPreview.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
-#include "platform/PrintPanel.h"
 #include "store/StagingStore.h"
 
 #include <QAction>
@@ -454,6 +454,19 @@ TEST_F(HouseWindowTest, OkAndReopeningShowTheSameEntriesTicksAndResult) {
     EXPECT_EQ(Shown(), QStringLiteral("13600.00"));
 }
 
+// Initialise All resets the values and then closes the window; the refused entry in the field the focus
+// leaves on the way out must not write the period it goes back to into the fresh values.
+TEST_F(HouseWindowTest, InitialiseAllOverAHalfTypedRefusedEntryWritesNothingBack) {
+    Type("numPeriod", QStringLiteral("6"));
+    Type("numPeriod", QStringLiteral("13"), false); // "1" was taken, "13" is refused on leaving
+    ASSERT_EQ(m_state.House.HousePeriod, 1);
+    m_window->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+    Settle();
+    EXPECT_EQ(m_state.House.HousePeriod, 0);
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_EQ(m_window->FindWindow(QStringLiteral("frmCompHouse")), nullptr);
+}
+
 TEST_F(HouseWindowTest, InitialiseAllClearsThemForTheNextOpening) {
     EnterHouse(100000, "chkFurnished", "chkEmployer", 4, 500, 12);
     Click("cmdCalculate");
@@ -476,7 +489,7 @@ TEST_F(HouseWindowTest, RecordFieldsAsTheWindowHoldsThem) {
     Click("cmdCalculate");
     PrintToPdf(QStringLiteral("Thandiwe Nkosi"));
     EXPECT_TRUE(m_presenter.messages.empty());
-    EXPECT_EQ(m_state.PrintDestination, 1);
+    EXPECT_EQ(m_state.PrintDestination, ReportDestination::Printer);
     EXPECT_TRUE(Panel()->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -492,7 +505,9 @@ TEST_F(HouseWindowTest, RecordFieldsAsTheWindowHoldsThem) {
                            "Amount=1000", "Furniture=Unfurnished accomodation", "Power=Power not supplied"}));
 }
 
-TEST_F(HouseWindowTest, AfterAResetThePrintoutReadsFurnishedAndPowerSupplied) {
+// With neither box of a pair ticked the calculation applies the unfurnished, power-not-supplied rate:
+// the printout states the choice the figure was worked with.
+TEST_F(HouseWindowTest, AfterAResetThePrintoutStatesTheRateTheCalculationApplied) {
     Type("numSalary", QStringLiteral("100000"));
     Type("numRooms", QStringLiteral("9"));
     Type("numPeriod", QStringLiteral("12"));
@@ -500,12 +515,13 @@ TEST_F(HouseWindowTest, AfterAResetThePrintoutReadsFurnishedAndPowerSupplied) {
     EXPECT_EQ(m_state.House.HouseRate, 0.15);
     PrintToPdf();
     const ReportRecord record = Record();
-    EXPECT_EQ(Value(record, "Furniture").toString(), QStringLiteral("Furnished accomodation"));
-    EXPECT_EQ(Value(record, "Power").toString(), QStringLiteral("Power supplied"));
+    EXPECT_EQ(Value(record, "Furniture").toString(), QStringLiteral("Unfurnished accomodation"));
+    EXPECT_EQ(Value(record, "Power").toString(), QStringLiteral("Power not supplied"));
     EXPECT_EQ(Value(record, "Amount").toDouble(), 12000);
 }
 
-TEST_F(HouseWindowTest, ChangedEntriesPrintBesideThePreviousAmount) {
+// A printout never pairs new entries with the previous result: Print calculates again first.
+TEST_F(HouseWindowTest, PrintingAfterAnEditCarriesTheRecalculatedFigures) {
     EnterHouse(100000, "chkUnfurnished", "chkSelf", 4, 0, 12);
     Click("cmdCalculate");
     Type("numSalary", QStringLiteral("250000"));
@@ -514,13 +530,44 @@ TEST_F(HouseWindowTest, ChangedEntriesPrintBesideThePreviousAmount) {
     const ReportRecord record = Record();
     EXPECT_EQ(Value(record, "Salary").toDouble(), 250000);
     EXPECT_EQ(Value(record, "Power").toString(), QStringLiteral("Power supplied"));
-    EXPECT_EQ(Value(record, "Amount").toDouble(), 12000);
-    EXPECT_EQ(Shown(), QStringLiteral("12000.00"));
+    EXPECT_EQ(Value(record, "Amount").toDouble(), 39100); // (250000 - 20000) x 0.17
+    EXPECT_EQ(Shown(), QStringLiteral("39100.00"));
+}
+
+TEST_F(HouseWindowTest, PrintingWithoutAnEditKeepsTheFiguresShown) {
+    EnterHouse(100000, "chkUnfurnished", "chkSelf", 4, 0, 12);
+    Click("cmdCalculate");
+    m_state.House.HouseTaxableAmount = 777; // what only a new calculation would replace
+    PrintToPdf();
+    EXPECT_EQ(Value(Record(), "Amount").toDouble(), 777);
+}
+
+// A report that fails while the hourglass is up is told with the arrow: the user must see the program
+// waits for them.
+TEST_F(HouseWindowTest, AReportErrorIsToldWithoutTheHourglass) {
+    ASSERT_TRUE(QFile::remove(m_paths.File(QStringLiteral("comphosE.rpt"))));
+    EnterHouse(100000, "chkUnfurnished", "chkSelf", 4, 0, 12);
+    PrintToPdf(QStringLiteral("A"));
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_TRUE(m_presenter.messages[0].text.contains(QStringLiteral("comphosE.rpt")));
+    ASSERT_EQ(m_presenter.pointers.size(), 1u);
+    EXPECT_NE(m_presenter.pointers[0], Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Panel()->isVisible());
+}
+
+TEST_F(HouseWindowTest, ThePrintPanelOpensWithTheKeptNameSelected) {
+    EnterHouse(100000, "chkUnfurnished", "chkSelf", 4, 0, 12);
+    PrintToPdf(QStringLiteral("Thandi"));
+    Click("cmdPrint");
+    QTest::keyClicks(Focused(), QStringLiteral("Sipho"));
+    QTest::mouseClick(Panel()->findChild<QPushButton*>(QStringLiteral("cmdPD")), Qt::LeftButton);
+    EXPECT_EQ(Value(Record(), "TPName").toString(), QStringLiteral("Sipho"));
 }
 
 TEST_F(HouseWindowTest, CancelAndEscapeWriteNothing) {
     const ReportRecord before = Record();
-    m_state.PrintDestination = 1;
+    m_state.PrintDestination = ReportDestination::Printer;
     EnterHouse(100000, "chkUnfurnished", "chkSelf", 4, 0, 12);
     Click("cmdCalculate");
     Click("cmdPrint");
@@ -536,17 +583,17 @@ TEST_F(HouseWindowTest, CancelAndEscapeWriteNothing) {
     ASSERT_EQ(after.fields.size(), before.fields.size());
     for (std::size_t i = 0; i < after.fields.size(); ++i)
         EXPECT_EQ(after.fields[i].value, before.fields[i].value) << after.fields[i].name.toStdString();
-    EXPECT_EQ(m_state.PrintDestination, 1);
+    EXPECT_EQ(m_state.PrintDestination, ReportDestination::Printer);
     EXPECT_FALSE(QFileInfo::exists(Pdf()));
 }
 
 TEST_F(HouseWindowTest, ViewExportOpensThePreviewWithItsTitle) {
     EnterHouse(100000, "chkFurnished", "chkSelf", 4, 0, 12);
     Click("cmdCalculate");
-    m_state.PrintDestination = 1;
+    m_state.PrintDestination = ReportDestination::Printer;
     Click("cmdPrint");
     QTest::mouseClick(Panel()->findChild<QPushButton*>(QStringLiteral("cmdVR")), Qt::LeftButton);
-    EXPECT_EQ(m_state.PrintDestination, 0);
+    EXPECT_EQ(m_state.PrintDestination, ReportDestination::PreviewWindow);
     ASSERT_NE(house->CompHousePrintEngine(), nullptr);
     EXPECT_EQ(house->CompHousePrintEngine()->objectName(), QStringLiteral("rptCompHousePrint"));
     EXPECT_EQ(house->CompHousePrintEngine()->ReportFile(), m_paths.File(QStringLiteral("comphosE.rpt")));

@@ -244,8 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, DateFieldTest,
                                            DateCase{"28/02/2010", 0, RangeError::TooLow, "28/02/2010"},
                                            DateCase{"28/02/2009", 1, RangeError::TooLow, "31/03/2009"},
                                            DateCase{"01/03/2010", 1, RangeError::TooHigh, "31/03/2009"},
-                                           DateCase{"31/02/2009", 0, RangeError::TooLow, "31/03/2009"},
-                                           DateCase{"15/04/20", 0, RangeError::TooLow, "31/03/2009"}));
+                                           // No date at all is refused with a word too.
+                                           DateCase{"31/02/2009", 1, RangeError::NotAValue, "31/03/2009"},
+                                           DateCase{"15/04/20", 1, RangeError::NotAValue, "31/03/2009"}));
 
 TEST_F(FieldTest, DateValueFollowsTypingOnceTheDateIsWhole) {
     auto* field = Add<DateField>();

@@ -100,7 +100,7 @@ protected:
     void RegisterStandIn(const QString& menuItem, std::function<void()> closingStep = {}) {
         CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(menuItem);
         const QString name = info.windowName;
-        info.factory = [this, name, closingStep](const WindowServices&) {
+        info.factory = [this, name, closingStep](const WindowServices&, SharedState&) {
             return new StandInWindow(name, m_log, closingStep);
         };
         m_window->Registry().Register(info);

@@ -176,7 +176,7 @@ TEST_F(ShellTest, OpeningShowsTheHourglassAndRestoresTheArrow) {
     ShowMainWindow();
     bool busy = false;
     CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(QStringLiteral("mnuDaily"));
-    info.factory = [&](const WindowServices&) {
+    info.factory = [&](const WindowServices&, SharedState&) {
         busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         return new QWidget;
     };
@@ -192,12 +192,16 @@ TEST_F(ShellTest, WindowGetsTheServicesOfTheProgram) {
     SharedState* state = nullptr;
     QPrinter* printer = nullptr;
     CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(QStringLiteral("mnuCompHouse"));
-    info.factory = [&](const WindowServices& services) {
+    info.factory = [&](const WindowServices& services, SharedState& shared) {
         seen = &services;
-        state = &services.state;
+        state = &shared;
         printer = &services.printer;
         EXPECT_EQ(services.paths.appDir, m_paths.appDir);
         EXPECT_EQ(&services.presenter, &m_presenter);
+        // The databases and the print destination are the shared state's own, not copies.
+        EXPECT_EQ(&services.store.ReportDatabasePath, &m_state.ReportDatabasePath);
+        EXPECT_EQ(&services.store.SettingsDatabasePath, &m_state.SettingsDatabasePath);
+        EXPECT_EQ(&services.store.PrintDestination, &m_state.PrintDestination);
         return new QWidget;
     };
     m_window->Registry().Register(info);
@@ -236,7 +240,7 @@ TEST_F(ShellTest, CloseBoxOfAWindowRunsItsClosingStepOnce) {
 TEST_F(ShellTest, InitialiseAllResetsThenClosesTheWindowsInOrderLeavingTheAboutBox) {
     ShowMainWindow();
     m_state.ReportDatabasePath = QStringLiteral("/app/Crysprin.mdb");
-    m_state.PrintDestination = 1;
+    m_state.PrintDestination = ReportDestination::Printer;
     m_state.ShowAboutAtStartup = false;
     m_state.House.HouseSalary = 100000;
     m_state.House.HouseTaxableAmount = 12000;
@@ -281,7 +285,7 @@ TEST_F(ShellTest, InitialiseAllResetsThenClosesTheWindowsInOrderLeavingTheAboutB
     EXPECT_EQ(m_state.Travel.Result.DeductionClaim, 0.0);
     // Kept by the reset.
     EXPECT_EQ(m_state.ReportDatabasePath, QStringLiteral("/app/Crysprin.mdb"));
-    EXPECT_EQ(m_state.PrintDestination, 1);
+    EXPECT_EQ(m_state.PrintDestination, ReportDestination::Printer);
     EXPECT_FALSE(m_state.ShowAboutAtStartup);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

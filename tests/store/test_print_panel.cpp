@@ -70,6 +70,15 @@ TEST_F(PrintPanelTest, ShowsInFrontOfTheWindowWithTheFocusInTheNameBox) {
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(panel, "Text1"));
 }
 
+TEST_F(PrintPanelTest, OpensWithTheFocusOnThePrinterButtonWhereTheWindowAsks) {
+    PrintPanelOptions options;
+    options.focusOnPrinterButton = true;
+    PrintPanel panel(&window, options);
+    QApplication::setActiveWindow(&window);
+    panel.ShowPanel();
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(panel, "cmdPD"));
+}
+
 TEST_F(PrintPanelTest, TheNameIsCutAtFiftyCharacters) {
     PrintPanel panel(&window);
     panel.ShowPanel();
@@ -79,7 +88,7 @@ TEST_F(PrintPanelTest, TheNameIsCutAtFiftyCharacters) {
 
 struct PrintButton {
     const char* button;
-    int destination;
+    ReportDestination destination;
 };
 
 class PrintPanelButton : public PrintPanelTest, public ::testing::WithParamInterface<PrintButton> {};
@@ -91,13 +100,13 @@ TEST_P(PrintPanelButton, AsksForThePrintoutWithItsDestination) {
     panel.ShowPanel();
     QTest::mouseClick(Child<QPushButton>(panel, GetParam().button), Qt::LeftButton);
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_EQ(printed[0][0].toInt(), GetParam().destination);
+    EXPECT_EQ(printed[0][0].value<ReportDestination>(), GetParam().destination);
     EXPECT_EQ(cancelled.size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, PrintPanelButton,
-                         ::testing::Values(PrintButton{"cmdPD", PrintPanel::kToPrinter},
-                                           PrintButton{"cmdVR", PrintPanel::kToPreviewWindow}),
+                         ::testing::Values(PrintButton{"cmdPD", ReportDestination::Printer},
+                                           PrintButton{"cmdVR", ReportDestination::PreviewWindow}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 // Cancel by button and by Escape: the panel hides, nothing is printed, and the name and language stay
@@ -122,6 +131,9 @@ TEST_P(PrintPanelCancel, HidesPrintsNothingAndKeepsTheNameAndLanguage) {
     panel.ShowPanel();
     EXPECT_EQ(panel.EmployeeName(), QStringLiteral("Thandi <b> & Co"));
     EXPECT_EQ(panel.Language(), PrintLanguage::Afrikaans);
+    // The kept name opens selected, so that typing the next employee's name replaces it.
+    QTest::keyClicks(Child<QLineEdit>(panel, "Text1"), QStringLiteral("Sipho"));
+    EXPECT_EQ(panel.EmployeeName(), QStringLiteral("Sipho"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, PrintPanelCancel, ::testing::Values(false, true),

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "kit/WindowServices.h"
+#include "platform/MessagePresenter.h"
+#include "platform/PrintPanel.h"
+#include "store/StagingStore.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QKeyEvent;
+
+// The base of every calculator window. A window builds its rows with a FormBuilder, hands them over with
+// Finish(), and then holds only its own rules: its Calculate, its print record and what its design adds.
+// What every window gets from here:
+//
+// - Keyboard: Tab follows the rows top to bottom (the inputs of a row left to right), then the buttons;
+//   on opening the focus is in the first input; Enter in an input calls OnEnter() (by default Calculate);
+//   Alt+letter presses the window's live buttons and options before the main window's menu bar (while a
+//   panel shows, only the panel's); the focus is always visible.
+// - Entries: every input's change is noted, so ChangedSinceCalculate() tells whether the figures shown
+//   still belong to the entries. An entry a field refuses is always told: with the window's own message
+//   where it set one (SetRangeMessage), otherwise with one that names the field's range. The message waits
+//   until the event that left the field is done (a click on a button completes first), shows once, and
+//   puts the focus back into the field with its text selected.
+// - Closing: once the window starts closing (its OK, the close box, Initialise All, Exit), its fields say
+//   nothing more: a half-typed entry that is refused or committed on the way out writes nothing back into
+//   the values, which Initialise All may already have reset.
+// - Panels: frames shown over the window (the print panel, a settings panel); ShowPanel disables the
+//   window buttons it is given until HidePanel, which gives the focus back to the button that opened it.
+// - Printing: EnablePrinting() makes the print panel and wires the window's "&Print" button. Print runs
+//   PrepareToPrint() (by default: Calculate again when an entry changed since the last Calculate, so a
+//   printout never pairs new entries with old results), shows the panel, and on the panel's buttons sets
+//   the print destination and runs PrintJobFor(): the staging record written in one transaction and the
+//   report run, under the hourglass (never over a message box), every failure told, the panel hidden and
+//   the focus back on "&Print" when it worked, the panel left open with its name when it did not.
+// - Size: a window with a design size (twips, frame included) is made that size less the frame its child
+//   window really has, or larger where this font's captions or a panel need it; one without is fixed at the
+//   size its rows need.
+namespace salvero {
+
+class CommandButton;
+class EntryField;
+class FormBuilder;
+class MnemonicScope;
+class ReportEngine;
+class StagingRecordSource;
+
+// One printout: the staging table and its record, the template file ("\\Monthly.rpt") and the preview
+// window's title.
+struct PrintJob {
+    QString table;
+    std::vector<StagingField> record;
+    QString templateFile;
+    QString previewTitle;
+};
+
+class CalculatorWindow : public QWidget, public ActivationStep {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CalculatorWindow)
+
+public:
+    explicit CalculatorWindow(const WindowServices& services, QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
+
+    // "&Calculate": the window's calculation from its values, results shown. False when a check of the
+    // window refused the entries (its message told, the previous results kept).
+    bool Calculate();
+    // True when an entry changed since the last Calculate (or since opening).
+    bool ChangedSinceCalculate() const { return m_changed; }
+
+    // Called by the frame once its border is known (see Size above).
+    void FitIntoFrame(const QMargins& frame);
+    QSize DesignSizeTwips() const { return m_designTwips; }
+
+    // Every time the window becomes the active child window: by default the focus goes to the first input
+    // when nothing in the window has it (a window that always starts at one field overrides this).
+    void OnActivated() override;
+
+    // The first input, where the focus goes on opening.
+    QWidget* FirstInput() const;
+    // The window's report engine, made at the first printout (nullptr before).
+    ReportEngine* Engine() const { return m_engine.get(); }
+    PrintPanel* PrintPanelWidget() const { return m_printPanel; }
+
+protected:
+    const WindowServices& Services() const { return m_services; }
+    MessagePresenter& Presenter() const { return m_services.presenter; }
+    StoreLocations& Store() { return m_services.store; }
+
+    void SetDesignSize(int widthTwips, int heightTwips) { m_designTwips = QSize(widthTwips, heightTwips); }
+
+    // Takes over the rows and buttons of `form` (built on this window): layout, Tab order, first focus,
+    // Enter lines, change tracking and range messages.
+    void Finish(FormBuilder& form);
+    // The input lines of the form, top to bottom.
+    const std::vector<std::vector<QWidget*>>& Lines() const { return m_lines; }
+    // The line `widget` belongs to, or -1.
+    int LineOf(const QWidget* widget) const;
+
+    // Enter (or Return) in an input of line `line`, once its entry has been accepted.
+    virtual void OnEnter(int line);
+
+    // The window's own message for an entry `field` refuses, in place of the one naming the range.
+    void SetRangeMessage(EntryField* field, std::function<Message(int rangeError)> message);
+    // Shows `message` once the current event is done, then puts the focus back into `field`.
+    void TellAfterEvent(EntryField* field, const Message& message);
+    // The window's own calculation, behind Calculate(): works out and shows the results, or refuses
+    // with its message and answers false.
+    virtual bool OnCalculate() = 0;
+    // Marks the entries as changed (for values a window takes from controls of its own).
+    void NoteChange() { m_changed = true; }
+
+    // Panels over the window.
+    void ShowPanel(QWidget* panel, std::vector<QWidget*> disabledWhileShown = {});
+    void HidePanel(QWidget* panel);
+    // The panel in front now, or nullptr.
+    QWidget* ShownPanel() const;
+
+    // Printing (see Printing above). `printButton` is the window's "&Print".
+    void EnablePrinting(QAbstractButton* printButton, PrintPanelOptions options = {},
+                        const QString& engineName = QStringLiteral("rptMainPrint"));
+    // What Print does before the panel shows; false stops it.
+    virtual bool PrepareToPrint();
+    // Where the print panel shows: its top-left corner and width; by default centred over the window.
+    virtual QRect PrintPanelArea() const;
+    // The printout of the window's values now, in the panel's language, for the panel's name.
+    virtual PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName);
+    // Writes the job's record and runs its report as the print destination says; every failure told.
+    bool RunPrintJob(const PrintJob& job, const QString& employeeName);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnRangeError(EntryField* field, int rangeError);
+    void OnPrintClicked();
+    void OnPrintRequested(ReportDestination destination);
+    ReportEngine& MakeEngine();
+
+    WindowServices m_services;
+    QSize m_designTwips;
+    std::vector<std::vector<QWidget*>> m_lines;
+    std::vector<QWidget*> m_panels;
+    std::map<QWidget*, std::vector<QWidget*>> m_disabledByPanel;
+    std::map<QWidget*, QWidget*> m_openedFrom;
+    std::map<EntryField*, std::function<Message(int)>> m_rangeMessages;
+    MnemonicScope* m_mnemonics = nullptr;
+    bool m_changed = false;
+    bool m_messagePending = false;
+    bool m_closing = false;
+
+    QAbstractButton* m_printButton = nullptr;
+    PrintPanel* m_printPanel = nullptr;
+    QString m_engineName;
+    std::unique_ptr<StagingRecordSource> m_records;
+    std::unique_ptr<ReportEngine> m_engine;
+};
+
+// The message that names a field's range, for a field without a message of its own.
+Message RangeMessageFor(const EntryField& field);
+
+} // namespace salvero

@@ -1,0 +1,340 @@
+#include "kit/FormBuilder.h"
+
+#include "platform/EntryFields.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include <cmath>
+
+namespace salvero {
+namespace {
+
+constexpr int RColumn = 1;
+constexpr int FieldColumn = 2;
+constexpr int SuffixColumn = 3;
+constexpr int FirstExtraColumn = 4;
+
+// A caption that spaces its own "R" out to the field, as the caption's run of blanks does in the design's
+// font: the text is kept exactly as given, and what follows its last run of blanks is drawn against the
+// right edge, so that the "R"s of the lines stand in one column whatever the font.
+class SpacedCaption final : public QLabel {
+public:
+    SpacedCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        QString body = text;
+        while (body.endsWith(QLatin1Char(' ')))
+            body.chop(1);
+        static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+        const qsizetype gap = body.lastIndexOf(blanks);
+        if (gap > 0) {
+            m_left = body.left(gap);
+            m_right = body.mid(gap).trimmed();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (m_right.isEmpty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                              m_left, foregroundRole());
+        style()->drawItemText(&painter, area, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
+                              m_right, foregroundRole());
+    }
+
+private:
+    QString m_left;
+    QString m_right;
+};
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Digits a value of the limit can have, with room for a thousands' worth of grouping and the decimals.
+int CharactersFor(FieldLimit limit) {
+    const double biggest = std::max(std::fabs(limit.Minimum), std::fabs(limit.Maximum));
+    int digits = 1;
+    for (double v = biggest; v >= 10.0; v /= 10.0)
+        ++digits;
+    return digits + (limit.Decimals > 0 ? limit.Decimals + 1 : 0) + (limit.Minimum < 0 ? 1 : 0);
+}
+
+} // namespace
+
+FormBuilder::FormBuilder(QWidget& container) : m_container(container), m_grid(new QGridLayout) {
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(5);
+}
+
+int FormBuilder::FieldWidth(int characters) const {
+    return m_container.fontMetrics().horizontalAdvance(QString(std::max(characters, 3), QLatin1Char('0'))) +
+           16;
+}
+
+void FormBuilder::StartRow(const char* caption, const char* fieldName, Unit unit, const char* suffix,
+                           QWidget* control) {
+    m_lastRow.clear();
+    m_lastCaption = nullptr;
+    if (caption && *caption) {
+        m_lastCaption = new SpacedCaption(Utf8(caption), &m_container);
+        m_lastCaption->setObjectName(QStringLiteral("lbl") + Utf8(fieldName));
+        m_grid->addWidget(m_lastCaption, m_row, 0);
+        m_lastRow.push_back(m_lastCaption);
+    }
+    if (unit == Unit::Rand) {
+        auto* r = new QLabel(QStringLiteral("R"), &m_container);
+        r->setObjectName(QStringLiteral("lblR") + Utf8(fieldName));
+        m_grid->addWidget(r, m_row, RColumn);
+        m_lastRow.push_back(r);
+    }
+    if (suffix && *suffix) {
+        // The suffix stands right after its field ("12 months."), whatever the width of the fields below.
+        auto* after = new QLabel(Utf8(suffix), &m_container);
+        after->setObjectName(QStringLiteral("lblSuffix") + Utf8(fieldName));
+        auto* cell = new QHBoxLayout;
+        cell->setSpacing(6);
+        cell->addWidget(control);
+        cell->addWidget(after);
+        cell->addStretch();
+        m_grid->addLayout(cell, m_row, FieldColumn, 1, SuffixColumn - FieldColumn + 1);
+        m_lastRow.push_back(control);
+        m_lastRow.push_back(after);
+    } else {
+        m_grid->addWidget(control, m_row, FieldColumn, Qt::AlignLeft);
+        m_lastRow.push_back(control);
+    }
+    ++m_row;
+}
+
+template <typename Field>
+Field* FormBuilder::AddField(const char* caption, const char* name, Field* field, Unit unit,
+                             const char* suffix, bool input) {
+    field->setObjectName(Utf8(name));
+    StartRow(caption, name, unit, suffix, field);
+    if (input) {
+        m_lines.push_back({field});
+        m_fields.push_back(field);
+    }
+    return field;
+}
+
+WholeNumberField* FormBuilder::Whole(const char* caption, const char* name, FieldLimit limit, Unit unit,
+                                     const char* suffix) {
+    auto* field = new WholeNumberField(&m_container);
+    field->SetRange(static_cast<std::int64_t>(limit.Minimum), static_cast<std::int64_t>(limit.Maximum));
+    field->setFixedWidth(FieldWidth(CharactersFor(limit)));
+    return AddField(caption, name, field, unit, suffix, true);
+}
+
+DecimalField* FormBuilder::Amount(const char* caption, const char* name, FieldLimit limit, Unit unit,
+                                  const char* suffix) {
+    auto* field = new DecimalField(&m_container);
+    field->SetDecimals(limit.Decimals);
+    field->SetRange(limit.Minimum, limit.Maximum);
+    field->setFixedWidth(FieldWidth(CharactersFor(limit)));
+    return AddField(caption, name, field, unit, suffix, true);
+}
+
+DateField* FormBuilder::Date(const char* caption, const char* name, int earliest, int latest) {
+    auto* field = new DateField(&m_container);
+    field->SetEarliest(earliest);
+    field->SetLatest(latest);
+    field->setFixedWidth(FieldWidth(10));
+    return AddField(caption, name, field, Unit::None, nullptr, true);
+}
+
+TextField* FormBuilder::Text(const char* caption, const char* name, int maxLength) {
+    auto* field = new TextField(&m_container);
+    field->SetMaxLength(maxLength);
+    field->setMinimumWidth(m_container.fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                           std::min(maxLength, 20));
+    return AddField(caption, name, field, Unit::None, nullptr, true);
+}
+
+DecimalField* FormBuilder::Result(const char* caption, const char* name, Unit unit, int decimals,
+                                  const char* suffix) {
+    auto* field = new DecimalField(&m_container);
+    field->SetDecimals(decimals);
+    field->SetResultDisplay(true);
+    // Results reach far beyond the entries (a tax on 99 999 999 a month): room for 15 digits.
+    field->setFixedWidth(FieldWidth(15 + (decimals > 0 ? decimals + 1 : 0)));
+    return AddField(caption, name, field, unit, suffix, false);
+}
+
+SwitchPair* FormBuilder::Switch(const char* caption, ButtonSpec first, ButtonSpec second) {
+    auto* a = new QCheckBox(Utf8(first.caption), &m_container);
+    a->setObjectName(Utf8(first.name));
+    auto* b = new QCheckBox(Utf8(second.caption), &m_container);
+    b->setObjectName(Utf8(second.name));
+    auto* boxes = new QWidget(&m_container);
+    auto* row = new QHBoxLayout(boxes);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    a->setParent(boxes);
+    b->setParent(boxes);
+    row->addWidget(a);
+    row->addWidget(b);
+    row->addStretch();
+    StartRow(caption, first.name, Unit::None, nullptr, boxes);
+    m_grid->removeWidget(boxes);
+    m_grid->addWidget(boxes, m_row - 1, FieldColumn, 1, -1);
+    m_lines.push_back(std::vector<QWidget*>{a, b});
+    auto* pair = new SwitchPair(a, b, &m_container);
+    m_switches.push_back(pair);
+    return pair;
+}
+
+OptionPair* FormBuilder::Options(const char* caption, ButtonSpec first, ButtonSpec second) {
+    auto* options = new QWidget(&m_container);
+    auto* row = new QHBoxLayout(options);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    auto* a = new QRadioButton(Utf8(first.caption), options);
+    a->setObjectName(Utf8(first.name));
+    auto* b = new QRadioButton(Utf8(second.caption), options);
+    b->setObjectName(Utf8(second.name));
+    row->addWidget(a);
+    row->addWidget(b);
+    row->addStretch();
+    StartRow(caption, first.name, Unit::None, nullptr, options);
+    m_grid->removeWidget(options);
+    m_grid->addWidget(options, m_row - 1, FieldColumn, 1, -1);
+    m_lines.push_back(std::vector<QWidget*>{a, b});
+    auto* pair = new OptionPair(a, b, &m_container);
+    m_options.push_back(pair);
+    return pair;
+}
+
+QWidget* FormBuilder::Input(const char* caption, QWidget* control, Unit unit, const char* suffix) {
+    const QByteArray name = control->objectName().toUtf8();
+    StartRow(caption, name.constData(), unit, suffix, control);
+    m_lines.push_back({control});
+    if (auto* field = qobject_cast<EntryField*>(control))
+        m_fields.push_back(field);
+    return control;
+}
+
+QLabel* FormBuilder::Note(const char* text, const char* name) {
+    auto* label = new QLabel(Utf8(text), &m_container);
+    label->setObjectName(Utf8(name));
+    label->setTextFormat(Qt::PlainText);
+    m_grid->addWidget(label, m_row++, 0, 1, -1);
+    m_lastRow = std::vector<QWidget*>{label};
+    m_lastCaption = label;
+    return label;
+}
+
+void FormBuilder::Separator(const char* name) {
+    auto* line = new QFrame(&m_container);
+    if (name)
+        line->setObjectName(Utf8(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    m_grid->addWidget(line, m_row++, 0, 1, -1);
+}
+
+void FormBuilder::Beside(QWidget* control, int column, Unit unit) {
+    const int row = m_row - 1;
+    int at = FirstExtraColumn + 2 * column;
+    if (unit == Unit::Rand) {
+        auto* r = new QLabel(QStringLiteral("R"), &m_container);
+        r->setObjectName(QStringLiteral("lblR") + control->objectName());
+        m_grid->addWidget(r, row, at);
+        m_lastRow.push_back(r);
+    }
+    m_grid->addWidget(control, row, at + 1, Qt::AlignLeft);
+    m_lastRow.push_back(control);
+    if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
+        if (!m_lines.empty())
+            m_lines.back().push_back(field);
+        m_fields.push_back(field);
+    }
+}
+
+std::vector<CommandButton*> FormBuilder::Buttons(std::initializer_list<ButtonSpec> buttons) {
+    if (!m_buttonRow) {
+        m_buttonRow = new QHBoxLayout;
+        m_buttonRow->setSpacing(10);
+    }
+    std::vector<CommandButton*> made;
+    for (const ButtonSpec& spec : buttons) {
+        auto* button = new CommandButton(Utf8(spec.caption), &m_container);
+        button->setObjectName(Utf8(spec.name));
+        m_buttonRow->addWidget(button, 1);
+        made.push_back(button);
+        m_buttons.push_back(button);
+    }
+    return made;
+}
+
+// ---- SwitchPair ----
+
+SwitchPair::SwitchPair(QCheckBox* first, QCheckBox* second, QObject* parent)
+    : QObject(parent), m_first(first), m_second(second) {
+    for (QCheckBox* box : {m_first, m_second})
+        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { OnClicked(box, checked); });
+}
+
+void SwitchPair::SetValue(int value) {
+    m_value = value;
+    m_first->setChecked(value == 1);
+    m_second->setChecked(value == 2);
+}
+
+void SwitchPair::OnClicked(QCheckBox* box, bool checked) {
+    QCheckBox* other = box == m_first ? m_second : m_first;
+    other->setChecked(!checked);
+    const bool firstTicked = box == m_first ? checked : !checked;
+    m_value = firstTicked ? 1 : 2;
+    emit choiceClicked(m_value);
+}
+
+// ---- OptionPair ----
+
+OptionPair::OptionPair(QRadioButton* first, QRadioButton* second, QObject* parent)
+    : QObject(parent), m_first(first), m_second(second) {
+    m_first->setChecked(true);
+    UpdateTabStop();
+    for (QRadioButton* button : {m_first, m_second})
+        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
+            UpdateTabStop();
+            if (on && !m_setting)
+                emit chosen(button == m_first ? 0 : 1);
+        });
+}
+
+int OptionPair::Index() const {
+    return m_second->isChecked() ? 1 : 0;
+}
+
+QRadioButton* OptionPair::Chosen() const {
+    return m_second->isChecked() ? m_second : m_first;
+}
+
+void OptionPair::SetIndex(int index) {
+    m_setting = true;
+    (index == 1 ? m_second : m_first)->setChecked(true);
+    m_setting = false;
+    UpdateTabStop();
+}
+
+// Only the chosen button takes the Tab key; the other is reached with the arrows or a click.
+void OptionPair::UpdateTabStop() {
+    m_first->setFocusPolicy(m_first->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    m_second->setFocusPolicy(m_second->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace salvero

@@ -1,0 +1,87 @@
+#include "kit/SettingsPanel.h"
+
+#include "platform/EntryFields.h"
+#include "platform/MessagePresenter.h"
+#include "store/StoreError.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace salvero {
+
+SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
+    : QGroupBox(QStringLiteral("Setup"), window), m_rows(std::move(rows)),
+      m_form(std::make_unique<FormBuilder>(*this)) {
+    setObjectName(QStringLiteral("fraSetup"));
+    setAutoFillBackground(true);
+    for (const SettingRow& row : m_rows)
+        m_fields.push_back(m_form->Amount(row.caption, row.name, row.limit, row.unit, row.suffix));
+    m_ok = m_form->Buttons({{"cmdSetupOK", "O&K"}}).front();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_form->Grid());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addLayout(m_form->ButtonRow());
+    layout->addLayout(buttons);
+
+    QWidget* previous = nullptr;
+    for (QWidget* field : m_fields) {
+        if (previous)
+            QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    QWidget::setTabOrder(previous, m_ok);
+    connect(m_ok, &QPushButton::clicked, this, &SettingsPanel::okClicked);
+    adjustSize();
+    hide();
+}
+
+SettingsPanel::~SettingsPanel() = default;
+
+bool SettingsPanel::Load(const QString& path, MessagePresenter& presenter) {
+    std::vector<SettingsField> fields;
+    for (const SettingRow& row : m_rows)
+        fields.push_back(row.field);
+    const StoreResult<Settings> read = ReadSettings(path, fields);
+    if (!read) {
+        ShowStoreError(presenter, parentWidget(), read.Error(), SettingsReadFailedText());
+        return false;
+    }
+    SetValues(read.Value());
+    return true;
+}
+
+bool SettingsPanel::Save(const QString& path, MessagePresenter& presenter) {
+    std::vector<SettingsField> fields;
+    for (const SettingRow& row : m_rows)
+        fields.push_back(row.field);
+    const StoreStatus written = WriteSettings(path, Values(), fields);
+    if (!written) {
+        ShowStoreError(presenter, parentWidget(), written.Error(), SettingsWriteFailedText());
+        return false;
+    }
+    return true;
+}
+
+Settings SettingsPanel::Values() const {
+    Settings values;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        values[m_rows[i].field] = m_fields[i]->Value();
+    return values;
+}
+
+void SettingsPanel::SetValues(const Settings& values) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_fields[i]->SetValue(values[m_rows[i].field]);
+}
+
+DecimalField* SettingsPanel::Field(SettingsField field) const {
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].field == field)
+            return m_fields[i];
+    return nullptr;
+}
+
+} // namespace salvero

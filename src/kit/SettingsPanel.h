@@ -1,0 +1,66 @@
+#pragma once
+
+#include "kit/FormBuilder.h"
+#include "store/SettingsStore.h"
+
+#include <QGroupBox>
+
+#include <memory>
+#include <vector>
+
+class QPushButton;
+
+// The "Setup" panel of the windows that use the contribution settings: a framed panel shown over the
+// window with one row per setting and the button "O&K" (cmdSetupOK). The window decides when it shows
+// (CalculatorWindow::ShowPanel, with the buttons it disables) and what O&K does after the settings are
+// stored (hide the panel, calculate). The fields hold the window's values: what they show is what the
+// window's calculations use.
+namespace salvero {
+
+class DecimalField;
+class MessagePresenter;
+
+struct SettingRow {
+    SettingsField field;
+    const char* caption; // "Employee UIF portion"
+    const char* name;    // "numEmpEUIF"
+    Unit unit;           // Unit::Rand for an amount such as the UIF monthly limit
+    const char* suffix;  // "%", or nullptr
+    FieldLimit limit;
+};
+
+class SettingsPanel final : public QGroupBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SettingsPanel)
+
+public:
+    SettingsPanel(QWidget* window, std::vector<SettingRow> rows);
+    ~SettingsPanel() override;
+
+    // Reads the rows' settings from the store at `path` into the fields. A store that cannot be read is
+    // told, naming the file; the fields keep what they show and the answer is false.
+    bool Load(const QString& path, MessagePresenter& presenter);
+    // Stores the values shown, for the rows' settings only (the others keep their stored values). A store
+    // that cannot be written is told, naming the file; the window goes on with the values shown.
+    bool Save(const QString& path, MessagePresenter& presenter);
+
+    // The values the fields hold now (settings without a row are 0).
+    Settings Values() const;
+    void SetValues(const Settings& values);
+    DecimalField* Field(SettingsField field) const;
+    QPushButton* OkButton() const { return m_ok; }
+    // The input fields top to bottom.
+    const std::vector<std::vector<QWidget*>>& Lines() const { return m_form->Lines(); }
+
+signals:
+    // O&K pressed (its focus taken, so the field being left has committed its entry).
+    void okClicked();
+
+private:
+    std::vector<SettingRow> m_rows;
+    std::vector<DecimalField*> m_fields;
+    std::unique_ptr<FormBuilder> m_form;
+    QPushButton* m_ok = nullptr;
+};
+
+} // namespace salvero

@@ -1,0 +1,95 @@
+// What every calculator window owes a clerk who works by keyboard, checked over every window the main
+// window registers: the window opens with the focus in an input, no caption is cut off, and every
+// button and option answers its own Alt mnemonic (no two share a letter).
+#include "kit/CalculatorWindow.h"
+#include "platform/EntryFields.h"
+#include "platform/Mnemonics.h"
+#include "shell/ShellFixture.h"
+#include "store/DatabaseSetup.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+
+namespace salvero::test {
+namespace {
+
+QString SourceText(const QString& relative) {
+    QFile file(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class EveryWindowTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(
+            SetUpDatabase(m_paths.SettingsDatabase(), SourceText(QStringLiteral("resources/Settings.sql"))));
+        ASSERT_TRUE(
+            SetUpDatabase(m_paths.ReportDatabase(), SourceText(QStringLiteral("resources/Crysprin.sql"))));
+        m_state.ReportDatabasePath = m_paths.ReportDatabase();
+        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+        ShowMainWindow();
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // The controls a user sees now: visible, outside any panel that is hidden.
+    template <typename T> static std::vector<T*> Shown(QWidget* window) {
+        std::vector<T*> shown;
+        for (T* widget : window->findChildren<T*>())
+            if (widget->isVisible())
+                shown.push_back(widget);
+        return shown;
+    }
+};
+
+TEST_F(EveryWindowTest, OpensWithTheFocusInAnInputNothingCutAndEveryMnemonicLive) {
+    int checked = 0;
+    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+        if (!info.factory)
+            continue;
+        SCOPED_TRACE(info.windowName.toStdString());
+        ++checked;
+        QWidget* window = m_window->OpenCalculator(info.menuItem);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(m_presenter.messages.empty()) << "a message on opening";
+
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(window->isAncestorOf(focus));
+        const auto* field = qobject_cast<EntryField*>(focus);
+        const auto* box = qobject_cast<QAbstractButton*>(focus);
+        EXPECT_TRUE((field && !field->isReadOnly()) || (box && box->isCheckable()))
+            << "first focus on " << focus->objectName().toStdString();
+
+        for (QLabel* label : Shown<QLabel>(window)) {
+            if (label->wordWrap() || label->text().isEmpty())
+                continue;
+            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->objectName().toStdString();
+            EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())))
+                << label->objectName().toStdString();
+        }
+
+        const auto* scope = window->findChild<MnemonicScope*>();
+        ASSERT_NE(scope, nullptr);
+        for (QAbstractButton* button : Shown<QAbstractButton>(window)) {
+            EXPECT_GE(button->width(), button->minimumSizeHint().width())
+                << button->objectName().toStdString();
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            if (mnemonic.isEmpty() || !button->isEnabled())
+                continue;
+            const QKeyEvent alt(QEvent::KeyPress, mnemonic[0].key(), Qt::AltModifier);
+            EXPECT_EQ(scope->Target(alt), button) << button->text().toStdString();
+        }
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
+} // namespace salvero::test
