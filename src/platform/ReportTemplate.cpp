@@ -82,7 +82,48 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
     return ParseReportTemplate(QString::fromUtf8(in.readAll()), file);
 }
 
-ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
+namespace {
+
+// The body with each {{#Field}}…{{/Field}} part kept (without its markers) when the field holds something
+// and dropped when it does not; a problem in words when a marker is unmatched or names no field.
+ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
+    static const QRegularExpression part(
+        QStringLiteral(R"(\{\{#\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\}(.*?)\{\{/\s*\1\s*\}\})"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString body;
+    qsizetype from = 0;
+    auto matches = part.globalMatch(report.body);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        body += report.body.mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        const ReportField* field = record.Find(match.captured(1));
+        if (!field) {
+            return {
+                std::nullopt,
+                QStringLiteral("The report template %1 prints a part for the field \"%2\", which the table "
+                               "\"%3\" does not have.")
+                    .arg(Shown(file), match.captured(1), report.table)};
+        }
+        const QVariant& value = field->value;
+        const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                              value.typeId() == QMetaType::LongLong;
+        const bool filled =
+            !value.isNull() && (isNumber ? value.toDouble() != 0.0 : !value.toString().isEmpty());
+        if (filled)
+            body += match.captured(2);
+    }
+    body += report.body.mid(from);
+    return {body, {}};
+}
+
+} // namespace
+
+ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& record, const QString& file) {
+    const ReportFill kept = KeepFilledParts(whole, record, file);
+    if (!kept.html)
+        return kept;
+    const ReportTemplate report{whole.table, *kept.html};
     static const QRegularExpression placeholder(
         QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*)\s*(?::\s*([A-Za-z]+)\s*)?\}\})"));
     const auto fault = [&](const QString& problem) { return ReportFill{std::nullopt, problem}; };

@@ -70,6 +70,19 @@ TEST(ReportFill, AnAmountThatMayBeBlankPrintsNothingForZero) {
     EXPECT_EQ(*fill.html, QStringLiteral("[100,000.00][][-0.50]"));
 }
 
+TEST(ReportFill, APartPrintsOnlyWhenItsFieldHoldsSomething) {
+    ReportRecord record = CompanyHouse(QStringLiteral("Thandi"));
+    record.fields.push_back({QStringLiteral("Rent"), 0.0});
+    record.fields.push_back({QStringLiteral("Power"), QString()});
+    const ReportFill fill = FillReportTemplate(
+        Body(QStringLiteral(
+            "<p>{{#TPName}}Name: {{TPName}}\n{{/TPName}}|{{#Rent}}rent {{Rent:money}}{{/Rent}}|"
+            "{{#Power}}power{{/Power}}|{{# Salary }}{{Salary:money}}{{/Salary}}</p>")),
+        record, QStringLiteral("t.rpt"));
+    ASSERT_TRUE(fill.html) << fill.problem.toStdString();
+    EXPECT_EQ(*fill.html, QStringLiteral("<p>Name: Thandi\n|||100,000.00</p>"));
+}
+
 TEST(ReportFill, EscapesEveryValueSoItPrintsAsTyped) {
     const ReportFill fill = FillReportTemplate(Body(QStringLiteral("<b>{{TPName}}</b>")),
                                                CompanyHouse(QStringLiteral("<b>Smith</b> & 'Sons' \"Ltd\"")),
@@ -110,12 +123,14 @@ TEST_P(BadTemplateBody, IsRefusedNamingTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Report, BadTemplateBody,
-    ::testing::Values(BadTemplate{"FieldNotInTable", "{{Rate:money}}",
-                                  "\"Rate\", which the table \"CompHouse\""},
-                      BadTemplate{"UnknownForm", "{{Salary:percent}}", "unknown form \"percent\""},
-                      BadTemplate{"TextAsAmount", "{{Furniture:money}}", "holds text"},
-                      BadTemplate{"BrokenPlaceholder", "{{Salary:money} and more", "not understood"},
-                      BadTemplate{"BrokenAfterAGoodOne", "{{Salary}} {{ 1x }}", "not understood"}),
+    ::testing::Values(
+        BadTemplate{"FieldNotInTable", "{{Rate:money}}", "\"Rate\", which the table \"CompHouse\""},
+        BadTemplate{"UnknownForm", "{{Salary:percent}}", "unknown form \"percent\""},
+        BadTemplate{"TextAsAmount", "{{Furniture:money}}", "holds text"},
+        BadTemplate{"BrokenPlaceholder", "{{Salary:money} and more", "not understood"},
+        BadTemplate{"BrokenAfterAGoodOne", "{{Salary}} {{ 1x }}", "not understood"},
+        BadTemplate{"PartNeverClosed", "{{#Salary}}{{Salary}}", "not understood"},
+        BadTemplate{"PartForAFieldNotInTable", "{{#Rate}}x{{/Rate}}", "part for the field \"Rate\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportTemplateHeader, NamesTheTableOnItsFirstLine) {
