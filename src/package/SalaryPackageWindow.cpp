@@ -338,6 +338,9 @@ void SalaryPackageWindow::ShowResults() {
 }
 
 bool SalaryPackageWindow::PrepareToPrint() {
+    // The print panel comes to the front alone: an open explanation is closed, its figures being old now.
+    if (m_raPanel->isVisible())
+        HidePanel(m_raPanel);
     Calculate();
     return true;
 }
@@ -376,6 +379,8 @@ void SalaryPackageWindow::PlaceOverWindow(QWidget* panel) {
 }
 
 void SalaryPackageWindow::ShowSettingsPanel() {
+    if (m_raPanel->isVisible())
+        HidePanel(m_raPanel);
     PlaceOverWindow(m_setup);
     ShowPanel(m_setup, Buttons({m_ok, m_raExplained, m_calculate, m_settings, m_print}));
     m_setup->Lines().front().front()->setFocus(Qt::TabFocusReason);

@@ -397,6 +397,18 @@ TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeWrittenIsToldAndTheWindowGoe
     EXPECT_FALSE(QFileInfo::exists(m_paths.SettingsDatabase())) << "the store is never created";
 }
 
+TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeReadIsToldAndTheWindowOpensWithZeros) {
+    ASSERT_TRUE(QFile::remove(m_paths.SettingsDatabase()));
+    Open(AmbrovelAnn);
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_TRUE(m_presenter.messages[0].text.contains(QStringLiteral("Settings.mdb")));
+    EXPECT_EQ(Shown(QStringLiteral("numEmpEUIF")), QStringLiteral("0.000"));
+    Type(QStringLiteral("numAge"), QStringLiteral("40"));
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("120000"));
+    Enter();
+    EXPECT_EQ(Shown(QStringLiteral("numGrossSal")), QStringLiteral("108156.00"));
+}
+
 // ---- the R/A explanation ----
 
 struct RALines {
@@ -470,6 +482,9 @@ TEST_F(PackageWindowTest, TheOpenPanelIsRefreshedOnlyByItsButton) {
     EXPECT_EQ(panel->LineC(), before);
     Click(QStringLiteral("cmdRAExplained"));
     EXPECT_EQ(panel->LineC(), QStringLiteral("ie: R 200 000.00 X 15% = R30 000.00"));
+    // Settings and Print come to the front alone.
+    Click(QStringLiteral("cmdSettings"));
+    EXPECT_FALSE(panel->isVisible());
 }
 
 // ---- printing ----
