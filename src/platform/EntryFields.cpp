@@ -1,6 +1,7 @@
 #include "platform/EntryFields.h"
 
 #include "taxrules/DayDate.h"
+#include "taxrules/Money.h"
 #include "taxrules/TaxRules.h"
 
 #include <QFocusEvent>
@@ -206,8 +207,10 @@ DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
     connect(this, &QLineEdit::textChanged, this, &DecimalField::OnTextEdited);
 }
 
+// The same text as the printouts' (no "-0.00" on screen beside "0.00" in print), without grouping so that
+// it stays a number the user can edit.
 QString DecimalField::Format(double value) const {
-    return QString::number(value, 'f', m_decimals);
+    return QString::fromStdString(FormatFixed(value, m_decimals));
 }
 
 void DecimalField::SetValue(double value) {

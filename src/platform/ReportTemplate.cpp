@@ -1,5 +1,7 @@
 #include "platform/ReportTemplate.h"
 
+#include "taxrules/Money.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,14 +41,11 @@ QString Escaped(const QString& text) {
 
 } // namespace
 
-QString FormatMoney(double amount) {
-    QString plain = QString::number(amount, 'f', 2);
-    if (plain == QStringLiteral("-0.00"))
-        plain = QStringLiteral("0.00");
-    return GroupThousands(plain);
+QString PrintedMoney(double amount) {
+    return QString::fromStdString(FormatMoneyGrouped(amount));
 }
 
-QString FormatCount(double count) {
+QString PrintedCount(double count) {
     if (std::isfinite(count) && count == std::trunc(count) && std::fabs(count) < 1e15)
         return GroupThousands(QString::number(count, 'f', 0));
     return GroupThousands(Plain(count));
@@ -171,9 +170,9 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
             if (value.isNull() || (format == QLatin1String("moneyorblank") && value.toDouble() == 0.0))
                 shown.clear();
             else if (format == QLatin1String("count"))
-                shown = FormatCount(value.toDouble());
+                shown = PrintedCount(value.toDouble());
             else
-                shown = FormatMoney(value.toDouble());
+                shown = PrintedMoney(value.toDouble());
         } else {
             return fault(
                 QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "

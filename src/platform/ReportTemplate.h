@@ -40,7 +40,7 @@ struct ReportFill {
 // The template's HTML with every placeholder replaced by its value from `record`.
 ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& record, const QString& file);
 
-QString FormatMoney(double amount);
-QString FormatCount(double count);
+QString PrintedMoney(double amount);
+QString PrintedCount(double count);
 
 } // namespace salvero

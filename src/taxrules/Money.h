@@ -6,8 +6,8 @@
 // figures. The calculations never round through it.
 namespace salvero {
 
-// The value with `decimals` decimals (0 to 9), correctly rounded from the double as printf does (an
-// exact binary half goes to the even digit). A value that rounds to zero is written without a sign
+// The value with `decimals` decimals (0 to 9), correctly rounded from the double, an exact half going
+// away from zero (0.125 → "0.13", −0.125 → "−0.13"). A value that rounds to zero is written without a sign
 // ("0.00", never "-0.00"); infinities and NaN, which no calculation should give, are written "0".
 std::string FormatFixed(double value, int decimals);
 

@@ -148,6 +148,30 @@ TEST_F(CompanyHousePrintout, ThePreviewOpensWithItsTitleAndExportsThePdf) {
     EXPECT_TRUE(preview.isNull());
 }
 
+// The export tells where it saved, and the next export (in this run or a later one) starts in that
+// folder with the report's title and the employee's name as the file name.
+TEST_F(CompanyHousePrintout, TheExportSaysWhereItSavedAndTheNextStartsInThatFolder) {
+    QStandardPaths::setTestModeEnabled(true); // the remembered folder goes to the test's own settings
+    WriteRecord(QStringLiteral("Thandi"), 1.0);
+    engine.SetPreviewTitle(kTitle);
+    engine.SetDestination(ReportDestination::PreviewWindow);
+    ASSERT_TRUE(engine.Run());
+    const QString folder = Path(QStringLiteral("exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString exported = QDir(folder).filePath(QStringLiteral("first.pdf"));
+    ASSERT_TRUE(engine.LastPreview()->ExportPdf(exported));
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].text,
+              QStringLiteral("The report was saved as ") + QDir::toNativeSeparators(exported));
+    engine.LastPreview()->close();
+
+    engine.SetExportName(QStringLiteral("Company House - Thandi: O'Brien/Nkosi"));
+    ASSERT_TRUE(engine.Run());
+    EXPECT_EQ(engine.LastPreview()->SuggestedExportPath(),
+              QDir(folder).filePath(QStringLiteral("Company House - Thandi O'BrienNkosi.pdf")));
+    engine.LastPreview()->close();
+}
+
 TEST_F(CompanyHousePrintout, PrintingLeavesThePreviewTitleOfTheLastPreview) {
     WriteRecord(QStringLiteral("A"), 1.0);
     engine.SetPreviewTitle(kTitle);
@@ -162,6 +186,7 @@ TEST_F(CompanyHousePrintout, AnExportThatCannotBeWrittenIsToldAndLeavesNoFile) {
     const QString target = Path(QStringLiteral("no such folder/export.pdf"));
     EXPECT_FALSE(engine.LastPreview()->ExportPdf(target));
     ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(presenter.messages[0].text.contains(QStringLiteral("could not be exported")));
     EXPECT_FALSE(QFileInfo::exists(target));
     engine.LastPreview()->close();

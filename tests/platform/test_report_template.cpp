@@ -18,8 +18,8 @@ void PrintTo(const Formatted& c, std::ostream* os) {
 class FigureFormats : public ::testing::TestWithParam<Formatted> {};
 
 TEST_P(FigureFormats, MoneyHasTwoDecimalsAndGroupsCountsAreWhole) {
-    EXPECT_EQ(FormatMoney(GetParam().value), QLatin1String(GetParam().money));
-    EXPECT_EQ(FormatCount(GetParam().value), QLatin1String(GetParam().count));
+    EXPECT_EQ(PrintedMoney(GetParam().value), QLatin1String(GetParam().money));
+    EXPECT_EQ(PrintedCount(GetParam().value), QLatin1String(GetParam().count));
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, FigureFormats,

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace salvero::test {
@@ -212,6 +213,49 @@ TEST_F(ShellTest, HelpNoticeClosesOnlyByItsButton) {
     frame->widget()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(m_window->FindWindow(QStringLiteral("frmF1")), nullptr);
 }
+
+} // namespace
+} // namespace salvero::test
+
+namespace salvero::test {
+namespace {
+
+// The About box and the help notice answer the keys of a dialog: Enter and Escape press OK, and Alt+O is
+// their OK before it is the main window's Ambrovel menu.
+struct BoxKey {
+    const char* window;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class BoxKeys : public ShellTest, public ::testing::WithParamInterface<BoxKey> {};
+
+TEST_P(BoxKeys, CloseTheBox) {
+    const BoxKey& c = GetParam();
+    m_time = QTime(10, 5); // a multiple of five minutes: the notice shows too
+    ShowMainWindow();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->StartUp();
+    QMdiSubWindow* frame = m_window->SubWindowOf(QString::fromUtf8(c.window));
+    ASSERT_NE(frame, nullptr);
+    m_window->MdiArea()->setActiveSubWindow(frame);
+    frame->widget()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(frame->widget()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(m_window->FindWindow(QString::fromUtf8(c.window)), nullptr);
+    EXPECT_EQ(m_window->FindWindow(QStringLiteral("frmAmbrovelAnn")), nullptr);
+    EXPECT_FALSE(m_window->menuBar()->activeAction()) << "a menu opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
+                         ::testing::Values(BoxKey{"frmAbout", Qt::Key_Return, Qt::NoModifier},
+                                           BoxKey{"frmAbout", Qt::Key_Escape, Qt::NoModifier},
+                                           BoxKey{"frmAbout", Qt::Key_O, Qt::AltModifier},
+                                           BoxKey{"frmF1", Qt::Key_Enter, Qt::KeypadModifier},
+                                           BoxKey{"frmF1", Qt::Key_Escape, Qt::NoModifier},
+                                           BoxKey{"frmF1", Qt::Key_O, Qt::AltModifier}));
 
 } // namespace
 } // namespace salvero::test
