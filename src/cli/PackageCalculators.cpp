@@ -96,8 +96,9 @@ void Run(PackageWindow window, PackagePeriod period, const Inputs& in, Outcome& 
     out.Set("PenDeductCC", result.PenDeductCC);
     out.Set("ProvDeduct", result.ProvDeduct);
     out.Set("ProvDeductCC", result.ProvDeductCC);
-    out.Set("RADeduct", result.RADeduct);
-    out.Set("MedDeduct", result.MedDeduct);
+    // The two fields as the window shows them: without a result they keep what was entered.
+    out.Set("RADeduct", c.RADeduct);
+    out.Set("MedDeduct", c.MedDeduct);
     out.Set("UIFCont", result.UIFCont);
     out.Set("UIFContCC", result.UIFContCC);
     out.Set("SkillLevAmt", result.SkillLevAmt);

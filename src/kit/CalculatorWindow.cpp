@@ -335,8 +335,10 @@ QWidget* CalculatorWindow::ShownPanel() const {
 // ---- printing ----
 
 void CalculatorWindow::EnablePrinting(QAbstractButton* printButton, PrintPanelOptions options,
-                                      const QString& engineName) {
+                                      const QString& engineName,
+                                      std::vector<QWidget*> disabledWhilePrinting) {
     m_printButton = printButton;
+    m_disabledWhilePrinting = std::move(disabledWhilePrinting);
     m_engineName = engineName;
     m_printPanel = new PrintPanel(this, std::move(options));
     m_panels.push_back(m_printPanel);
@@ -367,7 +369,7 @@ void CalculatorWindow::OnPrintClicked() {
     m_printPanel->setMinimumWidth(area.width());
     m_printPanel->setMinimumHeight(area.height());
     m_printPanel->PlaceAt(area.topLeft());
-    ShowPanel(m_printPanel);
+    ShowPanel(m_printPanel, m_disabledWhilePrinting);
     m_openedFrom[m_printPanel] = m_printButton;
     m_printPanel->ShowPanel();
 }

@@ -135,9 +135,11 @@ protected:
     // The panel in front now, or nullptr.
     QWidget* ShownPanel() const;
 
-    // Printing (see Printing above). `printButton` is the window's "&Print".
+    // Printing (see Printing above). `printButton` is the window's "&Print"; `disabledWhilePrinting` are
+    // the window's controls that stay disabled while the print panel shows.
     void EnablePrinting(QAbstractButton* printButton, PrintPanelOptions options = {},
-                        const QString& engineName = QStringLiteral("rptMainPrint"));
+                        const QString& engineName = QStringLiteral("rptMainPrint"),
+                        std::vector<QWidget*> disabledWhilePrinting = {});
     // What Print does before the panel shows; false stops it.
     virtual bool PrepareToPrint();
     // Where the print panel shows: its top-left corner and width; by default centred over the window.
@@ -178,6 +180,7 @@ private:
     std::function<void()> m_escapeRestore; // puts back its value on getting the focus
 
     QAbstractButton* m_printButton = nullptr;
+    std::vector<QWidget*> m_disabledWhilePrinting;
     PrintPanel* m_printPanel = nullptr;
     QString m_engineName;
     std::unique_ptr<StagingRecordSource> m_records;

@@ -273,6 +273,16 @@ void FormBuilder::Beside(QWidget* control, int column, Unit unit) {
     }
 }
 
+void FormBuilder::InCaptionColumn(QWidget* control) {
+    m_grid->addWidget(control, m_row - 1, 0);
+    m_lastRow.insert(m_lastRow.begin(), control);
+    if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
+        if (!m_lines.empty())
+            m_lines.back().insert(m_lines.back().begin(), field);
+        m_fields.push_back(field);
+    }
+}
+
 std::vector<CommandButton*> FormBuilder::Buttons(std::initializer_list<ButtonSpec> buttons) {
     if (!m_buttonRow) {
         m_buttonRow = new QHBoxLayout;

@@ -90,6 +90,10 @@ public:
     // with an "R" before it when asked. An entry field placed here is an input of the same line: Tab
     // reaches it after the row's own field.
     void Beside(QWidget* control, int column = 0, Unit unit = Unit::None);
+    // A control in the caption column of the row just added, which has no caption of its own: an entry
+    // typed beside the row's field, such as the description of an amount. An entry field placed here is an
+    // input of the same line, reached by Tab just before the row's own field.
+    void InCaptionColumn(QWidget* control);
     // The caption label of the row just added (to rename it, or hide it with the row).
     QLabel* Caption() const { return m_lastCaption; }
     // Every widget of the row just added, to show or hide the row as a whole.

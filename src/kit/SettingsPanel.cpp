@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace salvero {
@@ -63,6 +64,16 @@ bool SettingsPanel::Save(const QString& path, MessagePresenter& presenter) {
         return false;
     }
     return true;
+}
+
+void SettingsPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        m_ok->setFocus(Qt::OtherFocusReason);
+        emit okClicked();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
 }
 
 Settings SettingsPanel::Values() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QPushButton;
 
 // The "Setup" panel of the windows that use the contribution settings: a framed panel shown over the
@@ -53,8 +54,12 @@ public:
     const std::vector<std::vector<QWidget*>>& Lines() const { return m_form->Lines(); }
 
 signals:
-    // O&K pressed (its focus taken, so the field being left has committed its entry).
+    // O&K pressed (its focus taken, so the field being left has committed its entry), or Enter in the panel.
     void okClicked();
+
+protected:
+    // Enter (or Return) in a field, once the field has accepted its entry, answers the panel as O&K does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<SettingRow> m_rows;

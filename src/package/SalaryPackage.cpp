@@ -218,6 +218,8 @@ PackageCalculation CalculatePackage(PackageWindow window, PackagePeriod period, 
         c.OnceOff = OnceOffCost(input, result);
         c.TotCostComp = AmbrovelTotalCostToCompany(input, result);
     }
+    c.RADeduct = input.RAEntered;
+    c.MedDeduct = input.MedDeduct;
     return c;
 }
 

@@ -177,10 +177,16 @@ struct PackageCalculation {
     double GrossSal = 0.0;               // gross salary (Salvero) or take-home pay (Ambrovel)
     double TotCostComp = 0.0;
     double OnceOff = 0.0; // 0 when the once-off part stays hidden
+    // What the two fields that are both entry and result show afterwards: "R/A ded." holds the allowed
+    // deduction, or, when there was no result, the amount it held; "Medical deductions" holds the entry,
+    // cleared below 65 unless the calculation stopped before the age step.
+    double RADeduct = 0.0;
+    double MedDeduct = 0.0;
 };
 
 // The Calculate button: caps the principal members at 2, runs the window's calculation, replaces
-// RAEntered by the allowed deduction when there is a result, and works out the totals.
+// RAEntered by the allowed deduction when there is a result, and works out the totals. Without a result
+// the totals come from the previous figures (zeros in a fresh window) and the entries as they stand.
 PackageCalculation CalculatePackage(PackageWindow window, PackagePeriod period, PackageInput& input,
                                     PackageResult& result);
 

@@ -100,7 +100,48 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
     return ParseReportTemplate(text, file);
 }
 
-ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
+namespace {
+
+// The body with each {{#Field}}…{{/Field}} part kept (without its markers) when the field holds something
+// and dropped when it does not; a problem in words when a marker is unmatched or names no field.
+ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
+    static const QRegularExpression part(
+        QStringLiteral(R"(\{\{#\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\}(.*?)\{\{/\s*\1\s*\}\})"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString body;
+    qsizetype from = 0;
+    auto matches = part.globalMatch(report.body);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        body += report.body.mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        const ReportField* field = record.Find(match.captured(1));
+        if (!field) {
+            return {
+                std::nullopt,
+                QStringLiteral("The report template %1 prints a part for the field \"%2\", which the table "
+                               "\"%3\" does not have.")
+                    .arg(Shown(file), match.captured(1), report.table)};
+        }
+        const QVariant& value = field->value;
+        const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                              value.typeId() == QMetaType::LongLong;
+        const bool filled =
+            !value.isNull() && (isNumber ? value.toDouble() != 0.0 : !value.toString().isEmpty());
+        if (filled)
+            body += match.captured(2);
+    }
+    body += report.body.mid(from);
+    return {body, {}};
+}
+
+} // namespace
+
+ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& record, const QString& file) {
+    const ReportFill kept = KeepFilledParts(whole, record, file);
+    if (!kept.html)
+        return kept;
+    const ReportTemplate report{whole.table, *kept.html};
     static const QRegularExpression placeholder(
         QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*)\s*(?::\s*([A-Za-z]+)\s*)?\}\})"));
     const auto fault = [&](const QString& problem) { return ReportFill{std::nullopt, problem}; };
@@ -153,15 +194,19 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
         QString shown;
         if (format.isEmpty() || format == QLatin1String("text")) {
             shown = value.isNull() ? QString() : isNumber ? Plain(value.toDouble()) : value.toString();
-        } else if (format == QLatin1String("money") || format == QLatin1String("count")) {
+        } else if (format == QLatin1String("money") || format == QLatin1String("count") ||
+                   format == QLatin1String("moneyorblank")) {
             if (!value.isNull() && !isNumber) {
                 return fault(QStringLiteral("The report template %1 prints the field \"%2\" as a figure, but "
                                             "it holds text.")
                                  .arg(Shown(file), name));
             }
-            if (!value.isNull())
-                shown = format == QLatin1String("money") ? PrintedMoney(value.toDouble())
-                                                         : PrintedCount(value.toDouble());
+            if (value.isNull() || (format == QLatin1String("moneyorblank") && value.toDouble() == 0.0))
+                shown.clear();
+            else if (format == QLatin1String("count"))
+                shown = PrintedCount(value.toDouble());
+            else
+                shown = PrintedMoney(value.toDouble());
         } else {
             return fault(
                 QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "

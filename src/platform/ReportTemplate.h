@@ -14,6 +14,10 @@ namespace salvero {
 //     {{TPName}}          the value as stored (a number in its shortest exact form)
 //     {{Salary:money}}    an amount: two decimals, thousands grouped ("12,345.60")
 //     {{Rooms:count}}     a count: a whole number, thousands grouped ("4"); a fraction keeps its decimals
+//     {{Amt:moneyorblank}} an amount as money, and nothing at all when it is 0 (a line left unfilled)
+// and a part printed only when a field holds something (a text that is not empty, a number that is not 0):
+//     {{#OEXPTXT}} ... {{/OEXPTXT}}
+// Such parts do not nest.
 // Every value is HTML-escaped, so a name such as "<b>" or "&" prints as typed.
 struct ReportTemplate {
     QString table;

@@ -1,6 +1,7 @@
 #include "shell/WindowRegistry.h"
 
 #include "housing/CompanyHouseWindow.h"
+#include "package/SalaryPackageWindow.h"
 #include "shell/SharedState.h"
 #include "taxcheck/AnnualCheckWindow.h"
 #include "taxcheck/DailyCheckWindow.h"
@@ -15,11 +16,26 @@
 // menu item that does nothing yet.
 namespace salvero {
 
+namespace {
+
+// The salary package windows keep their values in the window itself: no slice of the shared state.
+WindowFactory Package(PackageWindow kind, PackagePeriod period) {
+    return [kind, period](const WindowServices& services, SharedState&) -> QWidget* {
+        return new SalaryPackageWindow(services, kind, period);
+    };
+}
+
+} // namespace
+
 void RegisterCalculatorWindows(WindowRegistry& registry) {
-    registry.Register({"mnuSalveroMon", "frmSalveroMon", "Salvero : Monthly Calculation", true, nullptr});
-    registry.Register({"mnuSalveroAnn", "frmSalveroAnn", "Salvero : Annual Calculation", true, nullptr});
-    registry.Register({"mnuAmbrovelMon", "frmAmbrovelMon", "Ambrovel : Monthly Calculation", true, nullptr});
-    registry.Register({"mnuAmbrovelAnn", "frmAmbrovelAnn", "Ambrovel : Annual Calculation", true, nullptr});
+    registry.Register({"mnuSalveroMon", "frmSalveroMon", "Salvero : Monthly Calculation", true,
+                       Package(PackageWindow::Salvero, PackagePeriod::Monthly), false});
+    registry.Register({"mnuSalveroAnn", "frmSalveroAnn", "Salvero : Annual Calculation", true,
+                       Package(PackageWindow::Salvero, PackagePeriod::Annual)});
+    registry.Register({"mnuAmbrovelMon", "frmAmbrovelMon", "Ambrovel : Monthly Calculation", true,
+                       Package(PackageWindow::Ambrovel, PackagePeriod::Monthly)});
+    registry.Register({"mnuAmbrovelAnn", "frmAmbrovelAnn", "Ambrovel : Annual Calculation", true,
+                       Package(PackageWindow::Ambrovel, PackagePeriod::Annual)});
     registry.Register({"mnuAnnual", "frmAnnual", "Annual", false,
                        [](const WindowServices& services, SharedState&) -> QWidget* {
                            return new AnnualCheckWindow(services);

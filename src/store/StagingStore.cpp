@@ -29,7 +29,10 @@ StoreResult<QVariant> BindValue(const QString& path, const StagingColumn& column
     }
     if (column.type == StagingType::Number)
         return StoreError{path, StoreProblem::NotANumber, column.name, {}};
-    return QVariant(std::get<QString>(value));
+    // Qt SQL binds a null QString (an untouched line edit, a default-made text) as SQL NULL, which the
+    // text fields refuse; an empty text is stored as the empty text it is.
+    const QString& text = std::get<QString>(value);
+    return QVariant(text.isNull() ? QStringLiteral("") : text);
 }
 
 } // namespace

@@ -31,6 +31,11 @@ inline constexpr FieldLimit WorkWeekDays{0, 7, 0};              // one digit
 // Salary package windows.
 inline constexpr FieldLimit PackageAmount{0, 99999999.99, 2};
 inline constexpr FieldLimit PrincipalMembers{0, 2, 0};
+// The window's one-digit field for the principal members: Calculate sets a count above 2 back to 2 with
+// its own message.
+inline constexpr FieldLimit PrincipalMembersField{0, 9, 0};
+// The "Setup" panel's percentages show three decimals.
+inline constexpr FieldLimit PackagePercent{0, 100, 3};
 inline constexpr FieldLimit AdditionalBeneficiaries{0, 999, 0};
 inline constexpr FieldLimit PackageUIFLimit{0, 999999, 0};
 

@@ -84,6 +84,27 @@ TEST(PackageBatch, EmptyInputsAreAFreshWindowWithoutResult) {
     }
 }
 
+// Without a result the window keeps the R/A and medical entries in their fields and works its totals out
+// from them; a batch line is a fresh window, so every other figure is 0.
+TEST(PackageBatch, WithoutAResultTheEntriesStayAsTheWindowShowsThem) {
+    const json entries = {{"Age", 40}, {"RAEntered", 500}, {"MedDeduct", 1000}, {"MedAidCont", 300}};
+    struct Case {
+        const char* calculator;
+        double gross;
+    };
+    for (const Case& c : {Case{"salvero-annual", 1000}, Case{"salvero-monthly", 1300},
+                          Case{"ambrovel-annual", -1300}, Case{"ambrovel-monthly", -1300}}) {
+        const json r = OneLine(c.calculator, entries);
+        ASSERT_TRUE(r.contains("outputs")) << c.calculator << r;
+        const json& o = r["outputs"];
+        EXPECT_EQ(o["NoResult"], true) << c.calculator;
+        EXPECT_EQ(o["RADeduct"], 500) << c.calculator;
+        EXPECT_EQ(o["MedDeduct"], 1000) << c.calculator;
+        EXPECT_EQ(o["TaxDeduct"], 0) << c.calculator;
+        EXPECT_EQ(o["GrossSal"], c.gross) << c.calculator;
+    }
+}
+
 TEST(PackageBatch, DirectiveDefaultsToNo) {
     const json limited = OneLine("salvero-annual", {{"Age", 40}, {"NetReq", 30000}, {"RAEntered", 6000}});
     EXPECT_DOUBLE_EQ(limited["outputs"]["RADeduct"].get<double>(), 4500.15);

@@ -379,6 +379,85 @@ TEST(PackageWindowCalculate, MedicalEntryBelow65IsGoneAfterCalculate) {
     EXPECT_EQ(in.MedDeduct, 0);
 }
 
+// What "R/A ded." and "Medical deductions" show after Calculate, and the totals built on them. Without a
+// result the R/A field keeps what it held and the medical entry stays unless the age step was reached.
+struct ShownFieldsCase {
+    const char* name;
+    PackageWindow window;
+    PackagePeriod period;
+    PackageInput input;
+    PackageStop stop;
+    double raShown, medShown, grossSal;
+};
+
+class ShownFields : public ::testing::TestWithParam<ShownFieldsCase> {};
+
+TEST_P(ShownFields, RAAndMedicalFieldsAfterCalculate) {
+    const auto& c = GetParam();
+    PackageInput in = c.input;
+    PackageResult r; // a fresh window
+    const auto calc = CalculatePackage(c.window, c.period, in, r);
+    EXPECT_EQ(calc.Stop, c.stop);
+    EXPECT_EQ(calc.RADeduct, c.raShown);
+    EXPECT_EQ(calc.MedDeduct, c.medShown);
+    EXPECT_EQ(in.RAEntered, c.raShown) << "the next Calculate starts from what the field shows";
+    EXPECT_EQ(in.MedDeduct, c.medShown);
+    EXPECT_DOUBLE_EQ(calc.GrossSal, c.grossSal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownFields,
+    ::testing::Values(ShownFieldsCase{"NetOfZeroKeepsBothEntries", PackageWindow::Salvero, Annual,
+                                      Entered([](auto& p) {
+                                          p.RAEntered = 500;
+                                          p.MedDeduct = 1000;
+                                      }),
+                                      PackageStop::NothingToCalculate, 500, 1000, 1000},
+                      ShownFieldsCase{"MonthlyNetOfZeroAddsTheMedicalAid", PackageWindow::Salvero, Monthly,
+                                      Entered([](auto& p) {
+                                          p.MedDeduct = 1000;
+                                          p.MedAidCont = 300;
+                                      }),
+                                      PackageStop::NothingToCalculate, 0, 1000, 1300},
+                      ShownFieldsCase{"FringeCheckStopsBeforeTheAgeStep", PackageWindow::Salvero, Annual,
+                                      Entered([](auto& p) {
+                                          p.NetReq = 50000;
+                                          p.TravAll = 60000;
+                                          p.RAEntered = 500;
+                                          p.MedDeduct = 700;
+                                      }),
+                                      PackageStop::FringeBenefitsTooHigh, 500, 700, 50000 + 700},
+                      ShownFieldsCase{"NoSalaryStopsAfterTheAgeStep", PackageWindow::Salvero, Annual,
+                                      Entered([](auto& p) {
+                                          p.NetReq = 5000;
+                                          p.PensionCont = 60;
+                                          p.ProvCont = 40;
+                                          p.RAEntered = 500;
+                                          p.MedDeduct = 700;
+                                      }),
+                                      PackageStop::NoSalaryReachesNet, 500, 0, 5000},
+                      ShownFieldsCase{"PackageOfZeroTakesTheMedicalEntryOffTheTakeHome",
+                                      PackageWindow::Ambrovel, Monthly, Entered([](auto& p) {
+                                          p.RAEntered = 500;
+                                          p.MedDeduct = 1000;
+                                      }),
+                                      PackageStop::NothingToCalculate, 500, 1000, -1000},
+                      ShownFieldsCase{"AResultShowsTheAllowedRAAndClearsTheMedicalEntry",
+                                      PackageWindow::Salvero, Annual, Entered([](auto& p) {
+                                          p.NetReq = 30000;
+                                          p.RAEntered = 6000;
+                                          p.MedDeduct = 700;
+                                      }),
+                                      PackageStop::None, 0.15 * 30001, 0, 30000},
+                      ShownFieldsCase{"FromSixtyFiveTheMedicalEntryStays", PackageWindow::Ambrovel, Annual,
+                                      Entered([](auto& p) {
+                                          p.Age = 65;
+                                          p.Package = 100000;
+                                          p.MedDeduct = 2000;
+                                      }),
+                                      PackageStop::None, 0, 2000, 100000 - 2000 - (ScaleTax(98000) - 15156)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- SalPackForward: worked examples ---------------------------------------------------------
 
 struct ForwardCase {

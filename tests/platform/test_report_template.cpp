@@ -59,6 +59,30 @@ TEST(ReportFill, PutsEachValueInItsForm) {
     EXPECT_EQ(*fill.html, QStringLiteral("<p>Thandi|100,000.00|4|4|Furnished accomodation</p>"));
 }
 
+TEST(ReportFill, AnAmountThatMayBeBlankPrintsNothingForZero) {
+    ReportRecord record = CompanyHouse(QStringLiteral("x"));
+    record.fields.push_back({QStringLiteral("Rent"), 0.0});
+    record.fields.push_back({QStringLiteral("Amount"), -0.5});
+    const ReportFill fill = FillReportTemplate(
+        Body(QStringLiteral("[{{Salary:moneyorblank}}][{{Rent:moneyorblank}}][{{Amount:moneyorblank}}]")),
+        record, QStringLiteral("t.rpt"));
+    ASSERT_TRUE(fill.html) << fill.problem.toStdString();
+    EXPECT_EQ(*fill.html, QStringLiteral("[100,000.00][][-0.50]"));
+}
+
+TEST(ReportFill, APartPrintsOnlyWhenItsFieldHoldsSomething) {
+    ReportRecord record = CompanyHouse(QStringLiteral("Thandi"));
+    record.fields.push_back({QStringLiteral("Rent"), 0.0});
+    record.fields.push_back({QStringLiteral("Power"), QString()});
+    const ReportFill fill = FillReportTemplate(
+        Body(QStringLiteral(
+            "<p>{{#TPName}}Name: {{TPName}}\n{{/TPName}}|{{#Rent}}rent {{Rent:money}}{{/Rent}}|"
+            "{{#Power}}power{{/Power}}|{{# Salary }}{{Salary:money}}{{/Salary}}</p>")),
+        record, QStringLiteral("t.rpt"));
+    ASSERT_TRUE(fill.html) << fill.problem.toStdString();
+    EXPECT_EQ(*fill.html, QStringLiteral("<p>Name: Thandi\n|||100,000.00</p>"));
+}
+
 TEST(ReportFill, EscapesEveryValueSoItPrintsAsTyped) {
     const ReportFill fill = FillReportTemplate(Body(QStringLiteral("<b>{{TPName}}</b>")),
                                                CompanyHouse(QStringLiteral("<b>Smith</b> & 'Sons' \"Ltd\"")),
@@ -107,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "not closed on line 2: \"{{Salary:money} and more\""},
         BadTemplate{"UnclosedBeforeAGoodOne", "<p>\n{{Salary:money <b>{{TPName}}</b>",
                     "not closed on line 3: \"{{Salary:money <b>"},
-        BadTemplate{"BrokenAfterAGoodOne", "{{Salary}}\n{{ 1x }}", "not understood on line 3: \"{{ 1x }}\""}),
+        BadTemplate{"BrokenAfterAGoodOne", "{{Salary}}\n{{ 1x }}", "not understood on line 3: \"{{ 1x }}\""},
+        BadTemplate{"PartNeverClosed", "{{#Salary}}{{Salary}}", "not understood"},
+        BadTemplate{"PartForAFieldNotInTable", "{{#Rate}}x{{/Rate}}", "part for the field \"Rate\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportTemplateHeader, NamesTheTableOnItsFirstLine) {

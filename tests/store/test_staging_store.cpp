@@ -129,6 +129,20 @@ TEST_F(StagingStoreTest, ANumberGivenForATextFieldIsStoredAsItsPlainText) {
     EXPECT_EQ(record.Value().Find(u"EDateNum")->value, QVariant(QStringLiteral("2.5")));
 }
 
+TEST_F(StagingStoreTest, AnEmptyTextIsStoredEmptyHoweverItWasMade) {
+    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                   CompanyHouseRecord(QStringLiteral("Someone"), 1.0)));
+    const StoreStatus written = WriteStagingRecord(
+        StagingPath(), QStringLiteral("CompHouse"),
+        {{QStringLiteral("TPName"), QString()}, {QStringLiteral("Furniture"), QStringLiteral("")}});
+    ASSERT_TRUE(written) << written.Error().detail.toStdString();
+    const auto record = ReadStagingRecord(StagingPath(), QStringLiteral("CompHouse"));
+    EXPECT_EQ(record.Value().Find(u"TPName")->value.toString(), QString());
+    EXPECT_EQ(record.Value().Find(u"Furniture")->value.toString(), QString());
+    EXPECT_EQ(Sql(StagingPath(), QStringLiteral("SELECT count(*) FROM CompHouse WHERE TPName = ''")),
+              QVariantList{1});
+}
+
 struct RefusedWrite {
     const char* name;
     QString table;

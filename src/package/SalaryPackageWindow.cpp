@@ -1,0 +1,406 @@
+#include "package/SalaryPackageWindow.h"
+
+#include "kit/FormBuilder.h"
+#include "kit/SettingsPanel.h"
+#include "package/RAExplainedPanel.h"
+#include "package/SalaryPackagePrint.h"
+#include "platform/BusyCursor.h"
+#include "platform/EntryFields.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace salvero {
+namespace {
+
+constexpr int OtherDetailLength = 50;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString WindowName(PackageWindow kind, PackagePeriod period) {
+    const bool annual = period == PackagePeriod::Annual;
+    if (kind == PackageWindow::Salvero)
+        return annual ? QStringLiteral("frmSalveroAnn") : QStringLiteral("frmSalveroMon");
+    return annual ? QStringLiteral("frmAmbrovelAnn") : QStringLiteral("frmAmbrovelMon");
+}
+
+const char* FirstRowCaption(PackageWindow kind, PackagePeriod period) {
+    if (kind == PackageWindow::Ambrovel)
+        return "Total package amount";
+    return period == PackagePeriod::Annual ? "Net annual salary required" : "Net monthly salary required";
+}
+
+// The "Setup" panel's rows, top to bottom.
+std::vector<SettingRow> SetupRows() {
+    return {
+        {SettingsField::PensionCont, "Employee pension contribution", "numPenContPerc", Unit::None, "%",
+         limits::PackagePercent},
+        {SettingsField::EmployerPenCont, "Employer's pension contribution", "numPenPercentage", Unit::None,
+         "%", limits::PackagePercent},
+        {SettingsField::EmployeeUIF, "Employee UIF portion", "numEmpEUIF", Unit::None, "%",
+         limits::PackagePercent},
+        {SettingsField::EmployerUIF, "Employer UIF portion", "numEmpRUIF", Unit::None, "%",
+         limits::PackagePercent},
+        {SettingsField::UIFLimit, "UIF monthly limit", "numUIFLimit", Unit::Rand, nullptr,
+         limits::PackageUIFLimit},
+        {SettingsField::SkillLevy, "Skills levy", "numSkillPercent", Unit::None, "%", limits::PackagePercent},
+        {SettingsField::ProvCont, "Employee provident contribution", "numProvContPerc", Unit::None, "%",
+         limits::PackagePercent},
+        {SettingsField::EmployerProvCont, "Employer's provident contribution", "numCCProvContPerc",
+         Unit::None, "%", limits::PackagePercent},
+    };
+}
+
+void CopySettings(const Settings& from, PackageInput& to) {
+    to.PensionCont = from.PensionCont;
+    to.EmployerPenCont = from.EmployerPenCont;
+    to.EmployeeUIF = from.EmployeeUIF;
+    to.EmployerUIF = from.EmployerUIF;
+    to.SkillLevy = from.SkillLevy;
+    to.ProvCont = from.ProvCont;
+    to.EmployerProvCont = from.EmployerProvCont;
+    to.UIFLimit = from.UIFLimit;
+}
+
+QString Indexed(const char* name, std::size_t i) {
+    return QLatin1String(name) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
+}
+
+} // namespace
+
+SalaryPackageWindow::SalaryPackageWindow(const WindowServices& services, PackageWindow kind,
+                                         PackagePeriod period, QWidget* parent)
+    : CalculatorWindow(services, parent), m_kind(kind), m_period(period) {
+    setObjectName(WindowName(kind, period));
+    BuildRows();
+    BuildPanels();
+
+    // Opening: the eight settings from the store (a store that cannot be read is told, and the window
+    // goes on with the values shown); every entry and result 0, the directive "No". Nothing is calculated.
+    m_setup->Load(Store().SettingsDatabasePath, Presenter());
+    CopySettings(m_setup->Values(), m_input);
+    ShowResults();
+    ConnectEntries();
+
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_calculate, &QPushButton::clicked, this, &SalaryPackageWindow::Calculate);
+    connect(m_settings, &QPushButton::clicked, this, &SalaryPackageWindow::ShowSettingsPanel);
+    connect(m_raExplained, &QPushButton::clicked, this, &SalaryPackageWindow::ShowRAExplained);
+    PrintPanelOptions options;
+    options.nameLabel = QStringLiteral("Taxpayer's name :(max50Chrs.");
+    EnablePrinting(m_print, options, QStringLiteral("rptMainPrint"),
+                   Buttons({m_ok, m_calculate, m_settings, m_raExplained}));
+}
+
+SalaryPackageWindow::~SalaryPackageWindow() = default;
+
+// A field of the "Cost to company" column: an entry of its own, or a figure the window writes.
+DecimalField* SalaryPackageWindow::CostField(const char* name, bool input) {
+    auto* field = new DecimalField(this);
+    field->setObjectName(QLatin1String(name));
+    field->SetDecimals(2);
+    field->SetRange(limits::PackageAmount.Minimum, limits::PackageAmount.Maximum);
+    field->SetResultDisplay(!input);
+    field->setFixedWidth(m_first->minimumWidth());
+    return field;
+}
+
+void SalaryPackageWindow::BuildRows() {
+    const bool ambrovel = m_kind == PackageWindow::Ambrovel;
+    FormBuilder form(*this);
+    m_age = form.Whole("Taxpayer's age", "numAge", limits::Age);
+    m_first =
+        form.Amount(FirstRowCaption(m_kind, m_period), "numNetMonSalReq", limits::PackageAmount, Unit::Rand);
+    if (ambrovel) {
+        m_ccFirst = CostField("numCCNetMonSalReq", false);
+        form.Beside(m_ccFirst, 0, Unit::Rand);
+    }
+    m_compCar = form.Amount("Company car value", "numCompCar", limits::PackageAmount, Unit::Rand);
+    m_ccCompCar = CostField("numCCCompCar", true);
+    form.Beside(m_ccCompCar, 0, Unit::Rand);
+    m_travAll = form.Amount("Travel allowance", "numTravAll", limits::PackageAmount, Unit::Rand);
+    m_ccTravAll = CostField("numCCTravAll", false);
+    form.Beside(m_ccTravAll, 0, Unit::Rand);
+    m_medAid = form.Amount("Medical aid contributions", "numMedAidCont", limits::PackageAmount, Unit::Rand);
+    m_ccMedAid = CostField("numCCMedAidCont", true);
+    form.Beside(m_ccMedAid, 0, Unit::Rand);
+    m_pMems = form.Whole("Principal member & first beneficiary", "numPMems", limits::PrincipalMembersField,
+                         Unit::None, "(R625pm each)");
+    m_addBens = form.Whole("Number of additional beneficiaries ", "numAddBens",
+                           limits::AdditionalBeneficiaries, Unit::None, "(R380pm each)");
+    m_oTaxFB = form.Amount("Other taxable f/benefits", "numOTaxFB", limits::PackageAmount, Unit::Rand);
+    m_ccOTaxFB = CostField("numCCOTaxFB", false);
+    form.Beside(m_ccOTaxFB, 0, Unit::Rand);
+    m_penDeduct = form.Result("Pension deducted", "numPenDeduct", Unit::Rand);
+    m_ccPenDeduct = CostField("numCCPenDeduct", false);
+    form.Beside(m_ccPenDeduct, 0, Unit::Rand);
+    m_provFund = form.Result("Provident fund", "numProvFund", Unit::Rand);
+    m_ccProvFund = CostField("numCCProvFund", false);
+    form.Beside(m_ccProvFund, 0, Unit::Rand);
+    // The directive's answer beside the caption, the amount in the column of amounts below it.
+    m_directive = form.Options("R/A ded. (directive?)", {"Option3(0)", "&No"}, {"Option3(1)", "&Yes"});
+    form.Caption()->setObjectName(QStringLiteral("lblRADeduct"));
+    m_raDeduct = form.Amount("", "numRADeduct", limits::PackageAmount, Unit::Rand);
+    m_medDeduct = form.Amount("Medical deductions", "numMedDeduct", limits::PackageAmount, Unit::Rand);
+    m_uif = form.Result("UIF contribution", "numUIFCont", Unit::Rand);
+    m_ccUif = CostField("numCCUIFCont", false);
+    form.Beside(m_ccUif, 0, Unit::Rand);
+    // A caption only in the main column; the levy is the employer's.
+    form.Note("Skills levy", "lblSkillLevy");
+    m_ccSkillLev = CostField("numCCSkillLev", false);
+    form.Beside(m_ccSkillLev, 0, Unit::Rand);
+    m_tax = form.Result("Tax deduction", "numTaxDeduct", Unit::Rand);
+    QLabel* heading = form.Note("Other Expenses :", "lblOtherExpenses");
+    QFont underlined = heading->font();
+    underlined.setUnderline(true);
+    heading->setFont(underlined);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QByteArray amountName = Indexed("numOtherDet", i).toLatin1();
+        m_otherAmount[i] = form.Amount("", amountName.constData(), limits::PackageAmount, Unit::Rand);
+        m_otherText[i] = new TextField(this);
+        m_otherText[i]->setObjectName(Indexed("txtOtherDet", i));
+        m_otherText[i]->SetMaxLength(OtherDetailLength);
+        form.InCaptionColumn(m_otherText[i]);
+        m_otherCC[i] = CostField(Indexed("numOtherDetCC", i).toLatin1().constData(), true);
+        form.Beside(m_otherCC[i], 0, Unit::Rand);
+    }
+    m_grossSal = form.Result(m_kind == PackageWindow::Salvero ? "Gross salary" : "Net salary(take-home)",
+                             "numGrossSal", Unit::Rand);
+    m_totCostComp = form.Result("Total cost to company R", "numTotCostComp");
+
+    // The once-off part: on the line of the total, after it, and on the line below.
+    QGridLayout* grid = form.Grid();
+    int totalRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(m_totCostComp), &totalRow, &column, &rowSpan, &columnSpan);
+    m_onceOffPart = new QWidget(this);
+    m_onceOffPart->setObjectName(QStringLiteral("fraOnceOff"));
+    auto* onceOffLine = new QHBoxLayout(m_onceOffPart);
+    onceOffLine->setContentsMargins(0, 0, 0, 0);
+    auto* onceOffText = new QLabel(QStringLiteral("(plus a \"once-off\" cost of R"), m_onceOffPart);
+    onceOffText->setObjectName(QStringLiteral("lblOnceOff"));
+    m_onceOff = new DecimalField(m_onceOffPart);
+    m_onceOff->setObjectName(QStringLiteral("numOnceOff"));
+    m_onceOff->SetResultDisplay(true);
+    m_onceOff->setFixedWidth(m_first->minimumWidth());
+    onceOffLine->addWidget(onceOffText);
+    onceOffLine->addWidget(m_onceOff);
+    onceOffLine->addStretch();
+    grid->addWidget(m_onceOffPart, totalRow, column + 1, 1, -1);
+    m_onceOffNote = new QLabel(
+        QStringLiteral("for the company car and this does not include fuel, maintenance etc)."), this);
+    m_onceOffNote->setObjectName(QStringLiteral("lblOnceOffNote"));
+    grid->addWidget(m_onceOffNote, totalRow + 1, 0, 1, -1, Qt::AlignRight);
+    m_onceOffPart->hide();
+    m_onceOffNote->hide();
+
+    // The "Cost to company" frame around its column, from the first row to the last other expense.
+    int ccRow = 0, ccColumn = 0, lastRow = 0;
+    grid->getItemPosition(grid->indexOf(m_ccCompCar), &ccRow, &ccColumn, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(m_otherCC[3]), &lastRow, &column, &rowSpan, &columnSpan);
+    m_costFrame = new QGroupBox(QStringLiteral("Cost to company"), this);
+    m_costFrame->setObjectName(QStringLiteral("fraCostToCompany"));
+    grid->addWidget(m_costFrame, 0, ccColumn - 1, lastRow + 1, 3);
+    grid->setColumnMinimumWidth(ccColumn + 1, 6);
+    m_costFrame->lower();
+
+    const auto buttons = form.Buttons({{"cmdOK", "&OK"},
+                                       {"cmdCalculate", "&Calculate"},
+                                       {"cmdSettings", "&Settings"},
+                                       {"cmdRAExplained", "&R/A Explained"},
+                                       {"cmdPrint", "&Print"}});
+    m_ok = buttons[0];
+    m_calculate = buttons[1];
+    m_settings = buttons[2];
+    m_raExplained = buttons[3];
+    m_print = buttons[4];
+    m_calculate->setDefault(true);
+    // Entries and results in one width, so that the amounts of a column end in one line: room for the
+    // largest result (a gross salary of some 200 million with its cents).
+    const int amountWidth = fontMetrics().horizontalAdvance(QString(13, QLatin1Char('0'))) + 16;
+    for (DecimalField* field : findChildren<DecimalField*>())
+        field->setFixedWidth(amountWidth);
+    Finish(form);
+}
+
+void SalaryPackageWindow::BuildPanels() {
+    m_setup = new SettingsPanel(this, SetupRows());
+    connect(m_setup, &SettingsPanel::okClicked, this, &SalaryPackageWindow::OnSettingsOk);
+    m_raPanel = new RAExplainedPanel(this);
+    connect(m_raPanel, &RAExplainedPanel::okClicked, this, [this] { HidePanel(m_raPanel); });
+}
+
+// Every entry goes into PackageInput the moment it changes; the copies into the cost-to-company column
+// follow their fields.
+void SalaryPackageWindow::ConnectEntries() {
+    const auto amount = [this](DecimalField* field, double PackageInput::*member) {
+        connect(field, &DecimalField::valueChanged, this, [this, member](double v) { m_input.*member = v; });
+    };
+    connect(m_age, &WholeNumberField::valueChanged, this, [this](std::int64_t v) {
+        // Whole years; the field holds no fraction to round.
+        m_input.Age = static_cast<std::int16_t>(v);
+    });
+    amount(m_first, m_kind == PackageWindow::Salvero ? &PackageInput::NetReq : &PackageInput::Package);
+    if (m_ccFirst)
+        connect(m_first, &DecimalField::valueChanged, m_ccFirst, &DecimalField::SetValue);
+    amount(m_compCar, &PackageInput::CompCar);
+    amount(m_ccCompCar, &PackageInput::CompCarCC);
+    amount(m_travAll, &PackageInput::TravAll);
+    connect(m_travAll, &DecimalField::valueChanged, m_ccTravAll, &DecimalField::SetValue);
+    amount(m_medAid, &PackageInput::MedAidCont);
+    amount(m_ccMedAid, &PackageInput::MedAidContCC);
+    connect(m_pMems, &WholeNumberField::valueChanged, this,
+            [this](std::int64_t v) { m_input.PMems = static_cast<double>(v); });
+    connect(m_addBens, &WholeNumberField::valueChanged, this,
+            [this](std::int64_t v) { m_input.AddBens = static_cast<double>(v); });
+    amount(m_oTaxFB, &PackageInput::OtherTaxFB);
+    connect(m_oTaxFB, &DecimalField::valueChanged, m_ccOTaxFB, &DecimalField::SetValue);
+    for (std::size_t i = 0; i < 4; ++i) {
+        connect(m_otherAmount[i], &DecimalField::valueChanged, this, [this, i](double v) {
+            m_input.SetOtherExp(i, v);
+            m_otherCC[i]->SetValue(v);
+        });
+    }
+    amount(m_raDeduct, &PackageInput::RAEntered);
+    connect(m_directive, &OptionPair::chosen, this,
+            [this](int index) { m_input.Directive = index == 1 ? "y" : "n"; });
+    amount(m_medDeduct, &PackageInput::MedDeduct);
+
+    const auto setting = [this](SettingsField which, double PackageInput::*member) {
+        connect(m_setup->Field(which), &DecimalField::valueChanged, this,
+                [this, member](double v) { m_input.*member = v; });
+    };
+    setting(SettingsField::PensionCont, &PackageInput::PensionCont);
+    setting(SettingsField::EmployerPenCont, &PackageInput::EmployerPenCont);
+    setting(SettingsField::EmployeeUIF, &PackageInput::EmployeeUIF);
+    setting(SettingsField::EmployerUIF, &PackageInput::EmployerUIF);
+    setting(SettingsField::UIFLimit, &PackageInput::UIFLimit);
+    setting(SettingsField::SkillLevy, &PackageInput::SkillLevy);
+    setting(SettingsField::ProvCont, &PackageInput::ProvCont);
+    setting(SettingsField::EmployerProvCont, &PackageInput::EmployerProvCont);
+}
+
+// Calculate: the nine steps of the package windows.
+bool SalaryPackageWindow::OnCalculate() {
+    std::optional<Message> stopped;
+    {
+        const BusyCursor busy;
+        if (m_input.PMems > 2.0) {
+            Presenter().Show(this,
+                             {Text(PrincipalMembersMessage), {}, MessageIcon::None, MessageButtons::Ok});
+            m_pMems->SetValue(2);
+            m_input.PMems = 2.0;
+        }
+        m_calculated = CalculatePackage(m_kind, m_period, m_input, m_result);
+        const std::string_view why = PackageStopMessage(m_calculated.Stop);
+        if (!why.empty()) {
+            // The search's own limit is this program's message, not one of the calculation's.
+            const MessageIcon icon = m_calculated.Stop == PackageStop::NoSalaryReachesNet
+                                         ? MessageIcon::Warning
+                                         : MessageIcon::None;
+            stopped = Message{Text(why), {}, icon, MessageButtons::Ok};
+        }
+    }
+    if (stopped)
+        Presenter().Show(this, *stopped);
+    // The figures of this calculation, or the previous ones when it had no result.
+    ShowResults();
+    return true;
+}
+
+void SalaryPackageWindow::ShowResults() {
+    const PackageResult& r = m_result;
+    m_penDeduct->SetValue(r.PenDeduct);
+    m_ccPenDeduct->SetValue(r.PenDeductCC);
+    m_provFund->SetValue(r.ProvDeduct);
+    m_ccProvFund->SetValue(r.ProvDeductCC);
+    // The R/A field: the allowed deduction, which the next Calculate starts from; without a result the
+    // amount it held. The medical deductions as the calculation left them (cleared below 65).
+    m_raDeduct->SetValue(m_calculated.RADeduct);
+    m_medDeduct->SetValue(m_calculated.MedDeduct);
+    m_uif->SetValue(r.UIFCont);
+    m_ccUif->SetValue(r.UIFContCC);
+    m_ccSkillLev->SetValue(r.SkillLevAmt);
+    m_tax->SetValue(r.TaxDeduct);
+    m_grossSal->SetValue(m_calculated.GrossSal);
+    m_onceOff->SetValue(m_calculated.OnceOff);
+    m_onceOffPart->setVisible(m_calculated.OnceOff > 0.0);
+    m_onceOffNote->setVisible(m_calculated.OnceOff > 0.0);
+    m_totCostComp->SetValue(m_calculated.TotCostComp);
+}
+
+bool SalaryPackageWindow::PrepareToPrint() {
+    // The print panel comes to the front alone: an open explanation is closed, its figures being old now.
+    if (m_raPanel->isVisible())
+        HidePanel(m_raPanel);
+    Calculate();
+    return true;
+}
+
+PrintJob SalaryPackageWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
+    SalPackageSheet sheet;
+    sheet.Window = m_kind;
+    sheet.Period = m_period;
+    sheet.Input = m_input;
+    sheet.Result = m_result;
+    sheet.Calculated = m_calculated;
+    sheet.PackageCC = m_ccFirst ? m_ccFirst->Value() : 0.0;
+    sheet.TravAllCC = m_ccTravAll->Value();
+    sheet.OtherTaxFBCC = m_ccOTaxFB->Value();
+    for (std::size_t i = 0; i < 4; ++i) {
+        sheet.OtherExpCC[i] = m_otherCC[i]->Value();
+        sheet.OtherExpText[i] = m_otherText[i]->Value();
+    }
+    sheet.TaxpayerName = employeeName;
+    const SalPackagePrintout& printout = SalPackagePrintoutFor(m_kind, m_period);
+    return {QLatin1String(SalPackageTable), SalPackageRecord(sheet), QLatin1String(printout.Template),
+            QLatin1String(printout.PreviewTitle)};
+}
+
+// ---- panels ----
+
+std::vector<QWidget*> SalaryPackageWindow::Buttons(std::initializer_list<CommandButton*> buttons) const {
+    return {buttons.begin(), buttons.end()};
+}
+
+void SalaryPackageWindow::PlaceOverWindow(QWidget* panel) {
+    panel->adjustSize();
+    const QSize size = panel->sizeHint().expandedTo(panel->minimumSizeHint()).boundedTo(this->size());
+    panel->setGeometry(
+        QRect(QPoint((width() - size.width()) / 2, std::max(4, (height() - size.height()) / 3)), size));
+}
+
+void SalaryPackageWindow::ShowSettingsPanel() {
+    if (m_raPanel->isVisible())
+        HidePanel(m_raPanel);
+    PlaceOverWindow(m_setup);
+    ShowPanel(m_setup, Buttons({m_ok, m_raExplained, m_calculate, m_settings, m_print}));
+    m_setup->Lines().front().front()->setFocus(Qt::TabFocusReason);
+}
+
+// O&K: the eight settings stored (a store that cannot be written is told; the window goes on with the
+// values shown), the panel hidden, then Calculate with them.
+void SalaryPackageWindow::OnSettingsOk() {
+    m_setup->Save(Store().SettingsDatabasePath, Presenter());
+    CopySettings(m_setup->Values(), m_input);
+    HidePanel(m_setup);
+    QApplication::processEvents();
+    Calculate();
+}
+
+void SalaryPackageWindow::ShowRAExplained() {
+    m_raPanel->ShowFigures(m_result, m_period);
+    PlaceOverWindow(m_raPanel);
+    ShowPanel(m_raPanel);
+    m_raPanel->OkButton()->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace salvero
