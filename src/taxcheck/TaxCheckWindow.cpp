@@ -63,12 +63,8 @@ void TaxCheckWindow::FinishTaxCheck(FormBuilder& form) {
         // A failed read is told; the window works with the 0s the panel then shows.
         m_setup->Load(Store().SettingsDatabasePath, Presenter());
         connect(m_settingsButton, &QPushButton::clicked, this, &TaxCheckWindow::ShowSetup);
+        // O&K, or Enter in a setting (the panel's own rule, as in a dialog).
         connect(m_setup, &SettingsPanel::okClicked, this, &TaxCheckWindow::OnSetupOk);
-        // Enter in a setting confirms the panel, as in a dialog.
-        for (const auto& line : m_setup->Lines())
-            for (QWidget* widget : line)
-                if (auto* field = qobject_cast<EntryField*>(widget))
-                    connect(field, &EntryField::enterPressed, m_setup->OkButton(), &QPushButton::click);
     }
 }
 
