@@ -317,7 +317,41 @@ QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
     }
     if (info->cascade)
         m_mdiArea->cascadeSubWindows();
+    MakeRoomFor(child);
     return child->Content();
+}
+
+// A calculator taller or wider than the main window's working area would open cut off behind a scroll
+// bar: the main window grows to show it whole, as far as the screen allows, and stays on the screen.
+void MainWindow::MakeRoomFor(QMdiSubWindow* child) {
+    const QSize area = m_mdiArea->viewport()->size();
+    const QRect frame = child->geometry();
+    const int wider = std::max(0, frame.right() + 1 - area.width());
+    const int taller = std::max(0, frame.bottom() + 1 - area.height());
+    if (wider == 0 && taller == 0)
+        return;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect desk = s ? s->availableGeometry() : QRect();
+    QSize wanted = size() + QSize(wider, taller);
+    if (desk.isValid()) {
+        // The desktop's title bar and border around the window.
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom());
+        wanted = wanted.boundedTo(desk.size().shrunkBy(border));
+    }
+    resize(wanted);
+    if (desk.isValid()) {
+        QRect placed = frameGeometry();
+        if (!desk.contains(placed)) {
+            placed.moveRight(std::min(placed.right(), desk.right()));
+            placed.moveBottom(std::min(placed.bottom(), desk.bottom()));
+            placed.moveLeft(std::max(placed.left(), desk.left()));
+            placed.moveTop(std::max(placed.top(), desk.top()));
+            move(placed.topLeft());
+        }
+    }
 }
 
 QStringList MainWindow::InitialiseOrder() {

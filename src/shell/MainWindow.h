@@ -80,6 +80,7 @@ private:
     void FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const;
     ChildWindow* OpenChild(const QString& windowName) const;
     void PlaceAtStartup(QMdiSubWindow* frame);
+    void MakeRoomFor(QMdiSubWindow* child);
     void ShowHelpNotice();
     bool CloseAllChildren();
     WindowServices Services();

@@ -190,6 +190,24 @@ TEST_F(ShellTest, OpeningShowsTheHourglassAndRestoresTheArrow) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A calculator larger than the main window's working area opens whole: the main window grows for it.
+TEST_F(ShellTest, TheMainWindowGrowsToShowATallCalculatorWhole) {
+    ShowMainWindow();
+    CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(QStringLiteral("mnuDaily"));
+    info.factory = [](const WindowServices&, SharedState&) {
+        auto* tall = new QWidget;
+        tall->setFixedSize(300, 540);
+        return tall;
+    };
+    m_window->Registry().Register(info);
+    ASSERT_LT(m_window->MdiArea()->viewport()->height(), 540);
+    m_window->OpenCalculator(QStringLiteral("mnuDaily"));
+    QMdiSubWindow* frame = m_window->SubWindowOf(QStringLiteral("frmDaily"));
+    ASSERT_NE(frame, nullptr);
+    const QRect area = m_window->MdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(frame->geometry())) << area.height() << " " << frame->geometry().bottom();
+}
+
 TEST_F(ShellTest, WindowGetsTheServicesOfTheProgram) {
     ShowMainWindow();
     const WindowServices* seen = nullptr;
