@@ -1,5 +1,9 @@
 #include "cli/Calculator.h"
 
+#include "cli/SettingsFile.h"
+
+#include <algorithm>
+
 #include <optional>
 #include <stdexcept>
 
@@ -82,7 +86,20 @@ void Outcome::Set(std::string_view key, OutputValue value) {
 void Registry::Add(CalculatorDef def) {
     if (Find(def.name))
         throw std::logic_error("calculator registered twice: " + def.name);
+    for (auto& spec : def.inputs)
+        spec.fromSettings = std::find(SettingsFieldNames.begin(), SettingsFieldNames.end(), spec.key) !=
+                            SettingsFieldNames.end();
+    for (const auto& s : def.shown)
+        if (std::find(def.outputs.begin(), def.outputs.end(), s.key) == def.outputs.end())
+            throw std::logic_error("calculator shows an output it does not declare: " + s.key);
     m_calculators.push_back(std::move(def));
+}
+
+Shown ShownAs(const CalculatorDef& calculator, std::size_t index) {
+    for (const auto& s : calculator.shown)
+        if (s.key == calculator.outputs[index])
+            return s.shown;
+    return Shown::TwoDecimals;
 }
 
 const CalculatorDef* Registry::Find(std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "cli/JsonLine.h"
 
+#include <cmath>
+
 namespace salvero::cli {
 namespace {
 
@@ -13,7 +15,11 @@ public:
     bool boolean(bool v) override { return Scalar(json(v)); }
     bool number_integer(number_integer_t v) override { return Scalar(json(v)); }
     bool number_unsigned(number_unsigned_t v) override { return Scalar(json(v)); }
-    bool number_float(number_float_t v, const string_t& /*text*/) override { return Scalar(json(v)); }
+    bool number_float(number_float_t v, const string_t& /*text*/) override {
+        if (!std::isfinite(v) && m_capturing && m_root == &m_line.id)
+            Note(JsonLine::Problem::IdNumberTooLarge);
+        return Scalar(json(v));
+    }
     bool string(string_t& v) override { return Scalar(json(std::move(v))); }
     bool binary(binary_t& /*v*/) override { return Scalar(json()); }
 
@@ -27,10 +33,15 @@ public:
             m_pendingKey = std::move(k);
             return true;
         }
-        if (m_depth == 1)
+        if (m_depth == 1) {
+            const int seen = k == "id" ? 1 : k == "calculator" ? 2 : k == "inputs" ? 4 : 0;
+            if (seen & m_topSeen)
+                NoteKey(JsonLine::Problem::DuplicateKey, k);
+            m_topSeen |= seen;
             m_topKey = std::move(k);
-        else
+        } else {
             m_inputKey = std::move(k);
+        }
         return true;
     }
 
@@ -44,6 +55,13 @@ private:
     void Note(JsonLine::Problem problem) {
         if (m_line.problem == JsonLine::Problem::None)
             m_line.problem = problem;
+    }
+
+    void NoteKey(JsonLine::Problem problem, const std::string& key) {
+        if (m_line.problem == JsonLine::Problem::None) {
+            m_line.problem = problem;
+            m_line.key = key;
+        }
     }
 
     // Where the value that starts now belongs; false when the line cannot be a case at all.
@@ -77,9 +95,7 @@ private:
                 StartCapture(&m_scratch);
             }
         } else {
-            if (m_line.problem == JsonLine::Problem::None)
-                m_line.unknownKey = m_topKey;
-            Note(JsonLine::Problem::UnknownKey);
+            NoteKey(JsonLine::Problem::UnknownKey, m_topKey);
             StartCapture(&m_scratch);
         }
         return true;
@@ -101,6 +117,8 @@ private:
             parent.push_back(std::move(value));
             return &parent.back();
         }
+        if (parent.contains(m_pendingKey))
+            NoteKey(JsonLine::Problem::DuplicateKey, m_pendingKey);
         json& slot = parent[m_pendingKey];
         slot = std::move(value);
         return &slot;
@@ -122,6 +140,11 @@ private:
     }
 
     bool Open(json::value_t type) {
+        // Deeply nested values are refused before anything recursive (a copy, a text) meets them.
+        if (m_depth + static_cast<int>(m_stack.size()) >= JsonLine::MaxDepth) {
+            Note(JsonLine::Problem::TooDeep);
+            return false;
+        }
         if (!m_capturing) {
             if (!Begin(type))
                 return false;
@@ -155,6 +178,7 @@ private:
     int m_depth = 0; // containers of the line itself that are open: 1 the line, 2 its inputs
     bool m_inInputs = false;
     bool m_enteringInputs = false;
+    int m_topSeen = 0; // which of id (1), calculator (2) and inputs (4) the line has named
     std::string m_topKey;
     std::string m_inputKey;
 
@@ -169,7 +193,7 @@ private:
 
 void JsonLine::Clear() {
     problem = Problem::None;
-    unknownKey.clear();
+    key.clear();
     hasId = false;
     id = nullptr;
     calculator.clear();
@@ -182,7 +206,10 @@ bool ReadJsonLine(std::string_view text, JsonLine& line) {
     const bool ok = json::sax_parse(text.begin(), text.end(), &events);
     if (!ok && line.problem == JsonLine::Problem::None)
         line.problem = JsonLine::Problem::Malformed;
-    if (line.problem == JsonLine::Problem::Malformed || line.problem == JsonLine::Problem::NotObject)
+    // An id read only in part, or not at all, is not copied back.
+    using P = JsonLine::Problem;
+    if (line.problem == P::Malformed || line.problem == P::NotObject || line.problem == P::TooDeep ||
+        line.problem == P::IdNumberTooLarge)
         line.hasId = false;
     return line.problem == JsonLine::Problem::None;
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // The four tax-check windows without their windows. Every line is a freshly opened window: dates and
-// work-week days as the window starts with them, amounts 0, and the contribution settings (which the
-// window reads from the settings store) from the line itself, 0 when left out.
+// work-week days as the window starts with them, amounts 0, and the contribution settings the line leaves
+// out as the window reads them from the settings store.
 namespace salvero::cli {
 namespace {
 
@@ -100,6 +100,7 @@ void AddAnnual(Registry& registry) {
             out.Set("Total", v.Total);
             out.Set("Med", v.Med);
         },
+        {{"Med", Shown::Whole}},
     });
 }
 
@@ -129,6 +130,8 @@ void AddMonthly(Registry& registry) {
             out.Set("TaxableTravelAllowance", v.TaxableTravelAllowance);
             SetContributionOutputs(v, out);
         },
+        // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole Rand.
+        {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::Whole}},
     });
 }
 
@@ -156,6 +159,7 @@ void AddWeekly(Registry& registry) {
             }
             SetContributionOutputs(v, out);
         },
+        {{"Med", Shown::Whole}},
     });
 }
 
@@ -174,6 +178,7 @@ void AddDaily(Registry& registry) {
             CalculateDailyCheck(v, SettingsOf(in));
             SetContributionOutputs(v, out);
         },
+        {{"Med", Shown::Whole}}, // the medical aid field takes whole Rand
     });
 }
 

@@ -128,6 +128,7 @@ void RegisterVehicleCalculators(Registry& registry) {
             }
             out.Set("DeductionClaim", r.DeductionClaim);
         },
+        {{"PeriodDays", Shown::Whole}},
     });
 
     registry.Add({
@@ -154,6 +155,13 @@ void RegisterVehicleCalculators(Registry& registry) {
             out.Set("TaxCommitment3", w.TaxCommitment3);
             out.Set("DeductionClaim", v.Result.DeductionClaim);
         },
+        // The window's fields show Int of each figure; the claim is not one of its fields.
+        {{"PresentTaxCommitment", Shown::WholeFloored},
+         {"CarTaxableAmount1", Shown::WholeFloored},
+         {"CarTaxableAmount2", Shown::WholeFloored},
+         {"TaxCommitment1", Shown::WholeFloored},
+         {"TaxCommitment2", Shown::WholeFloored},
+         {"TaxCommitment3", Shown::WholeFloored}},
     });
 
     registry.Add({
