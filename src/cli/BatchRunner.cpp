@@ -327,7 +327,9 @@ std::optional<std::string> LineProblemText(const JsonLine& line) {
     case P::UnknownKey:
         return "unknown key " + Quoted(line.key) + " (a line holds \"id\", \"calculator\" and \"inputs\")";
     case P::InputsNotObject: return "\"inputs\" must be a JSON object";
-    case P::IdNumberTooLarge: return "the id holds a number too large to copy back";
+    case P::NumberTooLarge:
+        return (line.key.empty() ? std::string("a number") : line.key) + " is " + line.token +
+               ", too large for any field";
     }
     return "malformed JSON";
 }

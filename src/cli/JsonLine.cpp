@@ -1,6 +1,5 @@
 #include "cli/JsonLine.h"
 
-#include <cmath>
 
 namespace salvero::cli {
 namespace {
@@ -15,11 +14,7 @@ public:
     bool boolean(bool v) override { return Scalar(json(v)); }
     bool number_integer(number_integer_t v) override { return Scalar(json(v)); }
     bool number_unsigned(number_unsigned_t v) override { return Scalar(json(v)); }
-    bool number_float(number_float_t v, const string_t& /*text*/) override {
-        if (!std::isfinite(v) && m_capturing && m_root == &m_line.id)
-            Note(JsonLine::Problem::IdNumberTooLarge);
-        return Scalar(json(v));
-    }
+    bool number_float(number_float_t v, const string_t& /*text*/) override { return Scalar(json(v)); }
     bool string(string_t& v) override { return Scalar(json(std::move(v))); }
     bool binary(binary_t& /*v*/) override { return Scalar(json()); }
 
@@ -45,9 +40,18 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*ex*/) override {
-        m_line.problem = JsonLine::Problem::Malformed;
+    bool parse_error(std::size_t /*position*/, const std::string& token,
+                     const nlohmann::detail::exception& ex) override {
+        // The library refuses a number beyond the doubles (id 406, "number overflow") as a parse error.
+        if (ex.id == 406 && m_line.problem == JsonLine::Problem::None) {
+            m_line.problem = JsonLine::Problem::NumberTooLarge;
+            if (m_inInputs) // the input whose value holds the number
+                m_line.key = m_capturing && !m_line.inputs.empty() ? m_line.inputs.back().first : m_inputKey;
+            m_line.token = token.substr(0, 40);
+            return false;
+        }
+        if (m_line.problem != JsonLine::Problem::TooDeep)
+            m_line.problem = JsonLine::Problem::Malformed;
         return false;
     }
 
@@ -194,6 +198,7 @@ private:
 void JsonLine::Clear() {
     problem = Problem::None;
     key.clear();
+    token.clear();
     hasId = false;
     id = nullptr;
     calculator.clear();
@@ -209,7 +214,7 @@ bool ReadJsonLine(std::string_view text, JsonLine& line) {
     // An id read only in part, or not at all, is not copied back.
     using P = JsonLine::Problem;
     if (line.problem == P::Malformed || line.problem == P::NotObject || line.problem == P::TooDeep ||
-        line.problem == P::IdNumberTooLarge)
+        line.problem == P::NumberTooLarge)
         line.hasId = false;
     return line.problem == JsonLine::Problem::None;
 }

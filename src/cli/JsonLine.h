@@ -21,14 +21,15 @@ struct JsonLine {
         CalculatorNotText,
         UnknownKey,        // a key of the line other than id, calculator and inputs (key)
         InputsNotObject,
-        IdNumberTooLarge,  // the id holds a number no double holds (1e400): it could not be copied back
+        NumberTooLarge,    // a number no double holds (1e400), anywhere in the line (key, token)
     };
     // Deep enough for any id a payroll gives, shallow enough that nothing built from the line (its copy,
     // its text) recurses far.
     static constexpr int MaxDepth = 64;
 
     Problem problem = Problem::None;
-    std::string key; // the key of an UnknownKey or DuplicateKey problem
+    std::string key;   // the key of an UnknownKey or DuplicateKey problem, the input of a NumberTooLarge
+    std::string token; // the number of a NumberTooLarge problem
     bool hasId = false;
     nlohmann::json id;
     std::string calculator;

@@ -76,13 +76,14 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInF
         return "cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
     sqlite3_busy_timeout(db.get(), 2000); // the program may be saving its settings at this moment
 
+    // The program's own field names, plain identifiers and never outside input. Not in double quotes: SQLite
+    // would read a quoted name that is no column as a text.
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < SettingsFieldNames.size(); ++i) {
-        sql += i ? ", \"" : "\"";
-        sql += SettingsFieldNames[i]; // the program's own field names, never outside input
-        sql += '"';
+        sql += i ? ", " : "";
+        sql += SettingsFieldNames[i];
     }
-    sql += " FROM \"Setup\" ORDER BY rowid LIMIT 1";
+    sql += " FROM Setup ORDER BY rowid LIMIT 1";
     sqlite3_stmt* rawStmt = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &rawStmt, nullptr) != SQLITE_OK)
         return "cannot read table Setup of " + path + ": " + sqlite3_errmsg(db.get());
