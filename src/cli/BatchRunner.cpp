@@ -628,7 +628,7 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
 
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (repeated(c)) {
-            AppendCsvField(buffer, header[c], delimiter);
+            AppendCsvField(buffer, header[c], delimiter, true);
             buffer += delimiter;
         }
     }

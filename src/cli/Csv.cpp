@@ -111,10 +111,11 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     return true;
 }
 
-void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
+void AppendCsvField(std::string& out, std::string_view field, char delimiter, bool header) {
     bool quote = false;
     for (const char c : field) {
-        if (c == delimiter || c == '"' || c == '\r' || c == '\n') {
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n' ||
+            (header && (c == ',' || c == ';' || c == '\t'))) {
             quote = true;
             break;
         }

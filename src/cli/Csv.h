@@ -55,7 +55,8 @@ private:
     Problem m_problem = Problem::None;
 };
 
-// Appends one field, quoted where it must be for the given separator.
-void AppendCsvField(std::string& out, std::string_view field, char delimiter = ',');
+// Appends one field, quoted where it must be for the given separator. A header field is quoted when it holds
+// any of the separators a header may use, so that the file's separator is found again when it is read.
+void AppendCsvField(std::string& out, std::string_view field, char delimiter = ',', bool header = false);
 
 } // namespace salvero::cli
