@@ -124,7 +124,8 @@ std::string CheckCsv(std::string_view input) {
                 header = false;
                 continue;
             }
-            const bool blank = reader.RecordProblem() == cli::CsvReader::Problem::None && fields.size() == 1 &&
+            const bool blank = reader.RecordProblem() == cli::CsvReader::Problem::None &&
+                               fields.size() == 1 &&
                                fields[0].find_first_not_of(" \t\r") == std::string::npos;
             records += blank ? 0 : 1;
         }

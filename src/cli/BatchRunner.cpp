@@ -97,17 +97,24 @@ std::optional<std::string> CheckChoice(const InputSpec& spec, const std::string&
 
 std::string KindName(const InputSpec& spec) {
     switch (spec.kind) {
-    case InputKind::Amount: return "a number";
-    case InputKind::Whole: return "a whole number";
-    case InputKind::Date: return "a date text dd/mm/yyyy";
-    case InputKind::Choice: return "one of " + ChoicesText(spec);
-    case InputKind::AmountList: return "an array of at most " + std::to_string(spec.maxItems) + " numbers";
+    case InputKind::Amount:
+        return "a number";
+    case InputKind::Whole:
+        return "a whole number";
+    case InputKind::Date:
+        return "a date text dd/mm/yyyy";
+    case InputKind::Choice:
+        return "one of " + ChoicesText(spec);
+    case InputKind::AmountList:
+        return "an array of at most " + std::to_string(spec.maxItems) + " numbers";
     }
     return {};
 }
 
 std::optional<std::string> ValueFromJson(const InputSpec& spec, const json& j, Inputs::Value& v) {
-    const auto wrongType = [&] { return spec.key + " must be " + KindName(spec) + ", not " + Quoted(j.dump()); };
+    const auto wrongType = [&] {
+        return spec.key + " must be " + KindName(spec) + ", not " + Quoted(j.dump());
+    };
     switch (spec.kind) {
     case InputKind::Amount:
     case InputKind::Whole:
@@ -159,9 +166,12 @@ std::optional<std::string> ValueFromText(const InputSpec& spec, const std::strin
     const auto wrongType = [&] { return spec.key + " must be " + KindName(spec) + ", not " + Quoted(text); };
     switch (spec.kind) {
     case InputKind::Amount:
-    case InputKind::Whole: return NumberFromText(spec, text, decimalComma, v.number);
-    case InputKind::Date: return CheckDate(spec, text, v.number);
-    case InputKind::Choice: return CheckChoice(spec, text, v.text);
+    case InputKind::Whole:
+        return NumberFromText(spec, text, decimalComma, v.number);
+    case InputKind::Date:
+        return CheckDate(spec, text, v.number);
+    case InputKind::Choice:
+        return CheckChoice(spec, text, v.text);
     case InputKind::AmountList: {
         v.list.clear();
         // A JSON array of numbers (one level: nothing nested is parsed), or amounts separated by semicolons.
@@ -177,7 +187,8 @@ std::optional<std::string> ValueFromText(const InputSpec& spec, const std::strin
         while (start <= text.size()) {
             const auto end = std::min(text.find(';', start), text.size());
             double x = 0;
-            if (auto e = NumberFromText(spec, std::string_view(text).substr(start, end - start), decimalComma, x))
+            if (auto e =
+                    NumberFromText(spec, std::string_view(text).substr(start, end - start), decimalComma, x))
                 return e;
             v.list.push_back(x);
             if (v.list.size() > spec.maxItems)
@@ -250,8 +261,9 @@ private:
                     if (auto e = CheckNumber(spec, v.number)) {
                         const std::string from =
                             m_options.settings.source.empty() ? "the settings" : m_options.settings.source;
-                        p->defaultErrors.emplace_back(i, "the setting in force (" + from + ") does not fit: " +
-                                                             *e + "; give " + spec.key + " in the line");
+                        p->defaultErrors.emplace_back(i, "the setting in force (" + from +
+                                                             ") does not fit: " + *e + "; give " + spec.key +
+                                                             " in the line");
                     }
                 }
             }
@@ -317,16 +329,22 @@ void AppendErrorLine(std::string& out, const json* id, std::int64_t line, std::s
 std::optional<std::string> LineProblemText(const JsonLine& line) {
     using P = JsonLine::Problem;
     switch (line.problem) {
-    case P::None: return std::nullopt;
-    case P::Malformed: return "malformed JSON";
-    case P::NotObject: return "a line must be a JSON object";
+    case P::None:
+        return std::nullopt;
+    case P::Malformed:
+        return "malformed JSON";
+    case P::NotObject:
+        return "a line must be a JSON object";
     case P::TooDeep:
         return "JSON nested more than " + std::to_string(JsonLine::MaxDepth) + " levels deep";
-    case P::DuplicateKey: return "key " + Quoted(line.key) + " given twice";
-    case P::CalculatorNotText: return "\"calculator\" must be a text";
+    case P::DuplicateKey:
+        return "key " + Quoted(line.key) + " given twice";
+    case P::CalculatorNotText:
+        return "\"calculator\" must be a text";
     case P::UnknownKey:
         return "unknown key " + Quoted(line.key) + " (a line holds \"id\", \"calculator\" and \"inputs\")";
-    case P::InputsNotObject: return "\"inputs\" must be a JSON object";
+    case P::InputsNotObject:
+        return "\"inputs\" must be a JSON object";
     case P::NumberTooLarge:
         return (line.key.empty() ? std::string("a number") : line.key) + " is " + line.token +
                ", too large for any field";
@@ -540,10 +558,14 @@ std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index) {
 
 std::string ShownText(double value, Shown shown) {
     switch (shown) {
-    case Shown::TwoDecimals: return FormatFixed(value, 2);
-    case Shown::Whole: return FormatFixed(value, 0);
-    case Shown::WholeFloored: return FormatFixed(std::floor(value), 0);
-    case Shown::TwoDecimalsNotBelowZero: return FormatFixed(value > 0.0 ? value : 0.0, 2);
+    case Shown::TwoDecimals:
+        return FormatFixed(value, 2);
+    case Shown::Whole:
+        return FormatFixed(value, 0);
+    case Shown::WholeFloored:
+        return FormatFixed(std::floor(value), 0);
+    case Shown::TwoDecimalsNotBelowZero:
+        return FormatFixed(value > 0.0 ? value : 0.0, 2);
     }
     return FormatFixed(value, 2);
 }
@@ -746,7 +768,8 @@ void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, s
             }
             out << "    " << std::left << std::setw(24) << spec.key << " " << what;
             if (!spec.help.empty())
-                out << "\n    " << std::setw(24) << "" << " " << spec.help;
+                out << "\n    " << std::setw(24) << ""
+                    << " " << spec.help;
             out << "\n";
         }
         out << "  outputs:\n";
@@ -756,10 +779,17 @@ void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, s
             if (csvName != calc.outputs[i])
                 out << " (CSV column " << csvName << ")";
             switch (ShownAs(calc, i)) {
-            case Shown::TwoDecimals: break;
-            case Shown::Whole: out << " (--display: whole, as the window shows it)"; break;
-            case Shown::WholeFloored: out << " (--display: whole Rand, cut down, as the window shows it)"; break;
-            case Shown::TwoDecimalsNotBelowZero: out << " (--display: 0.00 when negative, as the window)"; break;
+            case Shown::TwoDecimals:
+                break;
+            case Shown::Whole:
+                out << " (--display: whole, as the window shows it)";
+                break;
+            case Shown::WholeFloored:
+                out << " (--display: whole Rand, cut down, as the window shows it)";
+                break;
+            case Shown::TwoDecimalsNotBelowZero:
+                out << " (--display: 0.00 when negative, as the window)";
+                break;
             }
             out << "\n";
         }
@@ -864,13 +894,13 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     std::optional<std::string> settingsError;
     if (!settingsFile.empty())
         settingsError = ReadSettingsFile(settingsFile, options.settings);
-    const std::string settingsLine = settingsError ? "cannot be read: " + *settingsError
-                                                   : options.settings.Describe();
+    const std::string settingsLine =
+        settingsError ? "cannot be read: " + *settingsError : options.settings.Describe();
 
     const Registry& registry = AllCalculators();
     if (help) {
-        stdOut << Usage << OptionsHelp << "\nSettings in force for the inputs a line leaves out: " << settingsLine
-               << "\n";
+        stdOut << Usage << OptionsHelp
+               << "\nSettings in force for the inputs a line leaves out: " << settingsLine << "\n";
         return 0;
     }
     if (list) {
@@ -897,7 +927,8 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     if (keepGiven && options.format != Format::Csv)
         return usageError("--keep names CSV columns: it goes with --format csv");
     if (csvCalc) {
-        // A kept column is one the tool leaves alone: never an input (that would be ignored) nor one it writes.
+        // A kept column is one the tool leaves alone: never an input (that would be ignored) nor one it
+        // writes.
         for (const auto& name : options.keep) {
             const bool input = std::any_of(csvCalc->inputs.begin(), csvCalc->inputs.end(),
                                            [&](const InputSpec& s) { return s.key == name; });

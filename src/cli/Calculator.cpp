@@ -32,7 +32,8 @@ InputSpec Date(std::string key, int earliest, int latest, std::string help, int 
     return s;
 }
 
-InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice, std::string help) {
+InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice,
+                 std::string help) {
     InputSpec s;
     s.key = std::move(key);
     s.kind = InputKind::Choice;
@@ -70,13 +71,15 @@ std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf
 } // namespace
 
 std::size_t Inputs::Index(std::string_view key) const {
-    if (auto i = FindFrom(*m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))
+    if (auto i = FindFrom(
+            *m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))
         return *i;
     throw std::logic_error("calculator reads an input it does not declare: " + std::string(key));
 }
 
 void Outcome::Set(std::string_view key, OutputValue value) {
-    if (auto i = FindFrom(*m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint)) {
+    if (auto i = FindFrom(
+            *m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint)) {
         m_values[*i] = std::move(value);
         return;
     }

@@ -39,7 +39,8 @@ struct InputSpec {
 InputSpec Amount(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
 InputSpec Whole(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
 InputSpec Date(std::string key, int earliest, int latest, std::string help, int defaultDay);
-InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice, std::string help);
+InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice,
+                 std::string help);
 InputSpec AmountList(std::string key, std::size_t maxItems, double min, double max, std::string help);
 
 // The same, with the range of the window field the input stands for.
@@ -54,9 +55,9 @@ inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, doub
 class Inputs {
 public:
     struct Value {
-        double number = 0.0;       // Amount, Whole, Date
-        std::string text;          // Choice
-        std::vector<double> list;  // AmountList
+        double number = 0.0;      // Amount, Whole, Date
+        std::string text;         // Choice
+        std::vector<double> list; // AmountList
     };
 
     Inputs(const std::vector<InputSpec>& specs, std::vector<Value> values)

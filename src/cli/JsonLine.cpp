@@ -1,6 +1,5 @@
 #include "cli/JsonLine.h"
 
-
 namespace salvero::cli {
 namespace {
 
@@ -135,7 +134,8 @@ private:
             if (!m_capturing)
                 return true;
         }
-        if (m_root == &m_scratch && m_stack.empty() && m_topKey == "calculator" && m_depth == 1 && value.is_string())
+        if (m_root == &m_scratch && m_stack.empty() && m_topKey == "calculator" && m_depth == 1 &&
+            value.is_string())
             m_line.calculator = value.get_ref<const std::string&>();
         Place(std::move(value));
         if (m_stack.empty())

@@ -16,12 +16,12 @@ struct JsonLine {
         None,
         Malformed,
         NotObject,
-        TooDeep,           // containers nested more than MaxDepth deep, anywhere in the line
-        DuplicateKey,      // a key given twice in one object, anywhere in the line (key)
+        TooDeep,      // containers nested more than MaxDepth deep, anywhere in the line
+        DuplicateKey, // a key given twice in one object, anywhere in the line (key)
         CalculatorNotText,
-        UnknownKey,        // a key of the line other than id, calculator and inputs (key)
+        UnknownKey, // a key of the line other than id, calculator and inputs (key)
         InputsNotObject,
-        NumberTooLarge,    // a number no double holds (1e400), anywhere in the line (key, token)
+        NumberTooLarge, // a number no double holds (1e400), anywhere in the line (key, token)
     };
     // Deep enough for any id a payroll gives, shallow enough that nothing built from the line (its copy,
     // its text) recurses far.

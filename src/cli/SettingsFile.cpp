@@ -99,9 +99,12 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInF
         const int column = static_cast<int>(i);
         const std::string field(SettingsFieldNames[i]);
         switch (sqlite3_column_type(stmt.get(), column)) {
-        case SQLITE_NULL: return "field " + field + " of table Setup in " + path + " is empty";
+        case SQLITE_NULL:
+            return "field " + field + " of table Setup in " + path + " is empty";
         case SQLITE_INTEGER:
-        case SQLITE_FLOAT: values[i] = sqlite3_column_double(stmt.get(), column); break;
+        case SQLITE_FLOAT:
+            values[i] = sqlite3_column_double(stmt.get(), column);
+            break;
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), column));
             const int size = sqlite3_column_bytes(stmt.get(), column);

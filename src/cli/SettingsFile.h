@@ -12,7 +12,7 @@ namespace salvero::cli {
 // The fields of table `Setup`, in the order the program reads them. Calculator inputs of these names take
 // their default from the settings in force.
 inline constexpr std::array<std::string_view, 8> SettingsFieldNames = {
-    "PensionCont", "EmployerPenCont", "EmployeeUIF", "EmployerUIF",
+    "PensionCont", "EmployerPenCont", "EmployeeUIF",      "EmployerUIF",
     "SkillLevy",   "ProvCont",        "EmployerProvCont", "UIFLimit"};
 
 struct SettingsInForce {

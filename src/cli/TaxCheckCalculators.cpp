@@ -39,7 +39,8 @@ std::vector<InputSpec> RandCentsAmounts(const char* period) {
         Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
         Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
         Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
-        Whole("Med", limits::TaxCheckMedicalWhole, "medical aid contributions (count from age 65), whole Rand"),
+        Whole("Med", limits::TaxCheckMedicalWhole,
+              "medical aid contributions (count from age 65), whole Rand"),
         Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
         Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
@@ -49,7 +50,8 @@ void AddSettings(std::vector<InputSpec>& inputs) {
     inputs.push_back(Amount("EmployeeUIF", limits::Percent, "setting \"Employee UIF portion\", percent"));
     inputs.push_back(Amount("EmployerUIF", limits::Percent, "setting \"Employer UIF portion\", percent"));
     inputs.push_back(Amount("SkillLevy", limits::Percent, "setting \"Skills levy\", percent"));
-    inputs.push_back(Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
+    inputs.push_back(
+        Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
 }
 
 ContributionSettings SettingsOf(const Inputs& in) {
@@ -130,7 +132,8 @@ void AddMonthly(Registry& registry) {
             out.Set("TaxableTravelAllowance", v.TaxableTravelAllowance);
             SetContributionOutputs(v, out);
         },
-        // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole Rand.
+        // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole
+        // Rand.
         {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::Whole}},
     });
 }
@@ -138,8 +141,8 @@ void AddMonthly(Registry& registry) {
 void AddWeekly(Registry& registry) {
     auto inputs = RandCentsAmounts("the week");
     inputs.push_back(Whole("Wn", limits::WorkWeekDays, "days of a normal work week", DefaultWorkWeekDays));
-    inputs.push_back(
-        Whole("Wt", limits::WorkWeekDays, "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
+    inputs.push_back(Whole("Wt", limits::WorkWeekDays,
+                           "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
     AddSettings(inputs);
     registry.Add({
         "weekly-check",

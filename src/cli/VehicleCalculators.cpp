@@ -18,8 +18,8 @@ void AddSlotInputs(std::vector<InputSpec>& specs, FieldLimit field) {
     specs.push_back(Whole("AccurateRecordsKept", 0, 1,
                           "\"Accurate record kept\": 0 No (deemed cost), 1 Yes (actual cost)"));
     specs.push_back(Whole("VehicleValue", field, "original value of vehicle, Rand"));
-    specs.push_back(Whole("AllowanceReceived", field,
-                          "allowance received, Rand; caps the claim (0: no allowance)"));
+    specs.push_back(
+        Whole("AllowanceReceived", field, "allowance received, Rand; caps the claim (0: no allowance)"));
     specs.push_back(Whole("CloseKmReading", field, "close km reading"));
     specs.push_back(Whole("OpenKmReading", field, "open km reading"));
     specs.push_back(Whole("BusinessKmRecorded", field, "business km from a log book (0: none kept)"));

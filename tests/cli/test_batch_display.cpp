@@ -49,15 +49,16 @@ TEST_P(BatchDisplay, WritesTheFigureAsTheWindowShowsIt) {
 INSTANTIATE_TEST_SUITE_P(
     EachCalculator, BatchDisplay,
     ::testing::Values(
-        DisplayCase{"tax-scale", R"({"TaxableIncome": 132000.01})", "ScaleTax", "23760.002500000002", "23760.00"},
+        DisplayCase{"tax-scale", R"({"TaxableIncome": 132000.01})", "ScaleTax", "23760.002500000002",
+                    "23760.00"},
         // A tiny negative figure shows as 0.00, never -0.00.
         DisplayCase{"tax-scale", R"({"TaxableIncome": -0.004})", "ScaleTax", "-0.00072", "0.00"},
         DisplayCase{"annual-check", R"({"Rem": 200000, "E": "31/08/2009"})", "PAYE", "47294.90410958904",
                     "47294.90"},
         DisplayCase{"annual-check", R"({"Age": 65, "Rem": 100000, "Med": 5000})", "Med", "5000", "5000"},
         DisplayCase{"monthly-check", R"({"Rem": 20000})", "TaxDeduction", "3542", "3542.00"},
-        DisplayCase{"monthly-check", R"({"Rem": 20000, "S": "16/04/2009", "E": "30/04/2009"})", "TaxDeduction",
-                    "5254.333333333333", "5254.33"},
+        DisplayCase{"monthly-check", R"({"Rem": 20000, "S": "16/04/2009", "E": "30/04/2009"})",
+                    "TaxDeduction", "5254.333333333333", "5254.33"},
         // The taxable 60 % of the travel allowance is shown in whole Rand.
         DisplayCase{"monthly-check", R"({"Trav": 1001})", "TaxableTravelAllowance", "600.6", "601"},
         DisplayCase{"monthly-check", R"({"Trav": 1004})", "TaxableTravelAllowance", "602.4", "602"},
@@ -65,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "28.795384615384613", "28.80"},
         DisplayCase{"daily-check", R"({"Rem": 800, "EmployerUIF": 1, "UIFLimit": 12478.5})", "UIFEmployer",
                     "7.487100000000001", "7.49"},
-        DisplayCase{"salvero-annual", R"({"Age": 40, "NetReq": 100000})", "GrossSal", "110053.72", "110053.72"},
-        DisplayCase{"salvero-annual", R"({"Age": 40, "NetReq": 100000})", "TrialSalary", "110054", "110054.00"},
+        DisplayCase{"salvero-annual", R"({"Age": 40, "NetReq": 100000})", "GrossSal", "110053.72",
+                    "110053.72"},
+        DisplayCase{"salvero-annual", R"({"Age": 40, "NetReq": 100000})", "TrialSalary", "110054",
+                    "110054.00"},
         DisplayCase{"ambrovel-annual", R"({"Age": 40, "Package": 300000, "CompCar": 250000})", "OnceOff",
                     "250000", "250000.00"},
         DisplayCase{"travel-allowance",
@@ -75,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"travel-allowance", R"({"VehicleValue": 150000, "CloseKmReading": 30000})", "PeriodDays",
                     "365", "365"},
         // The car comparison's fields show Int of each figure: 8244.54 shows 8244.
-        DisplayCase{"car-comparison", R"({"PresentTaxableIncome": 100003})", "PresentTaxCommitment", "8244.54",
-                    "8244"},
+        DisplayCase{"car-comparison", R"({"PresentTaxableIncome": 100003})", "PresentTaxCommitment",
+                    "8244.54", "8244"},
         DisplayCase{"car-comparison", R"({"PresentTaxableIncome": 100003, "ComparisonCarValue": 200001})",
                     "CarTaxableAmount1", "60000.30000000001", "60000"},
         DisplayCase{"company-car", R"({"CompCarValue": 150000, "MaintenancePaidBy": 2, "PeriodOfUse": 7})",

@@ -23,7 +23,8 @@ using nlohmann::json;
 using test::Batch;
 
 std::string Nested(int depth, const std::string& inner) {
-    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 std::string NestedObjects(int depth) {
@@ -39,12 +40,15 @@ struct HostileLine {
     const char* error; // part of the line's error; empty: the line is calculated
 };
 
-std::ostream& operator<<(std::ostream& os, const HostileLine& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const HostileLine& c) {
+    return os << c.name;
+}
 
 class BatchHostileLine : public ::testing::TestWithParam<HostileLine> {};
 
 TEST_P(BatchHostileLine, GivesItsErrorAndTheRunGoesOn) {
-    const std::string good = R"({"id": "good", "calculator": "tax-scale", "inputs": {"TaxableIncome": 100000}})";
+    const std::string good =
+        R"({"id": "good", "calculator": "tax-scale", "inputs": {"TaxableIncome": 100000}})";
     const auto run = Batch({}, good + "\n" + GetParam().line + "\n" + good + "\n");
     std::istringstream out(run.out);
     std::vector<json> answers;
@@ -81,11 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileLine{"HugeNumber", Tax + R"("inputs": {"TaxableIncome": 1e400}})",
                     "TaxableIncome is 1e400, too large for any field"},
         HostileLine{"HugeNumberAsId", Tax + R"("id": [1, -1E+400]})", "a number is -1E+400, too large"},
-        HostileLine{"HugeNumberInAList", R"({"calculator": "salvero-annual", "inputs": {"OtherExp": [1, 2e999]}})",
+        HostileLine{"HugeNumberInAList",
+                    R"({"calculator": "salvero-annual", "inputs": {"OtherExp": [1, 2e999]}})",
                     "OtherExp is 2e999, too large for any field"},
         HostileLine{"NegativeZero", Tax + R"("inputs": {"TaxableIncome": -0.0, "Age": -0}})", ""},
         HostileLine{"DeepId", Tax + "\"id\": " + Nested(100000, "1") + "}", "nested more than 64 levels"},
-        HostileLine{"DeepInput", Tax + R"("inputs": {"Age": )" + Nested(5000, "") + "}}", "nested more than 64"},
+        HostileLine{"DeepInput", Tax + R"("inputs": {"Age": )" + Nested(5000, "") + "}}",
+                    "nested more than 64"},
         // The first problem of a line is the one it reports.
         HostileLine{"DeepUnknownKey", Tax + R"("x": )" + Nested(5000, "") + "}", "unknown key \"x\""},
         HostileLine{"DeepObjects", Tax + R"("id": )" + NestedObjects(3000) + "}", "nested more than 64"},
@@ -99,27 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchHostile, ErrorTextNeverRepeatsAWholeLongValue) {
-    const auto run = Batch({}, Tax + R"("inputs": {"TaxableIncome": ")" + std::string(100000, '9') + "\"}}\n");
+    const auto run =
+        Batch({}, Tax + R"("inputs": {"TaxableIncome": ")" + std::string(100000, '9') + "\"}}\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_LT(run.out.size(), 400u);
 }
 
 TEST(BatchHostile, CsvQuoteLeftOpenIsThatRowsErrorAndTheRunGoesOn) {
     // A quoted field may hold a line break (row d); one never closed is the error of its row alone.
-    const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"},
-                           "id,TaxableIncome\n"
-                           "a,100000\n"
-                           "d,\"100\n000\"\n"
-                           "\"b,100000\n"
-                           "c,100000\n"
-                           "e,100000\n");
+    const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"}, "id,TaxableIncome\n"
+                                                                             "a,100000\n"
+                                                                             "d,\"100\n000\"\n"
+                                                                             "\"b,100000\n"
+                                                                             "c,100000\n"
+                                                                             "e,100000\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "id,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
-                       "a,100000,18000,9756,8244,,\r\n"
-                       "d,\"100\n000\",,,,,\"line 3: TaxableIncome must be a number, not \"\"100\\n000\"\"\"\r\n"
-                       ",,,,,,line 5: a quoted field is not closed\r\n"
-                       "c,100000,18000,9756,8244,,\r\n"
-                       "e,100000,18000,9756,8244,,\r\n");
+    EXPECT_EQ(run.out,
+              "id,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
+              "a,100000,18000,9756,8244,,\r\n"
+              "d,\"100\n000\",,,,,\"line 3: TaxableIncome must be a number, not \"\"100\\n000\"\"\"\r\n"
+              ",,,,,,line 5: a quoted field is not closed\r\n"
+              "c,100000,18000,9756,8244,,\r\n"
+              "e,100000,18000,9756,8244,,\r\n");
 }
 
 TEST(BatchHostile, CsvQuoteOpenOverManyLinesGivesUpAndReadsThemAgain) {
@@ -128,14 +135,15 @@ TEST(BatchHostile, CsvQuoteOpenOverManyLinesGivesUpAndReadsThemAgain) {
         input += "r" + std::to_string(i) + ",100000\n";
     const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"}, input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(",,,,,,line 2: a quoted field is not closed\r\nr0,100000,18000,"), std::string::npos);
+    EXPECT_NE(run.out.find(",,,,,,line 2: a quoted field is not closed\r\nr0,100000,18000,"),
+              std::string::npos);
     EXPECT_NE(run.out.find("r149,100000,18000,9756,8244,,\r\n"), std::string::npos);
 }
 
 TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
     const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"},
-                           std::string("TaxableIncome,Age\n1e400,1\n\xFF\xFE,1\n1\0,2\n", 39) + "nan,1\ninf,1\n" +
-                               std::string(MaxLineBytes + 10, '1') + "\n5,5\n");
+                           std::string("TaxableIncome,Age\n1e400,1\n\xFF\xFE,1\n1\0,2\n", 39) +
+                               "nan,1\ninf,1\n" + std::string(MaxLineBytes + 10, '1') + "\n5,5\n");
     EXPECT_EQ(run.status, 1);
     std::istringstream rows(run.out);
     std::vector<std::string> lines;
@@ -146,7 +154,8 @@ TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
     EXPECT_NE(lines[2].find("line 3: TaxableIncome must be a number, not \"\"\xEF\xBF\xBD\xEF\xBF\xBD\"\""),
               std::string::npos)
         << lines[2];
-    EXPECT_NE(lines[3].find("line 4: TaxableIncome must be a number, not \"\"1\\u0000\"\""), std::string::npos)
+    EXPECT_NE(lines[3].find("line 4: TaxableIncome must be a number, not \"\"1\\u0000\"\""),
+              std::string::npos)
         << lines[3];
     EXPECT_NE(lines[4].find("line 5: TaxableIncome must be a number"), std::string::npos);
     EXPECT_NE(lines[5].find("line 6: TaxableIncome must be a number"), std::string::npos);
@@ -155,7 +164,8 @@ TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
 }
 
 TEST(BatchHostile, OutputFileIsWholeOrNotThere) {
-    const auto dir = std::filesystem::temp_directory_path() / ("salvero-batch-hostile-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("salvero-batch-hostile-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto out = (dir / "missing-folder" / "answers.jsonl").string();
     const auto run = Batch({"--output", out}, Tax + "}\n");

@@ -50,7 +50,8 @@ protected:
     fs::path m_dir;
 };
 
-const std::string MonthlyLine = R"({"calculator": "monthly-check", "inputs": {"Rem": 20000}})" "\n";
+const std::string MonthlyLine = R"({"calculator": "monthly-check", "inputs": {"Rem": 20000}})"
+                                "\n";
 
 TEST_F(BatchSettings, ProgramDatabaseGivesWhatALineLeavesOut) {
     WriteSettingsDb(AppDb(), {0, 0, 2, 1.5, 0.5, 0, 0, 10000});
@@ -62,8 +63,10 @@ TEST_F(BatchSettings, ProgramDatabaseGivesWhatALineLeavesOut) {
 
 TEST_F(BatchSettings, ALinesOwnValueWins) {
     WriteSettingsDb(AppDb(), {0, 0, 2, 1.5, 0.5, 0, 0, 10000});
-    const json o = Monthly(BatchWith(
-        Places(), {}, R"({"calculator": "monthly-check", "inputs": {"Rem": 20000, "EmployeeUIF": 1}})" "\n"));
+    const json o =
+        Monthly(BatchWith(Places(), {},
+                          R"({"calculator": "monthly-check", "inputs": {"Rem": 20000, "EmployeeUIF": 1}})"
+                          "\n"));
     EXPECT_EQ(o["UIFEmployee"], 100);
     EXPECT_EQ(o["UIFEmployer"], 150);
 }
@@ -93,10 +96,12 @@ TEST_F(BatchSettings, StoredValuesActAsIfTheLineGaveThem) {
     const auto given = test::Batch(
         {}, R"({"calculator": "ambrovel-monthly", "inputs": {)" + inputs +
                 R"(, "PensionCont": 7.5, "EmployerPenCont": 10, "EmployeeUIF": 1, "EmployerUIF": 1, )"
-                R"("SkillLevy": 1, "ProvCont": 2.5, "EmployerProvCont": 3, "UIFLimit": 12478}})" "\n");
+                R"("SkillLevy": 1, "ProvCont": 2.5, "EmployerProvCont": 3, "UIFLimit": 12478}})"
+                "\n");
     EXPECT_EQ(fromStore.status, 0) << fromStore.out;
     EXPECT_EQ(fromStore.out, given.out);
-    EXPECT_NE(given.out, test::Batch({}, R"({"calculator": "ambrovel-monthly", "inputs": {)" + inputs + "}}\n").out);
+    EXPECT_NE(given.out,
+              test::Batch({}, R"({"calculator": "ambrovel-monthly", "inputs": {)" + inputs + "}}\n").out);
 }
 
 struct PlaceCase {
@@ -115,7 +120,9 @@ TEST_P(BatchSettingsPlace, FindsTheDatabaseTheProgramUses) {
         WriteSettingsDb(AppDb(), {});
     if (c.inData)
         WriteSettingsDb(DataDb(), {});
-    const std::string expected = std::string(c.found) == "app" ? AppDb() : std::string(c.found) == "data" ? DataDb() : "";
+    const std::string expected = std::string(c.found) == "app"    ? AppDb()
+                                 : std::string(c.found) == "data" ? DataDb()
+                                                                  : "";
     EXPECT_EQ(FindProgramSettings(Places(c.appWritable)), expected);
 }
 
@@ -159,20 +166,23 @@ INSTANTIATE_TEST_SUITE_P(
     Databases, BatchBrokenSettings,
     ::testing::Values(
         BrokenCase{"NoTable", "CREATE TABLE Other (x REAL);", "cannot read table Setup"},
-        BrokenCase{"NoRecord", "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, "
-                               "EmployerUIF REAL, SkillLevy REAL, ProvCont REAL, EmployerProvCont REAL, "
-                               "UIFLimit REAL);",
+        BrokenCase{"NoRecord",
+                   "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, "
+                   "EmployerUIF REAL, SkillLevy REAL, ProvCont REAL, EmployerProvCont REAL, "
+                   "UIFLimit REAL);",
                    "holds no record"},
         BrokenCase{"FieldMissing", "CREATE TABLE Setup (EmployeeUIF REAL); INSERT INTO Setup VALUES (1);",
                    "no such column"},
-        BrokenCase{"EmptyField",
-                   "CREATE TABLE Setup (PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, "
-                   "ProvCont, EmployerProvCont, UIFLimit); INSERT INTO Setup VALUES (0, 0, NULL, 1, 1, 0, 0, 1);",
-                   "field EmployeeUIF of table Setup"},
-        BrokenCase{"TextField",
-                   "CREATE TABLE Setup (PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, "
-                   "ProvCont, EmployerProvCont, UIFLimit); INSERT INTO Setup VALUES (0, 0, 1, 1, 1, 0, 0, 'lots');",
-                   "field UIFLimit of table Setup"},
+        BrokenCase{
+            "EmptyField",
+            "CREATE TABLE Setup (PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, "
+            "ProvCont, EmployerProvCont, UIFLimit); INSERT INTO Setup VALUES (0, 0, NULL, 1, 1, 0, 0, 1);",
+            "field EmployeeUIF of table Setup"},
+        BrokenCase{
+            "TextField",
+            "CREATE TABLE Setup (PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF, SkillLevy, "
+            "ProvCont, EmployerProvCont, UIFLimit); INSERT INTO Setup VALUES (0, 0, 1, 1, 1, 0, 0, 'lots');",
+            "field UIFLimit of table Setup"},
         BrokenCase{"NotADatabase", nullptr, "cannot read table Setup"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -185,10 +195,12 @@ TEST_F(BatchSettings, SettingsFileThatIsNotThereIsAUsageError) {
 TEST_F(BatchSettings, StoredValueTheFieldCannotTakeIsTheLinesError) {
     // The tax checks' limit takes cents, the package windows' limit whole Rand.
     WriteSettingsDb(AppDb(), {0, 0, 1, 1, 1, 0, 0, 12478.5});
-    const auto run = BatchWith(Places(), {},
-                               MonthlyLine +
-                                   R"({"calculator": "salvero-monthly", "inputs": {"NetReq": 10000}})" "\n"
-                                   R"({"calculator": "salvero-monthly", "inputs": {"NetReq": 10000, "UIFLimit": 12478}})" "\n");
+    const auto run = BatchWith(
+        Places(), {},
+        MonthlyLine + R"({"calculator": "salvero-monthly", "inputs": {"NetReq": 10000}})"
+                      "\n"
+                      R"({"calculator": "salvero-monthly", "inputs": {"NetReq": 10000, "UIFLimit": 12478}})"
+                      "\n");
     EXPECT_EQ(run.status, 1);
     std::istringstream lines(run.out);
     std::string monthly, package, given;
@@ -205,13 +217,15 @@ TEST_F(BatchSettings, StoredValueTheFieldCannotTakeIsTheLinesError) {
 TEST_F(BatchSettings, ListAndHelpSayWhichSettingsAreInForce) {
     WriteSettingsDb(AppDb(), {0, 0, 2, 1.5, 0.5, 0, 0, 10000});
     const auto list = BatchWith(Places(), {"--list"}, "");
-    EXPECT_NE(list.out.find("from " + AppDb() + ": PensionCont 0, EmployerPenCont 0, EmployeeUIF 2, "
-                                                "EmployerUIF 1.5, SkillLevy 0.5, ProvCont 0, EmployerProvCont 0, "
-                                                "UIFLimit 10000"),
+    EXPECT_NE(list.out.find("from " + AppDb() +
+                            ": PensionCont 0, EmployerPenCont 0, EmployeeUIF 2, "
+                            "EmployerUIF 1.5, SkillLevy 0.5, ProvCont 0, EmployerProvCont 0, "
+                            "UIFLimit 10000"),
               std::string::npos)
         << list.out;
-    EXPECT_NE(list.out.find("EmployeeUIF              number, default 2 (the settings in force), range 0 to 100"),
-              std::string::npos);
+    EXPECT_NE(
+        list.out.find("EmployeeUIF              number, default 2 (the settings in force), range 0 to 100"),
+        std::string::npos);
     const auto help = BatchWith(Places(), {"--help"}, "");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--settings FILE"), std::string::npos);

@@ -32,9 +32,10 @@ inline void ExecSql(const std::filesystem::path& file, const std::string& sql) {
 
 inline void WriteSettingsDb(const std::filesystem::path& file, const SettingsRecord& v) {
     std::filesystem::remove(file);
-    std::string sql = "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, "
-                      "EmployerUIF REAL, SkillLevy REAL, ProvCont REAL, EmployerProvCont REAL, UIFLimit REAL);"
-                      "INSERT INTO Setup VALUES (";
+    std::string sql =
+        "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, "
+        "EmployerUIF REAL, SkillLevy REAL, ProvCont REAL, EmployerProvCont REAL, UIFLimit REAL);"
+        "INSERT INTO Setup VALUES (";
     for (std::size_t i = 0; i < v.size(); ++i)
         sql += (i ? ", " : "") + std::to_string(v[i]);
     ExecSql(file, sql + ");");

@@ -187,8 +187,9 @@ TEST(TaxCheckBatch, CsvRowsOfTheMonthlyCheck) {
     std::getline(rows, header);
     std::getline(rows, r1);
     std::getline(rows, r2);
-    EXPECT_EQ(header,
-              "Rem,S,E,TaxDeduction,TaxableTravelAllowance,UIFEmployee,UIFEmployer,SDL,MedResult,message,error\r");
+    EXPECT_EQ(
+        header,
+        "Rem,S,E,TaxDeduction,TaxableTravelAllowance,UIFEmployee,UIFEmployer,SDL,MedResult,message,error\r");
     EXPECT_EQ(r1, "20000,01/03/2009,31/03/2009,3542,0,0,0,0,0,,\r");
     EXPECT_EQ(
         r2, "20000,31/03/2009,01/04/2009,,,,,,,,line 3: The Start and End dates entered must be for the same "
