@@ -21,6 +21,7 @@ namespace {
 
 using nlohmann::json;
 using test::Batch;
+using namespace std::string_literals;
 
 std::string Nested(int depth, const std::string& inner) {
     return std::string(static_cast<std::size_t>(depth), '[') + inner +
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the line is longer than 1048576 bytes"},
         HostileLine{"InvalidUtf8", Tax + "\"id\": \"\xC3\x28\"}", "malformed JSON"},
         HostileLine{"InvalidUtf8Key", Tax + "\"inputs\": {\"\xFF\": 1}}", "malformed JSON"},
-        HostileLine{"NulByte", Tax + std::string("\"id\": \"a\0b\"}", 12), "malformed JSON"},
+        HostileLine{"NulByte", Tax + "\"id\": \"a\0b\"}"s, "malformed JSON"},
         HostileLine{"HugeNumber", Tax + R"("inputs": {"TaxableIncome": 1e400}})",
                     "TaxableIncome is 1e400, too large for any field"},
         HostileLine{"HugeNumberAsId", Tax + R"("id": [1, -1E+400]})", "a number is -1E+400, too large"},
@@ -142,8 +143,8 @@ TEST(BatchHostile, CsvQuoteOpenOverManyLinesGivesUpAndReadsThemAgain) {
 
 TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
     const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"},
-                           std::string("TaxableIncome,Age\n1e400,1\n\xFF\xFE,1\n1\0,2\n", 39) +
-                               "nan,1\ninf,1\n" + std::string(MaxLineBytes + 10, '1') + "\n5,5\n");
+                           "TaxableIncome,Age\n1e400,1\n\xFF\xFE,1\n1\0,2\n"s + "nan,1\ninf,1\n" +
+                               std::string(MaxLineBytes + 10, '1') + "\n5,5\n");
     EXPECT_EQ(run.status, 1);
     std::istringstream rows(run.out);
     std::vector<std::string> lines;
