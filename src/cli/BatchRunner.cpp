@@ -605,6 +605,10 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
                           ? "the header row is longer than " + std::to_string(MaxLineBytes) + " bytes"
                           : std::string("a quoted field of the header row is not closed");
     const char delimiter = reader.Delimiter();
+    // The answer is in the dialect of the question: a file that began with a byte-order mark gets one, so
+    // that the spreadsheet program opens it as UTF-8 again.
+    if (reader.HadByteOrderMark())
+        buffer += "\xEF\xBB\xBF";
     // A semicolon or a tab between fields goes with a decimal comma (South African regional settings).
     const bool decimalComma = delimiter != ',';
     if (header.size() == 1 && header[0].empty())

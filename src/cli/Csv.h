@@ -38,6 +38,8 @@ public:
     Problem RecordProblem() const { return m_problem; }
     std::int64_t LineNumber() const { return m_recordLine; }
     char Delimiter() const { return m_delimiter; }
+    // The input began with a UTF-8 byte-order mark (Excel's "CSV UTF-8"), known after the first Next.
+    bool HadByteOrderMark() const { return m_lines.SkippedByteOrderMark(); }
 
 private:
     struct Line {

@@ -33,7 +33,8 @@ bool LineReader::Next(std::string& line) {
         if (!m_started) {
             // The byte-order mark spreadsheet programs put before UTF-8 text.
             m_started = true;
-            if (m_end - m_pos >= 3 && std::memcmp(m_chunk.data() + m_pos, "\xEF\xBB\xBF", 3) == 0)
+            m_bom = m_end - m_pos >= 3 && std::memcmp(m_chunk.data() + m_pos, "\xEF\xBB\xBF", 3) == 0;
+            if (m_bom)
                 m_pos += 3;
             if (m_pos == m_end)
                 continue;

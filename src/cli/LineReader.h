@@ -23,6 +23,7 @@ public:
     bool Next(std::string& line);
     bool TooLong() const { return m_tooLong; }
     std::int64_t LineNumber() const { return m_lineNumber; }
+    bool SkippedByteOrderMark() const { return m_bom; }
     std::size_t MaxBytes() const { return m_maxBytes; }
 
 private:
@@ -35,6 +36,7 @@ private:
     std::size_t m_end = 0;
     bool m_eof = false;
     bool m_started = false;
+    bool m_bom = false;
     bool m_tooLong = false;
     std::int64_t m_lineNumber = 0;
 };

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "\xEF\xBB\xBF"
                     "Age,TaxableIncome\r\n65,150000\r\n",
+                    "\xEF\xBB\xBF"
                     "Age,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
                     "65,150000,28260,15156,18504,,\r\n",
                     0},
@@ -125,7 +126,8 @@ TEST(BatchCsv, ResultFileFedBackGivesTheSameFile) {
                                    "emp-2;70;15000;0;1200\r\n"
                                    "emp-3;40;15000,5;0;0\r\n");
     EXPECT_EQ(first.status, 1);
-    EXPECT_EQ(first.out, "id;Age;Rem;Trav;Med;TaxDeduction;TaxableTravelAllowance;UIFEmployee;UIFEmployer;"
+    EXPECT_EQ(first.out, "\xEF\xBB\xBF"
+                         "id;Age;Rem;Trav;Med;TaxDeduction;TaxableTravelAllowance;UIFEmployee;UIFEmployer;"
                          "SDL;MedResult;message;error\r\n"
                          "emp-1;40;20000;1001;0;3722,18;601;0,00;0,00;0,00;0;;\r\n"
                          "emp-2;70;15000;0;1200;1417,00;0;0,00;0,00;0,00;1200;;\r\n"
