@@ -10,9 +10,12 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6printsupport6 libgl-dev \
 	nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth \
-	dpkg-dev file
+	dpkg-dev file \
+	libsqlite3-dev
+# Only `make fuzz` needs these (clang's libFuzzer).
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps configure build run test test-asan bench clean
+.PHONY: all deps configure build run test test-asan bench fuzz clean
 
 all: build
 
@@ -75,3 +78,20 @@ package: deps
 
 package-check: package
 	packaging/package-check.sh $(PKG_DIR)/salvero2010_*.deb
+
+# The batch tool's readers under libFuzzer: each target FUZZ_SECONDS from its seed corpus and the kept
+# regression inputs, one after the other (not part of `make test`; its regressions are). A finding is
+# written to build/fuzz/findings/ and stops the run.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(FUZZ_PACKAGES)"
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@mkdir -p build/fuzz/findings
+	@for t in jsonl csv numbers; do \
+		mkdir -p build/fuzz/corpus/$$t; \
+		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+		build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+			-artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 \
+			build/fuzz/corpus/$$t fuzz/corpus/$$t tests/cli/fuzz-regressions/$$t || exit 1; \
+	done

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +54,39 @@ void BM_BatchMonthlyCheck(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = MonthlyLines(count);
     bench::RunBatchText(state, "monthly-check", text, count);
+}
+
+// One million rows of a monthly payroll as Excel saves it with South African regional settings (a
+// byte-order mark, semicolons, an id column), answered with --display: the spreadsheet round trip.
+void BM_BatchMonthlyCheckCsv(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string text = "\xEF\xBB\xBFid;Age;Rem;Com;Bon;Trav;Med;Pen;RA;S;E\r\n";
+    text.reserve(static_cast<std::size_t>(count) * 60);
+    for (int i = 0; i < count; ++i) {
+        const int rem = 3000 + (i * 7919) % 60000;
+        text += "emp-" + std::to_string(i) + ";" + std::to_string(20 + i % 60) + ";" + std::to_string(rem) +
+                ";" + (i % 3 == 0 ? "1500" : "0") + ";" + (i % 12 == 0 ? std::to_string(rem) : "0") +
+                ";2500;900;1200;300;01/06/2009;30/06/2009\r\n";
+    }
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto inPath = dir / "salvero-bench-monthly.csv";
+    const auto outPath = dir / "salvero-bench-monthly.out.csv";
+    std::ofstream(inPath, std::ios::binary | std::ios::trunc) << text;
+    cli::RunOptions options;
+    options.format = cli::Format::Csv;
+    options.display = true;
+    const cli::CalculatorDef& calc = *cli::AllCalculators().Find("monthly-check");
+    bool allGood = true;
+    for (auto _ : state) {
+        std::ifstream in(inPath, std::ios::binary);
+        std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
+        allGood &= cli::RunCsv(calc, options, in, out);
+    }
+    if (!allGood)
+        state.SkipWithError("some rows were not calculated");
+    state.SetItemsProcessed(state.iterations() * count);
+    std::filesystem::remove(inPath);
+    std::filesystem::remove(outPath);
 }
 
 // The monthly-check registration alone, on inputs already validated: the batch tool's cost per line
@@ -135,6 +170,7 @@ void BM_DailyCheckCalculate(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BatchMonthlyCheck)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BatchMonthlyCheckCsv)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MonthlyCheckCalculator);
 BENCHMARK(BM_AnnualCheckCalculate);
 BENCHMARK(BM_MonthlyCheckCalculate);

@@ -2,15 +2,22 @@
 
 #include "cli/Csv.h"
 #include "cli/JsonLine.h"
+#include "cli/LineReader.h"
 #include "taxrules/DayDate.h"
+#include "taxrules/Money.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -25,7 +32,15 @@ std::string NumberText(double v) {
     return s;
 }
 
-std::string Quoted(std::string_view s) { return json(std::string(s)).dump(); }
+// A value quoted in a message: JSON text, cut short when long (a message never repeats a whole line), with
+// bytes that are not UTF-8 shown as U+FFFD.
+std::string Quoted(std::string_view s) {
+    constexpr std::size_t Longest = 80;
+    std::string text(s.substr(0, Longest));
+    if (s.size() > Longest)
+        text += "...";
+    return json(std::move(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 std::string RangeText(const InputSpec& spec) {
     if (spec.kind == InputKind::Date)
@@ -47,14 +62,16 @@ std::string OutOfRange(const InputSpec& spec, const std::string& shown) {
     return spec.key + " is " + shown + ", outside the range " + RangeText(spec);
 }
 
-// Checks one number against its field; an error text or nothing.
-std::optional<std::string> CheckNumber(const InputSpec& spec, double v) {
+// Checks one number against its field; an error text (showing the number as given, when given as text)
+// or nothing.
+std::optional<std::string> CheckNumber(const InputSpec& spec, double v, std::string_view given = {}) {
+    const auto shown = [&] { return given.empty() ? NumberText(v) : std::string(given); };
     if (!std::isfinite(v))
         return spec.key + " must be a finite number";
     if (spec.kind == InputKind::Whole && v != std::floor(v))
-        return spec.key + " must be a whole number, not " + NumberText(v);
+        return spec.key + " must be a whole number, not " + shown();
     if (v < spec.min || v > spec.max)
-        return OutOfRange(spec, NumberText(v));
+        return OutOfRange(spec, shown());
     return std::nullopt;
 }
 
@@ -80,30 +97,30 @@ std::optional<std::string> CheckChoice(const InputSpec& spec, const std::string&
 
 std::string KindName(const InputSpec& spec) {
     switch (spec.kind) {
-    case InputKind::Amount: return "a number";
-    case InputKind::Whole: return "a whole number";
-    case InputKind::Date: return "a date text dd/mm/yyyy";
-    case InputKind::Choice: return "one of " + ChoicesText(spec);
-    case InputKind::AmountList: return "an array of at most " + std::to_string(spec.maxItems) + " numbers";
+    case InputKind::Amount:
+        return "a number";
+    case InputKind::Whole:
+        return "a whole number";
+    case InputKind::Date:
+        return "a date text dd/mm/yyyy";
+    case InputKind::Choice:
+        return "one of " + ChoicesText(spec);
+    case InputKind::AmountList:
+        return "an array of at most " + std::to_string(spec.maxItems) + " numbers";
     }
     return {};
 }
 
-Inputs::Value DefaultValue(const InputSpec& spec) {
-    Inputs::Value v;
-    v.number = spec.defaultValue;
-    v.text = spec.defaultChoice;
-    return v;
-}
-
 std::optional<std::string> ValueFromJson(const InputSpec& spec, const json& j, Inputs::Value& v) {
-    const auto wrongType = [&] { return spec.key + " must be " + KindName(spec) + ", not " + j.dump(); };
+    const auto wrongType = [&] {
+        return spec.key + " must be " + KindName(spec) + ", not " + Quoted(j.dump());
+    };
     switch (spec.kind) {
     case InputKind::Amount:
     case InputKind::Whole:
         if (!j.is_number())
             return wrongType();
-        v.number = j.get<double>();
+        v.number = j.get<double>() + 0.0; // a field holds no negative zero
         return CheckNumber(spec, v.number);
     case InputKind::Date:
         if (!j.is_string())
@@ -116,10 +133,11 @@ std::optional<std::string> ValueFromJson(const InputSpec& spec, const json& j, I
     case InputKind::AmountList:
         if (!j.is_array() || j.size() > spec.maxItems)
             return wrongType();
+        v.list.clear();
         for (const auto& item : j) {
             if (!item.is_number())
                 return wrongType();
-            const double x = item.get<double>();
+            const double x = item.get<double>() + 0.0;
             if (auto e = CheckNumber(spec, x))
                 return e;
             v.list.push_back(x);
@@ -129,34 +147,37 @@ std::optional<std::string> ValueFromJson(const InputSpec& spec, const json& j, I
     return std::nullopt;
 }
 
-bool ParseDouble(std::string_view text, double& out) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && ptr == text.data() + text.size();
+std::optional<std::string> NumberFromText(const InputSpec& spec, std::string_view text, bool decimalComma,
+                                          double& out) {
+    bool tooLarge = false;
+    if (ParseNumber(text, decimalComma, out, tooLarge)) {
+        // The number as the cell holds it ("24600,5"), within reason.
+        const bool plain = text.size() <= 40 && text.find_first_of("\"\\") == std::string_view::npos;
+        return CheckNumber(spec, out, plain ? text : std::string_view());
+    }
+    if (tooLarge)
+        return OutOfRange(spec, Quoted(text));
+    return spec.key + " must be " + KindName(spec) + (decimalComma ? " (a decimal comma or point)" : "") +
+           ", not " + Quoted(text);
 }
 
-std::optional<std::string> ValueFromText(const InputSpec& spec, const std::string& text, Inputs::Value& v) {
+std::optional<std::string> ValueFromText(const InputSpec& spec, const std::string& text, bool decimalComma,
+                                         Inputs::Value& v) {
     const auto wrongType = [&] { return spec.key + " must be " + KindName(spec) + ", not " + Quoted(text); };
     switch (spec.kind) {
     case InputKind::Amount:
     case InputKind::Whole:
-        if (!ParseDouble(text, v.number))
-            return wrongType();
-        return CheckNumber(spec, v.number);
+        return NumberFromText(spec, text, decimalComma, v.number);
     case InputKind::Date:
         return CheckDate(spec, text, v.number);
     case InputKind::Choice:
         return CheckChoice(spec, text, v.text);
     case InputKind::AmountList: {
-        // A JSON array, or amounts separated by semicolons.
+        v.list.clear();
+        // A JSON array of numbers (one level: nothing nested is parsed), or amounts separated by semicolons.
         if (!text.empty() && text.front() == '[') {
+            if (std::count(text.begin(), text.end(), '[') != 1 || text.find('{') != std::string::npos)
+                return wrongType();
             const json j = json::parse(text, nullptr, false);
             if (j.is_discarded())
                 return wrongType();
@@ -166,9 +187,8 @@ std::optional<std::string> ValueFromText(const InputSpec& spec, const std::strin
         while (start <= text.size()) {
             const auto end = std::min(text.find(';', start), text.size());
             double x = 0;
-            if (!ParseDouble(std::string_view(text).substr(start, end - start), x))
-                return wrongType();
-            if (auto e = CheckNumber(spec, x))
+            if (auto e =
+                    NumberFromText(spec, std::string_view(text).substr(start, end - start), decimalComma, x))
                 return e;
             v.list.push_back(x);
             if (v.list.size() > spec.maxItems)
@@ -198,28 +218,105 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendOutputValue(std::string& out, const OutputValue& value) {
+// Everything the runner needs of one calculator for one run: the values a fresh window starts with (the
+// settings in force included), how each output is shown and named.
+struct Prepared {
+    const CalculatorDef* calc = nullptr;
+    std::vector<Inputs::Value> defaults;
+    // A setting in force that the field cannot take (a stored UIF limit of 12478.5 where the window's field
+    // takes whole Rand): a line that leaves that input out gets this error.
+    std::vector<std::pair<std::size_t, std::string>> defaultErrors;
+    std::vector<Shown> shown;
+    std::vector<std::string> csvNames;
+};
+
+class PreparedCalculators final {
+public:
+    explicit PreparedCalculators(const RunOptions& options) : m_options(options) {}
+
+    const Prepared& Of(const CalculatorDef& calc) {
+        if (m_last && m_last->calc == &calc)
+            return *m_last;
+        for (const auto& p : m_prepared)
+            if (p->calc == &calc)
+                return *(m_last = p.get());
+        m_prepared.push_back(Prepare(calc));
+        return *(m_last = m_prepared.back().get());
+    }
+
+private:
+    std::unique_ptr<Prepared> Prepare(const CalculatorDef& calc) const {
+        auto p = std::make_unique<Prepared>();
+        p->calc = &calc;
+        if (calc.inputs.size() > 64)
+            throw std::logic_error("a calculator takes at most 64 inputs: " + calc.name);
+        for (std::size_t i = 0; i < calc.inputs.size(); ++i) {
+            const InputSpec& spec = calc.inputs[i];
+            Inputs::Value v;
+            v.number = spec.defaultValue;
+            v.text = spec.defaultChoice;
+            if (spec.fromSettings) {
+                if (const auto stored = m_options.settings.Find(spec.key)) {
+                    v.number = *stored;
+                    if (auto e = CheckNumber(spec, v.number)) {
+                        const std::string from =
+                            m_options.settings.source.empty() ? "the settings" : m_options.settings.source;
+                        p->defaultErrors.emplace_back(i, "the setting in force (" + from +
+                                                             ") does not fit: " + *e + "; give " + spec.key +
+                                                             " in the line");
+                    }
+                }
+            }
+            p->defaults.push_back(std::move(v));
+        }
+        for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
+            p->shown.push_back(ShownAs(calc, i));
+            p->csvNames.push_back(CsvOutputName(calc, i));
+        }
+        return p;
+    }
+
+    const RunOptions& m_options;
+    std::vector<std::unique_ptr<Prepared>> m_prepared;
+    Prepared* m_last = nullptr;
+};
+
+// An output figure: the unrounded value, or with --display the window's text; a decimal comma where the
+// CSV dialect has one.
+void AppendFigure(std::string& out, double value, const RunOptions& options, Shown shown, bool decimalComma) {
+    const std::size_t from = out.size();
+    if (options.display)
+        out += ShownText(value, shown);
+    else
+        AppendNumber(out, value);
+    if (decimalComma)
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
+}
+
+void AppendOutputValue(std::string& out, const OutputValue& value, const RunOptions& options, Shown shown) {
     if (const double* d = std::get_if<double>(&value))
-        AppendNumber(out, *d);
+        AppendFigure(out, *d, options, shown, false);
     else if (const bool* b = std::get_if<bool>(&value))
         out += *b ? "true" : "false";
     else
         AppendJsonString(out, std::get<std::string>(value));
 }
 
-std::string OutputCellText(const OutputValue& value) {
-    if (const std::string* s = std::get_if<std::string>(&value))
-        return *s;
-    std::string out;
-    AppendOutputValue(out, value);
-    return out;
+// A figure no double of a real calculation gives (an infinity, a NaN) is an error, never an answer.
+std::optional<std::string> CheckOutcome(const CalculatorDef& calc, const Outcome& outcome) {
+    for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
+        const auto& v = outcome.Values()[i];
+        if (v && std::holds_alternative<double>(*v) && !std::isfinite(std::get<double>(*v)))
+            return "the calculation gave no finite figure for " + calc.outputs[i];
+    }
+    return std::nullopt;
 }
 
-void AppendErrorLine(std::string& out, const json* id, int line, std::string_view error) {
+void AppendErrorLine(std::string& out, const json* id, std::int64_t line, std::string_view error) {
     out += '{';
     if (id) {
         out += "\"id\":";
-        out += id->dump();
+        out += id->dump(-1, ' ', false, json::error_handler_t::replace);
         out += ',';
     }
     out += "\"line\":";
@@ -229,27 +326,39 @@ void AppendErrorLine(std::string& out, const json* id, int line, std::string_vie
     out += "}\n";
 }
 
+std::optional<std::string> LineProblemText(const JsonLine& line) {
+    using P = JsonLine::Problem;
+    switch (line.problem) {
+    case P::None:
+        return std::nullopt;
+    case P::Malformed:
+        return "malformed JSON";
+    case P::NotObject:
+        return "a line must be a JSON object";
+    case P::TooDeep:
+        return "JSON nested more than " + std::to_string(JsonLine::MaxDepth) + " levels deep";
+    case P::DuplicateKey:
+        return "key " + Quoted(line.key) + " given twice";
+    case P::CalculatorNotText:
+        return "\"calculator\" must be a text";
+    case P::UnknownKey:
+        return "unknown key " + Quoted(line.key) + " (a line holds \"id\", \"calculator\" and \"inputs\")";
+    case P::InputsNotObject:
+        return "\"inputs\" must be a JSON object";
+    case P::NumberTooLarge:
+        return (line.key.empty() ? std::string("a number") : line.key) + " is " + line.token +
+               ", too large for any field";
+    }
+    return "malformed JSON";
+}
+
 // Works out one case; on success appends the output line and returns true.
-bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::string_view text, int lineNo,
-                    JsonLine& line, std::string& out) {
+bool AnswerJsonLine(const Registry& registry, const RunOptions& options, PreparedCalculators& prepared,
+                    std::string_view text, std::int64_t lineNo, JsonLine& line, std::string& out) {
     ReadJsonLine(text, line);
     const json* id = line.hasId ? &line.id : nullptr;
-    switch (line.problem) {
-    case JsonLine::Problem::None: break;
-    case JsonLine::Problem::Malformed: AppendErrorLine(out, nullptr, lineNo, "malformed JSON"); return false;
-    case JsonLine::Problem::NotObject:
-        AppendErrorLine(out, nullptr, lineNo, "a line must be a JSON object");
-        return false;
-    case JsonLine::Problem::CalculatorNotText:
-        AppendErrorLine(out, id, lineNo, "\"calculator\" must be a text");
-        return false;
-    case JsonLine::Problem::UnknownKey:
-        AppendErrorLine(out, id, lineNo,
-                        "unknown key " + Quoted(line.unknownKey) +
-                            " (a line holds \"id\", \"calculator\" and \"inputs\")");
-        return false;
-    case JsonLine::Problem::InputsNotObject:
-        AppendErrorLine(out, id, lineNo, "\"inputs\" must be a JSON object");
+    if (auto problem = LineProblemText(line)) {
+        AppendErrorLine(out, id, lineNo, *problem);
         return false;
     }
     const std::string& calculatorName = line.calculator.empty() ? options.calculator : line.calculator;
@@ -269,33 +378,46 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
                         "unknown calculator " + Quoted(calculatorName) + " (salvero-calc --list names them)");
         return false;
     }
-    std::vector<Inputs::Value> values;
-    values.reserve(calc->inputs.size());
-    for (const auto& spec : calc->inputs)
-        values.push_back(DefaultValue(spec));
+    const Prepared& prep = prepared.Of(*calc);
+    std::vector<Inputs::Value> values = prep.defaults;
+    const std::size_t n = calc->inputs.size();
+    std::uint64_t given = 0;
     std::size_t hint = 0; // lines mostly give their keys in the order --list shows them
     for (const auto& [key, value] : line.inputs) {
-        std::size_t k = calc->inputs.size();
-        for (std::size_t step = 0; step < calc->inputs.size(); ++step) {
-            const std::size_t i = (hint + step) % calc->inputs.size();
+        std::size_t k = n;
+        for (std::size_t step = 0; step < n; ++step) {
+            const std::size_t i = (hint + step) % n;
             if (calc->inputs[i].key == key) {
                 k = i;
                 hint = i + 1;
                 break;
             }
         }
-        if (k == calc->inputs.size()) {
+        if (k == n) {
             AppendErrorLine(out, id, lineNo, "unknown input key " + Quoted(key) + " for " + calc->name);
             return false;
         }
-        values[k] = DefaultValue(calc->inputs[k]);
+        if (given & (std::uint64_t{1} << k)) {
+            AppendErrorLine(out, id, lineNo, "input key " + Quoted(key) + " given twice");
+            return false;
+        }
+        given |= std::uint64_t{1} << k;
         if (auto e = ValueFromJson(calc->inputs[k], value, values[k])) {
             AppendErrorLine(out, id, lineNo, *e);
             return false;
         }
     }
+    for (const auto& [k, error] : prep.defaultErrors) {
+        if (!(given & (std::uint64_t{1} << k))) {
+            AppendErrorLine(out, id, lineNo, error);
+            return false;
+        }
+    }
     Outcome outcome(calc->outputs);
     calc->run(Inputs(calc->inputs, std::move(values)), outcome);
+    if (!outcome.ErrorText())
+        if (auto e = CheckOutcome(*calc, outcome))
+            outcome.Error(*e);
     if (outcome.ErrorText()) {
         AppendErrorLine(out, id, lineNo, *outcome.ErrorText());
         return false;
@@ -303,7 +425,7 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
     out += '{';
     if (id) {
         out += "\"id\":";
-        out += id->dump();
+        out += id->dump(-1, ' ', false, json::error_handler_t::replace);
         out += ',';
     }
     out += "\"calculator\":\"";
@@ -320,7 +442,7 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, std::st
         out += '"';
         out += calc->outputs[i];
         out += "\":";
-        AppendOutputValue(out, *v);
+        AppendOutputValue(out, *v, options, prep.shown[i]);
     }
     out += '}';
     if (outcome.MessageText()) {
@@ -343,6 +465,21 @@ void Flush(std::string& buffer, std::ostream& out, bool final) {
         out.flush();
 }
 
+// What a column of a CSV header holds.
+enum class ColumnKind {
+    Input,   // an input key of the calculator
+    Id,      // "id": passed through
+    Kept,    // named with --keep: passed through
+    Earlier, // an output, "message" or "error" column of an earlier result file: skipped
+    Unnamed, // no name: skipped, but a value in it is an error
+    Unknown, // anything else: an error for every row
+};
+
+struct Column {
+    ColumnKind kind = ColumnKind::Unknown;
+    std::size_t input = 0; // Input: the index of the input key
+};
+
 } // namespace
 
 void AppendNumber(std::string& out, double value) {
@@ -350,14 +487,87 @@ void AppendNumber(std::string& out, double value) {
         out += "null";
         return;
     }
+    if (value == 0.0) {
+        out += '0'; // no "-0"
+        return;
+    }
     // Plain decimal notation wherever it reads naturally (10000000, not 1e+07), still the shortest digits
     // that read back to the same double; exponents only for the very large and the very small.
     char buf[400];
     const double magnitude = std::fabs(value);
-    const bool plain = value == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    const bool plain = magnitude >= 1e-6 && magnitude < 1e21;
     auto [ptr, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
                            : std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, ptr);
+}
+
+bool ParseNumber(std::string_view text, bool decimalComma, double& out, bool& tooLarge) {
+    tooLarge = false;
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    // Digits, at most one decimal point (or comma), and an exponent: no "inf", "nan" or hexadecimal.
+    if (text.empty() || text.size() > 400)
+        return false;
+    char buf[401];
+    std::size_t size = 0;
+    bool point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ',' && decimalComma)
+            c = '.';
+        if (c == '.') {
+            if (point)
+                return false;
+            point = true;
+        } else if (!((c >= '0' && c <= '9') || c == 'e' || c == 'E' || ((c == '-' || c == '+') && i == 0) ||
+                     ((c == '-' || c == '+') && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E')))) {
+            return false;
+        }
+        buf[size++] = c;
+    }
+    auto [ptr, ec] = std::from_chars(buf, buf + size, out, std::chars_format::general);
+    if (ptr != buf + size)
+        return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large for a double is out of every range; too small to tell from zero is zero.
+        const auto e = std::find_if(buf, buf + size, [](char c) { return c == 'e' || c == 'E'; });
+        if (e != buf + size && e + 1 != buf + size && e[1] == '-') {
+            out = 0.0;
+            return true;
+        }
+        tooLarge = true;
+        return false;
+    }
+    if (ec != std::errc{})
+        return false;
+    out += 0.0; // a field holds no negative zero
+    return true;
+}
+
+std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index) {
+    const std::string& key = calculator.outputs[index];
+    for (const auto& spec : calculator.inputs)
+        if (spec.key == key)
+            return key + "Result";
+    return key;
+}
+
+std::string ShownText(double value, Shown shown) {
+    switch (shown) {
+    case Shown::TwoDecimals:
+        return FormatFixed(value, 2);
+    case Shown::Whole:
+        return FormatFixed(value, 0);
+    case Shown::WholeFloored:
+        return FormatFixed(std::floor(value), 0);
+    case Shown::TwoDecimalsNotBelowZero:
+        return FormatFixed(value > 0.0 ? value : 0.0, 2);
+    }
+    return FormatFixed(value, 2);
 }
 
 bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istream& in, std::ostream& out) {
@@ -366,94 +576,161 @@ bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istr
     std::string buffer;
     buffer.reserve(FlushAt * 2);
     JsonLine parsed;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
-            continue;
-        allGood &= AnswerJsonLine(registry, options, line, lineNo, parsed, buffer);
+    PreparedCalculators prepared(options);
+    LineReader reader(in);
+    while (reader.Next(line)) {
+        const std::int64_t lineNo = reader.LineNumber();
+        if (reader.TooLong()) {
+            AppendErrorLine(buffer, nullptr, lineNo,
+                            "the line is longer than " + std::to_string(reader.MaxBytes()) + " bytes");
+            allGood = false;
+        } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
+            allGood &= AnswerJsonLine(registry, options, prepared, line, lineNo, parsed, buffer);
+        }
         Flush(buffer, out, false);
     }
     Flush(buffer, out, true);
     return allGood;
 }
 
-bool RunCsv(const Registry& /*registry*/, const CalculatorDef& calc, std::istream& in, std::ostream& out) {
+bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& in, std::ostream& out) {
+    PreparedCalculators prepared(options);
+    const Prepared& prep = prepared.Of(calc);
     CsvReader reader(in);
     std::vector<std::string> header;
     std::string buffer;
-    if (!reader.Next(header)) {
-        // An empty input still answers with the header of the output.
-    }
-    // Which input key each column holds; an unknown or repeated column is an error for every row.
-    std::vector<std::size_t> columnKey(header.size());
     std::optional<std::string> headerError;
-    for (std::size_t c = 0; c < header.size(); ++c) {
-        std::size_t k = 0;
-        while (k < calc.inputs.size() && calc.inputs[k].key != header[c])
-            ++k;
-        if (k == calc.inputs.size()) {
-            if (!header[c].empty() || header.size() > 1)
-                headerError = "unknown input key " + Quoted(header[c]) + " for " + calc.name;
-        } else {
-            for (std::size_t p = 0; p < c; ++p)
-                if (columnKey[p] == k)
-                    headerError = "input key " + Quoted(header[c]) + " named twice in the header";
-        }
-        columnKey[c] = k;
-    }
+    if (reader.Next(header) && reader.RecordProblem() != CsvReader::Problem::None)
+        headerError = reader.RecordProblem() == CsvReader::Problem::TooLong
+                          ? "the header row is longer than " + std::to_string(MaxLineBytes) + " bytes"
+                          : std::string("a quoted field of the header row is not closed");
+    const char delimiter = reader.Delimiter();
+    // The answer is in the dialect of the question: a file that began with a byte-order mark gets one, so
+    // that the spreadsheet program opens it as UTF-8 again.
+    if (reader.HadByteOrderMark())
+        buffer += "\xEF\xBB\xBF";
+    // A semicolon or a tab between fields goes with a decimal comma (South African regional settings).
+    const bool decimalComma = delimiter != ',';
     if (header.size() == 1 && header[0].empty())
         header.clear();
 
+    // What each column holds; an unknown or repeated column is an error for every row.
+    std::vector<Column> columns(header.size());
+    const auto isEarlierOutput = [&](const std::string& name) {
+        return name == "message" || name == "error" ||
+               std::find(prep.csvNames.begin(), prep.csvNames.end(), name) != prep.csvNames.end();
+    };
     for (std::size_t c = 0; c < header.size(); ++c) {
-        AppendCsvField(buffer, header[c]);
-        buffer += ',';
+        const std::string& name = header[c];
+        Column& col = columns[c];
+        const auto input = std::find_if(calc.inputs.begin(), calc.inputs.end(),
+                                        [&](const InputSpec& s) { return s.key == name; });
+        if (input != calc.inputs.end()) {
+            col = {ColumnKind::Input, static_cast<std::size_t>(input - calc.inputs.begin())};
+        } else if (name == "id") {
+            col.kind = ColumnKind::Id;
+        } else if (std::find(options.keep.begin(), options.keep.end(), name) != options.keep.end()) {
+            col.kind = ColumnKind::Kept;
+        } else if (isEarlierOutput(name)) {
+            col.kind = ColumnKind::Earlier;
+        } else if (name.empty()) {
+            col.kind = ColumnKind::Unnamed;
+        } else {
+            col.kind = ColumnKind::Unknown;
+            if (!headerError)
+                headerError = "unknown input key " + Quoted(name) + " for " + calc.name +
+                              " (salvero-calc --list names the inputs; --keep " + name +
+                              " passes the column through)";
+        }
+        if (col.kind == ColumnKind::Input || col.kind == ColumnKind::Id || col.kind == ColumnKind::Kept) {
+            for (std::size_t p = 0; p < c && !headerError; ++p)
+                if (header[p] == name)
+                    headerError = "column " + Quoted(name) + " named twice in the header";
+        }
     }
-    for (const auto& o : calc.outputs) {
-        AppendCsvField(buffer, o);
-        buffer += ',';
+    const auto repeated = [&](std::size_t c) {
+        return columns[c].kind != ColumnKind::Earlier && columns[c].kind != ColumnKind::Unnamed;
+    };
+
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        if (repeated(c)) {
+            AppendCsvField(buffer, header[c], delimiter, true);
+            buffer += delimiter;
+        }
     }
-    buffer += "message,error\r\n";
+    for (const auto& name : prep.csvNames) {
+        AppendCsvField(buffer, name, delimiter);
+        buffer += delimiter;
+    }
+    buffer += "message";
+    buffer += delimiter;
+    buffer += "error\r\n";
 
     bool allGood = !headerError;
     std::vector<std::string> fields;
+    std::string cell;
     while (reader.Next(fields)) {
-        if (fields.size() == 1 && fields[0].find_first_not_of(" \t") == std::string::npos)
+        const auto problem = reader.RecordProblem();
+        if (problem == CsvReader::Problem::None && fields.size() == 1 &&
+            fields[0].find_first_not_of(" \t\r") == std::string::npos)
             continue;
         std::optional<std::string> error = headerError;
-        if (!error && reader.Malformed())
+        if (!error && problem == CsvReader::Problem::OpenQuote)
             error = "a quoted field is not closed";
+        if (!error && problem == CsvReader::Problem::TooLong)
+            error = "the row is longer than " + std::to_string(MaxLineBytes) + " bytes";
         if (!error && fields.size() != header.size())
             error = "the row has " + std::to_string(fields.size()) + " fields but the header names " +
                     std::to_string(header.size());
-        std::vector<Inputs::Value> values;
-        for (const auto& spec : calc.inputs)
-            values.push_back(DefaultValue(spec));
+        std::vector<Inputs::Value> values = prep.defaults;
+        std::uint64_t given = 0;
         for (std::size_t c = 0; !error && c < fields.size(); ++c) {
             if (fields[c].empty())
                 continue;
-            error = ValueFromText(calc.inputs[columnKey[c]], fields[c], values[columnKey[c]]);
+            if (columns[c].kind == ColumnKind::Unnamed) {
+                error = "a value in column " + std::to_string(c + 1) + ", which has no name in the header";
+            } else if (columns[c].kind == ColumnKind::Input) {
+                const std::size_t k = columns[c].input;
+                given |= std::uint64_t{1} << k;
+                error = ValueFromText(calc.inputs[k], fields[c], decimalComma, values[k]);
+            }
         }
+        for (const auto& [k, e] : prep.defaultErrors)
+            if (!error && !(given & (std::uint64_t{1} << k)))
+                error = e;
         Outcome outcome(calc.outputs);
         if (!error) {
             calc.run(Inputs(calc.inputs, std::move(values)), outcome);
             error = outcome.ErrorText();
+            if (!error)
+                error = CheckOutcome(calc, outcome);
         }
         for (std::size_t c = 0; c < header.size(); ++c) {
+            if (!repeated(c))
+                continue;
             if (c < fields.size())
-                AppendCsvField(buffer, fields[c]);
-            buffer += ',';
+                AppendCsvField(buffer, fields[c], delimiter);
+            buffer += delimiter;
         }
         for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
-            if (!error && outcome.Values()[i])
-                AppendCsvField(buffer, OutputCellText(*outcome.Values()[i]));
-            buffer += ',';
+            if (!error && outcome.Values()[i]) {
+                const OutputValue& v = *outcome.Values()[i];
+                cell.clear();
+                if (const double* d = std::get_if<double>(&v))
+                    AppendFigure(cell, *d, options, prep.shown[i], decimalComma);
+                else if (const bool* b = std::get_if<bool>(&v))
+                    cell = *b ? "true" : "false";
+                else
+                    cell = std::get<std::string>(v);
+                AppendCsvField(buffer, cell, delimiter);
+            }
+            buffer += delimiter;
         }
         if (!error && outcome.MessageText())
-            AppendCsvField(buffer, *outcome.MessageText());
-        buffer += ',';
+            AppendCsvField(buffer, *outcome.MessageText(), delimiter);
+        buffer += delimiter;
         if (error) {
-            AppendCsvField(buffer, "line " + std::to_string(reader.LineNumber()) + ": " + *error);
+            AppendCsvField(buffer, "line " + std::to_string(reader.LineNumber()) + ": " + *error, delimiter);
             allGood = false;
         }
         buffer += "\r\n";
@@ -463,20 +740,24 @@ bool RunCsv(const Registry& /*registry*/, const CalculatorDef& calc, std::istrea
     return allGood;
 }
 
-void PrintCatalogue(const Registry& registry, std::ostream& out) {
+void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, std::ostream& out) {
     out << "Calculators of salvero-calc. Each input line is a fresh window: an input left out has the\n"
-           "default shown; a value outside its range is an error. Dates are written dd/mm/yyyy.\n";
+           "default shown; a value outside its range is an error. Dates are written dd/mm/yyyy.\n"
+           "Settings in force for the inputs a line leaves out (a line's own values win): "
+        << settings.Describe() << ".\n";
     for (const auto& calc : registry.All()) {
         out << "\n" << calc.name << "\n  " << calc.summary << "\n  inputs:\n";
         for (const auto& spec : calc.inputs) {
             std::string what;
             switch (spec.kind) {
             case InputKind::Amount:
-                what = "number, default " + NumberText(spec.defaultValue) + ", range " + RangeText(spec);
+            case InputKind::Whole: {
+                const auto stored = spec.fromSettings ? settings.Find(spec.key) : std::nullopt;
+                what = std::string(spec.kind == InputKind::Whole ? "whole number" : "number") + ", default " +
+                       NumberText(stored ? *stored : spec.defaultValue) +
+                       (stored ? " (the settings in force)" : "") + ", range " + RangeText(spec);
                 break;
-            case InputKind::Whole:
-                what = "whole number, default " + NumberText(spec.defaultValue) + ", range " + RangeText(spec);
-                break;
+            }
             case InputKind::Date:
                 what = "date, default " + FormatDayDate(static_cast<int>(spec.defaultValue)) + ", range " +
                        RangeText(spec);
@@ -491,12 +772,31 @@ void PrintCatalogue(const Registry& registry, std::ostream& out) {
             }
             out << "    " << std::left << std::setw(24) << spec.key << " " << what;
             if (!spec.help.empty())
-                out << "\n    " << std::setw(24) << "" << " " << spec.help;
+                out << "\n    " << std::setw(24) << ""
+                    << " " << spec.help;
             out << "\n";
         }
         out << "  outputs:\n";
-        for (const auto& o : calc.outputs)
-            out << "    " << o << "\n";
+        for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
+            out << "    " << calc.outputs[i];
+            const std::string csvName = CsvOutputName(calc, i);
+            if (csvName != calc.outputs[i])
+                out << " (CSV column " << csvName << ")";
+            switch (ShownAs(calc, i)) {
+            case Shown::TwoDecimals:
+                break;
+            case Shown::Whole:
+                out << " (--display: whole, as the window shows it)";
+                break;
+            case Shown::WholeFloored:
+                out << " (--display: whole Rand, cut down, as the window shows it)";
+                break;
+            case Shown::TwoDecimalsNotBelowZero:
+                out << " (--display: 0.00 when negative, as the window)";
+                break;
+            }
+            out << "\n";
+        }
     }
 }
 
@@ -504,58 +804,119 @@ namespace {
 
 const char* const Usage =
     "usage: salvero-calc [--format jsonl|csv] [--calculator NAME] [--input FILE] [--output FILE]\n"
+    "                    [--settings FILE] [--display] [--keep COL,...]\n"
     "       salvero-calc --list\n";
+
+const char* const OptionsHelp =
+    "\n"
+    "  --format jsonl|csv  JSON Lines (the default) or CSV; CSV needs --calculator. A CSV file may use\n"
+    "                      commas, semicolons or tabs (taken from the header row); with semicolons or\n"
+    "                      tabs numbers have a decimal comma. An \"id\" column passes through.\n"
+    "  --calculator NAME   the calculator of every line (--list names them)\n"
+    "  --input FILE        read FILE instead of standard input\n"
+    "  --output FILE       write FILE (complete, or not at all) instead of standard output\n"
+    "  --settings FILE     take the settings a line leaves out from this settings database\n"
+    "                      (default: the program's own Settings.mdb)\n"
+    "  --display           write figures as the windows show them (two decimals or whole Rand)\n"
+    "  --keep COL,...      CSV columns that are not inputs and pass through to the output\n"
+    "  --list              the calculators with their inputs, defaults, ranges and outputs\n"
+    "\n"
+    "Exit status: 0 every line calculated, 1 some line has an error, 2 usage error.\n";
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
 
 } // namespace
 
 int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, std::ostream& stdErr) {
+    return BatchMain(argc, argv, stdIn, stdOut, stdErr, ProgramSettingsPlaces());
+}
+
+int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, std::ostream& stdErr,
+              const SettingsPlaces& places) {
     RunOptions options;
-    std::string inputPath, outputPath;
-    bool list = false;
+    std::string inputPath, outputPath, settingsPath;
+    bool list = false, help = false, keepGiven = false;
+    const auto usageError = [&](const std::string& text) {
+        stdErr << "salvero-calc: " << text << "\n" << Usage;
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto value = [&](std::string& into) {
             if (i + 1 >= argc)
                 return false;
             into = argv[++i];
-            return true;
+            return !into.empty();
         };
-        std::string format;
+        std::string text;
         if (arg == "--list") {
             list = true;
         } else if (arg == "--help" || arg == "-h") {
-            stdOut << Usage;
-            return 0;
+            help = true;
+        } else if (arg == "--display") {
+            options.display = true;
         } else if (arg == "--format") {
-            if (!value(format) || (format != "jsonl" && format != "csv")) {
-                stdErr << "salvero-calc: --format takes jsonl or csv\n" << Usage;
-                return 2;
-            }
-            options.format = format == "csv" ? Format::Csv : Format::Jsonl;
+            if (!value(text) || (text != "jsonl" && text != "csv"))
+                return usageError("--format takes jsonl or csv");
+            options.format = text == "csv" ? Format::Csv : Format::Jsonl;
         } else if (arg == "--calculator") {
-            if (!value(options.calculator)) {
-                stdErr << "salvero-calc: --calculator takes a name\n" << Usage;
-                return 2;
-            }
+            if (!value(options.calculator))
+                return usageError("--calculator takes a name");
         } else if (arg == "--input") {
-            if (!value(inputPath)) {
-                stdErr << "salvero-calc: --input takes a file name\n" << Usage;
-                return 2;
-            }
+            if (!value(inputPath))
+                return usageError("--input takes a file name");
         } else if (arg == "--output") {
-            if (!value(outputPath)) {
-                stdErr << "salvero-calc: --output takes a file name\n" << Usage;
-                return 2;
-            }
+            if (!value(outputPath))
+                return usageError("--output takes a file name");
+        } else if (arg == "--settings") {
+            if (!value(settingsPath))
+                return usageError("--settings takes the file name of a settings database");
+        } else if (arg == "--keep") {
+            if (!value(text))
+                return usageError("--keep takes column names separated by commas");
+            for (auto& name : SplitList(text))
+                options.keep.push_back(std::move(name));
+            keepGiven = true;
         } else {
-            stdErr << "salvero-calc: unknown option " << arg << "\n" << Usage;
-            return 2;
+            return usageError("unknown option " + std::string(arg));
         }
     }
+
+    // The settings a line leaves out: --settings, else the program's own database, else a new
+    // installation's values.
+    const std::string settingsFile = settingsPath.empty() ? FindProgramSettings(places) : settingsPath;
+    std::optional<std::string> settingsError;
+    if (!settingsFile.empty())
+        settingsError = ReadSettingsFile(settingsFile, options.settings);
+    const std::string settingsLine =
+        settingsError ? "cannot be read: " + *settingsError : options.settings.Describe();
+
     const Registry& registry = AllCalculators();
-    if (list) {
-        PrintCatalogue(registry, stdOut);
+    if (help) {
+        stdOut << Usage << OptionsHelp
+               << "\nSettings in force for the inputs a line leaves out: " << settingsLine << "\n";
         return 0;
+    }
+    if (list) {
+        PrintCatalogue(registry, options.settings, stdOut);
+        if (settingsError)
+            stdOut << "\nThe settings database " << settingsLine << "\n";
+        return 0;
+    }
+    if (settingsError) {
+        stdErr << "salvero-calc: the settings " << (settingsPath.empty() ? "database of the program " : "")
+               << settingsLine << (settingsPath.empty() ? " (--settings FILE names another)" : "") << "\n";
+        return 2;
     }
     const CalculatorDef* csvCalc = nullptr;
     if (!options.calculator.empty()) {
@@ -565,16 +926,32 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
             return 2;
         }
     }
-    if (options.format == Format::Csv && !csvCalc) {
-        stdErr << "salvero-calc: --format csv needs --calculator NAME\n" << Usage;
-        return 2;
+    if (options.format == Format::Csv && !csvCalc)
+        return usageError("--format csv needs --calculator NAME");
+    if (keepGiven && options.format != Format::Csv)
+        return usageError("--keep names CSV columns: it goes with --format csv");
+    if (csvCalc) {
+        // A kept column is one the tool leaves alone: never an input (that would be ignored) nor one it
+        // writes.
+        for (const auto& name : options.keep) {
+            const bool input = std::any_of(csvCalc->inputs.begin(), csvCalc->inputs.end(),
+                                           [&](const InputSpec& s) { return s.key == name; });
+            bool written = name == "message" || name == "error";
+            for (std::size_t i = 0; i < csvCalc->outputs.size(); ++i)
+                written |= CsvOutputName(*csvCalc, i) == name;
+            if (input || written)
+                return usageError("--keep " + name + ": " + name + " is " +
+                                  (input ? "an input" : "an output column") + " of " + csvCalc->name);
+        }
     }
 
     std::ifstream inFile;
     std::istream* in = &stdIn;
     if (!inputPath.empty()) {
-        inFile.open(inputPath, std::ios::binary);
-        if (!inFile) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(inputPath, ec))
+            inFile.open(inputPath, std::ios::binary);
+        if (!inFile.is_open()) {
             stdErr << "salvero-calc: cannot read " << inputPath << "\n";
             return 2;
         }
@@ -592,8 +969,19 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
         }
         out = &outFile;
     }
-    const bool allGood = options.format == Format::Csv ? RunCsv(registry, *csvCalc, *in, *out)
-                                                       : RunJsonLines(registry, options, *in, *out);
+    bool allGood = false;
+    try {
+        allGood = options.format == Format::Csv ? RunCsv(*csvCalc, options, *in, *out)
+                                                : RunJsonLines(registry, options, *in, *out);
+    } catch (const std::exception& e) {
+        // Not expected of any input; reported as a usage-class failure, and no half-written file is left.
+        if (!outputPath.empty()) {
+            outFile.close();
+            std::remove(partPath.c_str());
+        }
+        stdErr << "salvero-calc: internal error: " << e.what() << "\n";
+        return 2;
+    }
     if (!outputPath.empty()) {
         outFile.close();
         if (!outFile || std::rename(partPath.c_str(), outputPath.c_str()) != 0) {

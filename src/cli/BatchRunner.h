@@ -1,9 +1,12 @@
 #pragma once
 
 #include "cli/Calculator.h"
+#include "cli/SettingsFile.h"
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace salvero::cli {
 
@@ -11,21 +14,39 @@ enum class Format { Jsonl, Csv };
 
 struct RunOptions {
     Format format = Format::Jsonl;
-    std::string calculator; // empty: each JSON line names its own
+    std::string calculator;        // empty: each JSON line names its own
+    bool display = false;          // figures as the windows show them instead of the unrounded values
+    std::vector<std::string> keep; // CSV columns that are not inputs and pass through to the output
+    SettingsInForce settings;      // what the settings inputs a line leaves out take
 };
 
 // Answers every case of the input, one output line (or CSV row) per case. Returns true when every case
 // was calculated, false when any had an error; the other cases are answered all the same.
 bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istream& in, std::ostream& out);
-bool RunCsv(const Registry& registry, const CalculatorDef& calculator, std::istream& in, std::ostream& out);
+bool RunCsv(const CalculatorDef& calculator, const RunOptions& options, std::istream& in, std::ostream& out);
 
-// The human-readable catalogue printed by --list.
-void PrintCatalogue(const Registry& registry, std::ostream& out);
+// The human-readable catalogue printed by --list, with the settings in force.
+void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, std::ostream& out);
 
 // The program's main: options, files and exit status (0 all calculated, 1 some line failed, 2 usage).
+// The settings database, unless --settings names one, is looked for in `places`.
+int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, std::ostream& stdErr,
+              const SettingsPlaces& places);
 int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, std::ostream& stdErr);
 
-// Shortest text that reads back to the same double (JSON "null" for infinities and NaN).
+// Shortest text that reads back to the same double, zero written "0" (JSON "null" for infinities and
+// NaN, which no answer carries).
 void AppendNumber(std::string& out, double value);
+
+// A number as a spreadsheet cell or a JSON value holds it: "1234.5", or "1234,5" with a decimal comma.
+// False when the text is not a plain decimal number; out of range (1e400) sets `tooLarge`.
+bool ParseNumber(std::string_view text, bool decimalComma, double& out, bool& tooLarge);
+
+// The name of the calculator's output at `index` in a CSV header: its key, unless an input has that key
+// (an input Med and an output Med), then the key followed by "Result".
+std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index);
+
+// A figure as the window shows it (--display): FormatFixed with the decimals and rounding of `shown`.
+std::string ShownText(double value, Shown shown);
 
 } // namespace salvero::cli

@@ -1,5 +1,9 @@
 #include "cli/Calculator.h"
 
+#include "cli/SettingsFile.h"
+
+#include <algorithm>
+
 #include <optional>
 #include <stdexcept>
 
@@ -28,7 +32,8 @@ InputSpec Date(std::string key, int earliest, int latest, std::string help, int 
     return s;
 }
 
-InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice, std::string help) {
+InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice,
+                 std::string help) {
     InputSpec s;
     s.key = std::move(key);
     s.kind = InputKind::Choice;
@@ -66,13 +71,15 @@ std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf
 } // namespace
 
 std::size_t Inputs::Index(std::string_view key) const {
-    if (auto i = FindFrom(*m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))
+    if (auto i = FindFrom(
+            *m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))
         return *i;
     throw std::logic_error("calculator reads an input it does not declare: " + std::string(key));
 }
 
 void Outcome::Set(std::string_view key, OutputValue value) {
-    if (auto i = FindFrom(*m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint)) {
+    if (auto i = FindFrom(
+            *m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint)) {
         m_values[*i] = std::move(value);
         return;
     }
@@ -82,7 +89,20 @@ void Outcome::Set(std::string_view key, OutputValue value) {
 void Registry::Add(CalculatorDef def) {
     if (Find(def.name))
         throw std::logic_error("calculator registered twice: " + def.name);
+    for (auto& spec : def.inputs)
+        spec.fromSettings = std::find(SettingsFieldNames.begin(), SettingsFieldNames.end(), spec.key) !=
+                            SettingsFieldNames.end();
+    for (const auto& s : def.shown)
+        if (std::find(def.outputs.begin(), def.outputs.end(), s.key) == def.outputs.end())
+            throw std::logic_error("calculator shows an output it does not declare: " + s.key);
     m_calculators.push_back(std::move(def));
+}
+
+Shown ShownAs(const CalculatorDef& calculator, std::size_t index) {
+    for (const auto& s : calculator.shown)
+        if (s.key == calculator.outputs[index])
+            return s.shown;
+    return Shown::TwoDecimals;
 }
 
 const CalculatorDef* Registry::Find(std::string_view name) const {

@@ -33,12 +33,14 @@ struct InputSpec {
     std::string defaultChoice;        // Choice
     std::size_t maxItems = 0;         // AmountList
     std::string help;
+    bool fromSettings = false; // a field of the settings store: its default is the setting in force
 };
 
 InputSpec Amount(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
 InputSpec Whole(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
 InputSpec Date(std::string key, int earliest, int latest, std::string help, int defaultDay);
-InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice, std::string help);
+InputSpec Choice(std::string key, std::vector<std::string> choices, std::string defaultChoice,
+                 std::string help);
 InputSpec AmountList(std::string key, std::size_t maxItems, double min, double max, std::string help);
 
 // The same, with the range of the window field the input stands for.
@@ -53,9 +55,9 @@ inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, doub
 class Inputs {
 public:
     struct Value {
-        double number = 0.0;       // Amount, Whole, Date
-        std::string text;          // Choice
-        std::vector<double> list;  // AmountList
+        double number = 0.0;      // Amount, Whole, Date
+        std::string text;         // Choice
+        std::vector<double> list; // AmountList
     };
 
     Inputs(const std::vector<InputSpec>& specs, std::vector<Value> values)
@@ -75,6 +77,19 @@ private:
 };
 
 using OutputValue = std::variant<double, bool, std::string>;
+
+// How the window shows a figure, for --display: two decimals unless the calculator names another way.
+enum class Shown {
+    TwoDecimals,
+    Whole,                   // rounded to a whole number (Rand, days), an exact half to the even one
+    WholeFloored,            // the whole number not above the figure (Int)
+    TwoDecimalsNotBelowZero, // a negative figure shows as 0.00
+};
+
+struct OutputShown {
+    std::string key;
+    Shown shown = Shown::TwoDecimals;
+};
 
 // What one case produced: values for (some of) the calculator's output keys, a message the window
 // would show beside its figures, or an error (the window's own validation message) instead of figures.
@@ -105,10 +120,15 @@ struct CalculatorDef {
     std::vector<InputSpec> inputs;
     std::vector<std::string> outputs;
     std::function<void(const Inputs&, Outcome&)> run;
+    std::vector<OutputShown> shown = {}; // outputs the window does not show with two decimals
 };
+
+// How the window shows the calculator's output at `index`.
+Shown ShownAs(const CalculatorDef& calculator, std::size_t index);
 
 class Registry {
 public:
+    // Inputs named as a field of the settings store are marked fromSettings.
     void Add(CalculatorDef def);
     const CalculatorDef* Find(std::string_view name) const;
     const std::vector<CalculatorDef>& All() const { return m_calculators; }

@@ -1,38 +1,89 @@
 #include "cli/Csv.h"
 
+#include <array>
+
 namespace salvero::cli {
+
+char DelimiterOfHeader(std::string_view headerLine) {
+    constexpr std::array<char, 3> candidates{',', ';', '\t'};
+    std::array<int, 3> counts{};
+    bool inQuotes = false;
+    for (const char c : headerLine) {
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes)
+            for (std::size_t i = 0; i < candidates.size(); ++i)
+                counts[i] += c == candidates[i];
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+        if (counts[i] > counts[best])
+            best = i;
+    return candidates[best];
+}
+
+bool CsvReader::NextLine(Line& line) {
+    if (!m_replay.empty()) {
+        line = std::move(m_replay.front());
+        m_replay.pop_front();
+        return true;
+    }
+    if (!m_lines.Next(line.text))
+        return false;
+    line.number = m_lines.LineNumber();
+    line.tooLong = m_lines.TooLong();
+    return true;
+}
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
     fields.clear();
-    m_malformed = false;
-    std::string line;
-    if (!std::getline(m_in, line))
+    m_problem = Problem::None;
+    Line first;
+    if (!NextLine(first))
         return false;
-    ++m_line;
-    m_recordLine = m_line;
+    m_recordLine = first.number;
+    if (first.tooLong) {
+        m_problem = Problem::TooLong;
+        return true;
+    }
+    if (m_first) {
+        m_first = false;
+        m_delimiter = DelimiterOfHeader(first.text);
+    }
 
+    std::vector<Line> more; // the lines a quoted field went on over
+    std::size_t bytes = first.text.size();
+    const std::string* text = &first.text;
     std::string field;
     bool inQuotes = false;
+    bool atFieldStart = true;
     std::size_t i = 0;
     for (;;) {
-        if (i >= line.size()) {
-            if (inQuotes) {
-                // A quoted field goes on over the line break.
-                if (!std::getline(m_in, line)) {
-                    m_malformed = true;
-                    break;
-                }
-                ++m_line;
-                field += '\n';
-                i = 0;
-                continue;
+        if (i >= text->size()) {
+            if (!inQuotes)
+                break;
+            // A quoted field goes on over the line break, within bounds.
+            Line next;
+            const bool got = NextLine(next);
+            if (got)
+                more.push_back(std::move(next));
+            if (!got || more.back().tooLong || static_cast<int>(more.size()) >= MaxQuotedLines ||
+                (bytes += more.back().text.size() + 1) > MaxLineBytes) {
+                for (auto it = more.rbegin(); it != more.rend(); ++it)
+                    m_replay.push_front(std::move(*it));
+                fields.clear();
+                m_problem = Problem::OpenQuote;
+                return true;
             }
-            break;
+            text = &more.back().text;
+            field += '\n';
+            i = 0;
+            continue;
         }
-        const char c = line[i];
+        const char c = (*text)[i];
         if (inQuotes) {
             if (c == '"') {
-                if (i + 1 < line.size() && line[i + 1] == '"') {
+                if (i + 1 < text->size() && (*text)[i + 1] == '"') {
                     field += '"';
                     ++i;
                 } else {
@@ -41,15 +92,18 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
             } else {
                 field += c;
             }
-        } else if (c == '"') {
+        } else if (c == '"' && atFieldStart) {
             inQuotes = true;
-        } else if (c == ',') {
+            atFieldStart = false;
+        } else if (c == m_delimiter) {
             fields.push_back(std::move(field));
             field.clear();
-        } else if (c == '\r' && i + 1 == line.size()) {
+            atFieldStart = true;
+        } else if (c == '\r' && i + 1 == text->size()) {
             // CRLF line end
         } else {
             field += c;
+            atFieldStart = false;
         }
         ++i;
     }
@@ -57,14 +111,21 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     return true;
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos;
+void AppendCsvField(std::string& out, std::string_view field, char delimiter, bool header) {
+    bool quote = false;
+    for (const char c : field) {
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n' ||
+            (header && (c == ',' || c == ';' || c == '\t'))) {
+            quote = true;
+            break;
+        }
+    }
     if (!quote) {
         out.append(field);
         return;
     }
     out += '"';
-    for (char c : field) {
+    for (const char c : field) {
         if (c == '"')
             out += '"';
         out += c;

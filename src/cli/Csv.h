@@ -1,31 +1,64 @@
 #pragma once
 
+#include "cli/LineReader.h"
+
+#include <cstdint>
+#include <deque>
 #include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// RFC 4180 records: fields separated by commas, quoted with double quotes where they hold a comma,
-// a quote or a line break, a quote inside a quoted field written twice.
+// RFC 4180 records as spreadsheet programs write them: fields separated by a comma, a semicolon or a tab
+// (whichever the header row uses), quoted with double quotes where they hold the separator, a quote or a
+// line break, a quote inside a quoted field written twice. A UTF-8 byte-order mark is skipped.
 namespace salvero::cli {
 
-class CsvReader {
-public:
-    explicit CsvReader(std::istream& in) : m_in(in) {}
+// The separator the header row uses: the one of comma, semicolon and tab found most often outside
+// quotes (a comma when there is none).
+char DelimiterOfHeader(std::string_view headerLine);
 
-    // Reads the next record; false at the end of the input. lineNumber() is the line the record began on.
-    // A quoted field left open at the end of the input sets malformed().
+class CsvReader final {
+public:
+    enum class Problem {
+        None,
+        OpenQuote, // a quoted field not closed by the end of the input or within MaxQuotedLines lines
+        TooLong,   // a record longer than MaxLineBytes
+    };
+    // A quoted field may go on over line breaks, but not without end: a field that is still open after
+    // this many lines (or MaxLineBytes bytes) is taken as a quote left open, and the lines after the one
+    // it began on are read again as records of their own.
+    static constexpr int MaxQuotedLines = 100;
+
+    explicit CsvReader(std::istream& in) : m_lines(in) {}
+
+    // Reads the next record; false at the end of the input. The first record read fixes the separator.
+    // A record with a problem comes back without fields. LineNumber() is the line the record began on.
     bool Next(std::vector<std::string>& fields);
-    int LineNumber() const { return m_recordLine; }
-    bool Malformed() const { return m_malformed; }
+    Problem RecordProblem() const { return m_problem; }
+    std::int64_t LineNumber() const { return m_recordLine; }
+    char Delimiter() const { return m_delimiter; }
+    // The input began with a UTF-8 byte-order mark (Excel's "CSV UTF-8"), known after the first Next.
+    bool HadByteOrderMark() const { return m_lines.SkippedByteOrderMark(); }
 
 private:
-    std::istream& m_in;
-    int m_line = 0;
-    int m_recordLine = 0;
-    bool m_malformed = false;
+    struct Line {
+        std::string text;
+        std::int64_t number = 0;
+        bool tooLong = false;
+    };
+    bool NextLine(Line& line);
+
+    LineReader m_lines;
+    std::deque<Line> m_replay; // lines to read again after a quote left open
+    bool m_first = true;
+    char m_delimiter = ',';
+    std::int64_t m_recordLine = 0;
+    Problem m_problem = Problem::None;
 };
 
-void AppendCsvField(std::string& out, std::string_view field);
+// Appends one field, quoted where it must be for the given separator. A header field is quoted when it holds
+// any of the separators a header may use, so that the file's separator is found again when it is read.
+void AppendCsvField(std::string& out, std::string_view field, char delimiter = ',', bool header = false);
 
 } // namespace salvero::cli

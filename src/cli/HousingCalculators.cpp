@@ -37,6 +37,7 @@ void RegisterHousingCalculators(Registry& registry) {
             // The calculation's own figure: a negative amount stays negative (the window shows 0).
             out.Set("HouseTaxableAmount", h.HouseTaxableAmount);
         },
+        {{"HouseTaxableAmount", Shown::TwoDecimalsNotBelowZero}},
     });
 }
 

@@ -27,16 +27,30 @@ public:
             m_pendingKey = std::move(k);
             return true;
         }
-        if (m_depth == 1)
+        if (m_depth == 1) {
+            const int seen = k == "id" ? 1 : k == "calculator" ? 2 : k == "inputs" ? 4 : 0;
+            if (seen & m_topSeen)
+                NoteKey(JsonLine::Problem::DuplicateKey, k);
+            m_topSeen |= seen;
             m_topKey = std::move(k);
-        else
+        } else {
             m_inputKey = std::move(k);
+        }
         return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*ex*/) override {
-        m_line.problem = JsonLine::Problem::Malformed;
+    bool parse_error(std::size_t /*position*/, const std::string& token,
+                     const nlohmann::detail::exception& ex) override {
+        // The library refuses a number beyond the doubles (id 406, "number overflow") as a parse error.
+        if (ex.id == 406 && m_line.problem == JsonLine::Problem::None) {
+            m_line.problem = JsonLine::Problem::NumberTooLarge;
+            if (m_inInputs) // the input whose value holds the number
+                m_line.key = m_capturing && !m_line.inputs.empty() ? m_line.inputs.back().first : m_inputKey;
+            m_line.token = token.substr(0, 40);
+            return false;
+        }
+        if (m_line.problem != JsonLine::Problem::TooDeep)
+            m_line.problem = JsonLine::Problem::Malformed;
         return false;
     }
 
@@ -44,6 +58,13 @@ private:
     void Note(JsonLine::Problem problem) {
         if (m_line.problem == JsonLine::Problem::None)
             m_line.problem = problem;
+    }
+
+    void NoteKey(JsonLine::Problem problem, const std::string& key) {
+        if (m_line.problem == JsonLine::Problem::None) {
+            m_line.problem = problem;
+            m_line.key = key;
+        }
     }
 
     // Where the value that starts now belongs; false when the line cannot be a case at all.
@@ -77,9 +98,7 @@ private:
                 StartCapture(&m_scratch);
             }
         } else {
-            if (m_line.problem == JsonLine::Problem::None)
-                m_line.unknownKey = m_topKey;
-            Note(JsonLine::Problem::UnknownKey);
+            NoteKey(JsonLine::Problem::UnknownKey, m_topKey);
             StartCapture(&m_scratch);
         }
         return true;
@@ -101,6 +120,8 @@ private:
             parent.push_back(std::move(value));
             return &parent.back();
         }
+        if (parent.contains(m_pendingKey))
+            NoteKey(JsonLine::Problem::DuplicateKey, m_pendingKey);
         json& slot = parent[m_pendingKey];
         slot = std::move(value);
         return &slot;
@@ -113,7 +134,8 @@ private:
             if (!m_capturing)
                 return true;
         }
-        if (m_root == &m_scratch && m_stack.empty() && m_topKey == "calculator" && m_depth == 1 && value.is_string())
+        if (m_root == &m_scratch && m_stack.empty() && m_topKey == "calculator" && m_depth == 1 &&
+            value.is_string())
             m_line.calculator = value.get_ref<const std::string&>();
         Place(std::move(value));
         if (m_stack.empty())
@@ -122,6 +144,11 @@ private:
     }
 
     bool Open(json::value_t type) {
+        // Deeply nested values are refused before anything recursive (a copy, a text) meets them.
+        if (m_depth + static_cast<int>(m_stack.size()) >= JsonLine::MaxDepth) {
+            Note(JsonLine::Problem::TooDeep);
+            return false;
+        }
         if (!m_capturing) {
             if (!Begin(type))
                 return false;
@@ -155,6 +182,7 @@ private:
     int m_depth = 0; // containers of the line itself that are open: 1 the line, 2 its inputs
     bool m_inInputs = false;
     bool m_enteringInputs = false;
+    int m_topSeen = 0; // which of id (1), calculator (2) and inputs (4) the line has named
     std::string m_topKey;
     std::string m_inputKey;
 
@@ -169,7 +197,8 @@ private:
 
 void JsonLine::Clear() {
     problem = Problem::None;
-    unknownKey.clear();
+    key.clear();
+    token.clear();
     hasId = false;
     id = nullptr;
     calculator.clear();
@@ -182,7 +211,10 @@ bool ReadJsonLine(std::string_view text, JsonLine& line) {
     const bool ok = json::sax_parse(text.begin(), text.end(), &events);
     if (!ok && line.problem == JsonLine::Problem::None)
         line.problem = JsonLine::Problem::Malformed;
-    if (line.problem == JsonLine::Problem::Malformed || line.problem == JsonLine::Problem::NotObject)
+    // An id read only in part, or not at all, is not copied back.
+    using P = JsonLine::Problem;
+    if (line.problem == P::Malformed || line.problem == P::NotObject || line.problem == P::TooDeep ||
+        line.problem == P::NumberTooLarge)
         line.hasId = false;
     return line.problem == JsonLine::Problem::None;
 }

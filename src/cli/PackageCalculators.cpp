@@ -7,7 +7,7 @@ namespace {
 
 
 // The entry fields of a salary package window, with their ranges. Each line is a freshly opened window:
-// amounts and counts 0, directive "n", the settings as given (0 when left out).
+// amounts and counts 0, directive "n", the settings the line leaves out as the settings store holds them.
 std::vector<InputSpec> PackageInputs(PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
     return {

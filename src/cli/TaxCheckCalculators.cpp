@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // The four tax-check windows without their windows. Every line is a freshly opened window: dates and
-// work-week days as the window starts with them, amounts 0, and the contribution settings (which the
-// window reads from the settings store) from the line itself, 0 when left out.
+// work-week days as the window starts with them, amounts 0, and the contribution settings the line leaves
+// out as the window reads them from the settings store.
 namespace salvero::cli {
 namespace {
 
@@ -39,7 +39,8 @@ std::vector<InputSpec> RandCentsAmounts(const char* period) {
         Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
         Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
         Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
-        Whole("Med", limits::TaxCheckMedicalWhole, "medical aid contributions (count from age 65), whole Rand"),
+        Whole("Med", limits::TaxCheckMedicalWhole,
+              "medical aid contributions (count from age 65), whole Rand"),
         Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
         Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
@@ -49,7 +50,8 @@ void AddSettings(std::vector<InputSpec>& inputs) {
     inputs.push_back(Amount("EmployeeUIF", limits::Percent, "setting \"Employee UIF portion\", percent"));
     inputs.push_back(Amount("EmployerUIF", limits::Percent, "setting \"Employer UIF portion\", percent"));
     inputs.push_back(Amount("SkillLevy", limits::Percent, "setting \"Skills levy\", percent"));
-    inputs.push_back(Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
+    inputs.push_back(
+        Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
 }
 
 ContributionSettings SettingsOf(const Inputs& in) {
@@ -100,6 +102,7 @@ void AddAnnual(Registry& registry) {
             out.Set("Total", v.Total);
             out.Set("Med", v.Med);
         },
+        {{"Med", Shown::Whole}},
     });
 }
 
@@ -129,14 +132,17 @@ void AddMonthly(Registry& registry) {
             out.Set("TaxableTravelAllowance", v.TaxableTravelAllowance);
             SetContributionOutputs(v, out);
         },
+        // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole
+        // Rand.
+        {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::Whole}},
     });
 }
 
 void AddWeekly(Registry& registry) {
     auto inputs = RandCentsAmounts("the week");
     inputs.push_back(Whole("Wn", limits::WorkWeekDays, "days of a normal work week", DefaultWorkWeekDays));
-    inputs.push_back(
-        Whole("Wt", limits::WorkWeekDays, "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
+    inputs.push_back(Whole("Wt", limits::WorkWeekDays,
+                           "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
     AddSettings(inputs);
     registry.Add({
         "weekly-check",
@@ -156,6 +162,7 @@ void AddWeekly(Registry& registry) {
             }
             SetContributionOutputs(v, out);
         },
+        {{"Med", Shown::Whole}},
     });
 }
 
@@ -174,6 +181,7 @@ void AddDaily(Registry& registry) {
             CalculateDailyCheck(v, SettingsOf(in));
             SetContributionOutputs(v, out);
         },
+        {{"Med", Shown::Whole}}, // the medical aid field takes whole Rand
     });
 }
 

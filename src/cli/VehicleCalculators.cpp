@@ -18,8 +18,8 @@ void AddSlotInputs(std::vector<InputSpec>& specs, FieldLimit field) {
     specs.push_back(Whole("AccurateRecordsKept", 0, 1,
                           "\"Accurate record kept\": 0 No (deemed cost), 1 Yes (actual cost)"));
     specs.push_back(Whole("VehicleValue", field, "original value of vehicle, Rand"));
-    specs.push_back(Whole("AllowanceReceived", field,
-                          "allowance received, Rand; caps the claim (0: no allowance)"));
+    specs.push_back(
+        Whole("AllowanceReceived", field, "allowance received, Rand; caps the claim (0: no allowance)"));
     specs.push_back(Whole("CloseKmReading", field, "close km reading"));
     specs.push_back(Whole("OpenKmReading", field, "open km reading"));
     specs.push_back(Whole("BusinessKmRecorded", field, "business km from a log book (0: none kept)"));
@@ -128,6 +128,7 @@ void RegisterVehicleCalculators(Registry& registry) {
             }
             out.Set("DeductionClaim", r.DeductionClaim);
         },
+        {{"PeriodDays", Shown::Whole}},
     });
 
     registry.Add({
@@ -154,6 +155,13 @@ void RegisterVehicleCalculators(Registry& registry) {
             out.Set("TaxCommitment3", w.TaxCommitment3);
             out.Set("DeductionClaim", v.Result.DeductionClaim);
         },
+        // The window's fields show Int of each figure; the claim is not one of its fields.
+        {{"PresentTaxCommitment", Shown::WholeFloored},
+         {"CarTaxableAmount1", Shown::WholeFloored},
+         {"CarTaxableAmount2", Shown::WholeFloored},
+         {"TaxCommitment1", Shown::WholeFloored},
+         {"TaxCommitment2", Shown::WholeFloored},
+         {"TaxCommitment3", Shown::WholeFloored}},
     });
 
     registry.Add({

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "cli/BatchRunner.h"
+#include "support/SettingsDb.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,15 +18,43 @@ struct BatchRun {
     std::string err;
 };
 
-// salvero-calc in-process: the given options, the given text on standard input.
-inline BatchRun Batch(std::vector<std::string> args, const std::string& input) {
+// salvero-calc in-process: the given options, the given text on standard input, and `places` where it
+// looks for the program's settings database.
+inline BatchRun BatchWith(const cli::SettingsPlaces& places, std::vector<std::string> args,
+                          const std::string& input) {
     std::vector<char*> argv{const_cast<char*>("salvero-calc")};
     for (auto& a : args)
         argv.push_back(a.data());
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = cli::BatchMain(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    const int status = cli::BatchMain(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
     return {status, out.str(), err.str()};
+}
+
+// An application folder whose settings database holds 0 in every field, so that a figure never depends on
+// the settings of the machine the tests run on: a setting a line leaves out counts as 0. Removed at exit.
+inline const cli::SettingsPlaces& ZeroSettingsPlaces() {
+    struct ZeroStore {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("salvero-batch-zero-settings-" + std::to_string(::getpid()));
+        cli::SettingsPlaces places;
+        ZeroStore() {
+            std::filesystem::create_directories(dir);
+            WriteSettingsDb(dir / "Settings.mdb", {0, 0, 0, 0, 0, 0, 0, 0});
+            places = {dir.string(), (dir / "no-data-folder").string(), true};
+        }
+        ~ZeroStore() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    };
+    static const ZeroStore store;
+    return store.places;
+}
+
+// salvero-calc in-process with the all-zero settings above.
+inline BatchRun Batch(std::vector<std::string> args, const std::string& input) {
+    return BatchWith(ZeroSettingsPlaces(), std::move(args), input);
 }
 
 } // namespace salvero::test

@@ -42,7 +42,7 @@ TEST_P(TaxCheckBatchFigures, LineGivesTheWindowsFigure) {
 }
 
 // Left-out inputs take the fresh window's values: the whole tax year (annual), March 2009 (monthly),
-// seven days of seven (weekly), amounts and settings 0.
+// seven days of seven (weekly), amounts 0, and the settings 0 (the settings store of the tests holds zeros).
 INSTANTIATE_TEST_SUITE_P(
     FreshWindowDefaults, TaxCheckBatchFigures,
     ::testing::Values(
@@ -187,8 +187,9 @@ TEST(TaxCheckBatch, CsvRowsOfTheMonthlyCheck) {
     std::getline(rows, header);
     std::getline(rows, r1);
     std::getline(rows, r2);
-    EXPECT_EQ(header,
-              "Rem,S,E,TaxDeduction,TaxableTravelAllowance,UIFEmployee,UIFEmployer,SDL,Med,message,error\r");
+    EXPECT_EQ(
+        header,
+        "Rem,S,E,TaxDeduction,TaxableTravelAllowance,UIFEmployee,UIFEmployer,SDL,MedResult,message,error\r");
     EXPECT_EQ(r1, "20000,01/03/2009,31/03/2009,3542,0,0,0,0,0,,\r");
     EXPECT_EQ(
         r2, "20000,31/03/2009,01/04/2009,,,,,,,,line 3: The Start and End dates entered must be for the same "

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the batch tool must hold to for any input at all, checked on one input: the fuzz targets abort on
+// a broken rule, and the regression test runs every kept input through the same checks. Each returns an
+// empty text when the rules hold, else the rule broken.
+namespace salvero::fuzz {
+
+// The JSON Lines runner: one answer per line that is not blank, in order, each a JSON object carrying
+// either finite outputs or the error of its line.
+std::string CheckJsonLines(std::string_view input);
+
+// The CSV runner (the first byte picks the calculator and --display, the rest is the file): one row per
+// record that is not blank, every row as wide as the header, no figure that is not finite.
+std::string CheckCsv(std::string_view input);
+
+// Number and date texts: what reads as a number is finite, not -0, and reads back the same from the text
+// the tool writes; what reads as a date reads back the same from its dd/mm/yyyy text.
+std::string CheckNumbersAndDates(std::string_view input);
+
+} // namespace salvero::fuzz

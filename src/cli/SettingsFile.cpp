@@ -1,0 +1,159 @@
+#include "cli/SettingsFile.h"
+
+#include "cli/BatchRunner.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace salvero::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const SettingsFileName = "Settings.mdb";
+
+// The program's data folder under the user's data home, as the desktop program names it (organisation
+// left out, application "Salvero 2010").
+const char* const DataFolderName = "Salvero 2010";
+
+struct DbClose {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalize {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+
+std::string Number(double v) {
+    std::string s;
+    AppendNumber(s, v);
+    return s;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+} // namespace
+
+std::optional<double> SettingsInForce::Find(std::string_view field) const {
+    for (std::size_t i = 0; i < SettingsFieldNames.size(); ++i)
+        if (SettingsFieldNames[i] == field)
+            return values[i];
+    return std::nullopt;
+}
+
+std::string SettingsInForce::Describe() const {
+    std::string s = source.empty() ? "none found, a new installation's values:" : "from " + source + ":";
+    for (std::size_t i = 0; i < SettingsFieldNames.size(); ++i) {
+        s += i ? ", " : " ";
+        s += SettingsFieldNames[i];
+        s += ' ';
+        s += Number(values[i]);
+    }
+    return s;
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInForce& settings) {
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return "there is no file " + path;
+    if (!fs::is_regular_file(path, ec))
+        return path + " is not a file";
+    // A name SQLite could take for a URI ("file:…") is made a plain relative path.
+    const std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, DbClose> db(raw);
+    if (opened != SQLITE_OK)
+        return "cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
+    sqlite3_busy_timeout(db.get(), 2000); // the program may be saving its settings at this moment
+
+    // The program's own field names, plain identifiers and never outside input. Not in double quotes: SQLite
+    // would read a quoted name that is no column as a text.
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < SettingsFieldNames.size(); ++i) {
+        sql += i ? ", " : "";
+        sql += SettingsFieldNames[i];
+    }
+    sql += " FROM Setup ORDER BY rowid LIMIT 1";
+    sqlite3_stmt* rawStmt = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &rawStmt, nullptr) != SQLITE_OK)
+        return "cannot read table Setup of " + path + ": " + sqlite3_errmsg(db.get());
+    std::unique_ptr<sqlite3_stmt, StmtFinalize> stmt(rawStmt);
+    const int step = sqlite3_step(stmt.get());
+    if (step == SQLITE_DONE)
+        return "table Setup of " + path + " holds no record";
+    if (step != SQLITE_ROW)
+        return "cannot read table Setup of " + path + ": " + sqlite3_errmsg(db.get());
+
+    std::array<double, 8> values{};
+    for (std::size_t i = 0; i < SettingsFieldNames.size(); ++i) {
+        const int column = static_cast<int>(i);
+        const std::string field(SettingsFieldNames[i]);
+        switch (sqlite3_column_type(stmt.get(), column)) {
+        case SQLITE_NULL:
+            return "field " + field + " of table Setup in " + path + " is empty";
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            values[i] = sqlite3_column_double(stmt.get(), column);
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), column));
+            const int size = sqlite3_column_bytes(stmt.get(), column);
+            auto [ptr, err] = text ? std::from_chars(text, text + size, values[i]) : std::from_chars_result{};
+            if (!text || err != std::errc{} || ptr != text + size)
+                return "field " + field + " of table Setup in " + path + " is not a number";
+        }
+        }
+        if (!std::isfinite(values[i]))
+            return "field " + field + " of table Setup in " + path + " is not a finite number";
+        values[i] += 0.0; // a stored -0 is 0
+    }
+    settings.values = values;
+    settings.source = path;
+    return std::nullopt;
+}
+
+SettingsPlaces ProgramSettingsPlaces() {
+    SettingsPlaces places;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        places.appDir = exe.parent_path().string();
+        places.appDirWritable = access(places.appDir.c_str(), W_OK) == 0;
+    }
+    // The data home as the desktop names it: $XDG_DATA_HOME when set to an absolute path, else
+    // ~/.local/share.
+    fs::path dataHome;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        dataHome = xdg;
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        dataHome = fs::path(home) / ".local" / "share";
+    if (!dataHome.empty())
+        places.dataDir = (dataHome / DataFolderName).string();
+    return places;
+}
+
+std::string FindProgramSettings(const SettingsPlaces& places) {
+    const std::string appFile =
+        places.appDir.empty() ? std::string() : (fs::path(places.appDir) / SettingsFileName).string();
+    const std::string dataFile =
+        places.dataDir.empty() ? std::string() : (fs::path(places.dataDir) / SettingsFileName).string();
+    if (places.appDirWritable && IsFile(appFile))
+        return appFile;
+    if (IsFile(dataFile))
+        return dataFile;
+    if (IsFile(appFile))
+        return appFile;
+    return {};
+}
+
+} // namespace salvero::cli
