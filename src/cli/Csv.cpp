@@ -1,5 +1,6 @@
 #include "cli/Csv.h"
 
+#include <algorithm>
 #include <array>
 
 namespace salvero::cli {
@@ -48,7 +49,27 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     }
     if (m_first) {
         m_first = false;
-        m_delimiter = DelimiterOfHeader(first.text);
+        // The separator is the header record's, and a quoted header name may go on over a line break: the
+        // lines it goes on over are looked at too (and read again as the record's own).
+        std::string header = first.text;
+        std::vector<Line> peeked;
+        const auto quoteOpen = [&header] { return std::count(header.begin(), header.end(), '"') % 2 != 0; };
+        while (quoteOpen() && static_cast<int>(peeked.size()) < MaxQuotedLines && header.size() <= MaxLineBytes) {
+            Line next;
+            if (!NextLine(next))
+                break;
+            const bool tooLong = next.tooLong;
+            if (!tooLong) {
+                header += '\n';
+                header += next.text;
+            }
+            peeked.push_back(std::move(next));
+            if (tooLong)
+                break;
+        }
+        for (auto it = peeked.rbegin(); it != peeked.rend(); ++it)
+            m_replay.push_front(std::move(*it));
+        m_delimiter = DelimiterOfHeader(header);
     }
 
     std::vector<Line> more; // the lines a quoted field went on over
