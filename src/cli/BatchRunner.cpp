@@ -42,6 +42,17 @@ std::string Quoted(std::string_view s) {
     return json(std::move(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// A column name that can stand in a message as it is: short, printable ASCII, nothing a CSV cell or a
+// command line would have to quote. Other names are only shown quoted and cut (Quoted).
+bool PlainColumnName(std::string_view name) {
+    if (name.empty() || name.size() > 80)
+        return false;
+    for (const unsigned char c : name)
+        if (c < 0x21 || c > 0x7e || c == '"' || c == ',' || c == ';' || c == '\\' || c == '\'')
+            return false;
+    return true;
+}
+
 std::string RangeText(const InputSpec& spec) {
     if (spec.kind == InputKind::Date)
         return FormatDayDate(static_cast<int>(spec.min)) + " to " + FormatDayDate(static_cast<int>(spec.max));
@@ -639,8 +650,9 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
             col.kind = ColumnKind::Unknown;
             if (!headerError)
                 headerError = "unknown input key " + Quoted(name) + " for " + calc.name +
-                              " (salvero-calc --list names the inputs; --keep " + name +
-                              " passes the column through)";
+                              (PlainColumnName(name) ? " (salvero-calc --list names the inputs; --keep " + name +
+                                                           " passes the column through)"
+                                                     : " (salvero-calc --list names the inputs)");
         }
         if (col.kind == ColumnKind::Input || col.kind == ColumnKind::Id || col.kind == ColumnKind::Kept) {
             for (std::size_t p = 0; p < c && !headerError; ++p)
