@@ -650,8 +650,8 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
             col.kind = ColumnKind::Unknown;
             if (!headerError)
                 headerError = "unknown input key " + Quoted(name) + " for " + calc.name +
-                              (PlainColumnName(name) ? " (salvero-calc --list names the inputs; --keep " + name +
-                                                           " passes the column through)"
+                              (PlainColumnName(name) ? " (salvero-calc --list names the inputs; --keep " +
+                                                           name + " passes the column through)"
                                                      : " (salvero-calc --list names the inputs)");
         }
         if (col.kind == ColumnKind::Input || col.kind == ColumnKind::Id || col.kind == ColumnKind::Kept) {

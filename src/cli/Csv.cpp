@@ -54,7 +54,8 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         std::string header = first.text;
         std::vector<Line> peeked;
         const auto quoteOpen = [&header] { return std::count(header.begin(), header.end(), '"') % 2 != 0; };
-        while (quoteOpen() && static_cast<int>(peeked.size()) < MaxQuotedLines && header.size() <= MaxLineBytes) {
+        while (quoteOpen() && static_cast<int>(peeked.size()) < MaxQuotedLines &&
+               header.size() <= MaxLineBytes) {
             Line next;
             if (!NextLine(next))
                 break;

@@ -184,28 +184,14 @@ void CarComparisonWindow::ConnectEntries() {
     to(m_repairs, m_slot.RepairsMaintenanceCost);
     to(m_insurance, m_slot.InsuranceLicenceCost);
     to(m_other, m_slot.OtherExpenses);
-    WatchSinglePayment(m_wearAndTear, m_slot.WearAndTear, m_slot.LeasePayments);
-    WatchSinglePayment(m_lease, m_slot.LeasePayments, m_slot.WearAndTear);
+    const auto tell = [this](EntryField* field, const Message& message) { TellAfterEvent(field, message); };
+    WatchSinglePayment(this, m_wearAndTear, m_slot.WearAndTear, m_slot.LeasePayments, tell,
+                       [this] { return m_showing; });
+    WatchSinglePayment(this, m_lease, m_slot.LeasePayments, m_slot.WearAndTear, tell,
+                       [this] { return m_showing; });
     // The answer is stored at once; the figures follow at the next calculation.
     connect(m_records, &OptionPair::chosen, this,
             [this](int index) { m_slot.AccurateRecordsKept = static_cast<std::int16_t>(index); });
-}
-
-// As on the travel allowance window: wear and tear or lease payments, not both.
-void CarComparisonWindow::WatchSinglePayment(WholeNumberField* changed, double& slotValue,
-                                             const double& other) {
-    connect(changed, &WholeNumberField::valueChanged, this,
-            [this, changed, &slotValue, &other](std::int64_t v) {
-                if (m_showing)
-                    return;
-                slotValue = static_cast<double>(v);
-                if (SinglePaymentAccepted(slotValue, other))
-                    return;
-                slotValue = 0.0;
-                QTimer::singleShot(0, changed, [changed] { changed->SetValue(0); });
-                TellAfterEvent(changed, Message{Text(SinglePaymentMessage), Text(SinglePaymentTitle),
-                                                MessageIcon::Error, MessageButtons::Ok});
-            });
 }
 
 void CarComparisonWindow::OnActivated() {

@@ -37,7 +37,6 @@ private:
     void ShowValues();
     void ShowFigures();
     void ConnectEntries();
-    void WatchSinglePayment(WholeNumberField* changed, double& slotValue, const double& other);
 
     TravelValues& m_travel;
     TravelSlot& m_slot;

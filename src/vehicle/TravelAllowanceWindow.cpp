@@ -330,8 +330,9 @@ void TravelAllowanceWindow::ConnectEntries() {
     toSlot(m_insurance, &TravelSlot::InsuranceLicenceCost);
     toSlot(m_other, &TravelSlot::OtherExpenses);
     toSlot(m_period, &TravelSlot::PeriodDays);
-    WatchSinglePayment(m_wearAndTear, m_slot.WearAndTear, m_slot.LeasePayments);
-    WatchSinglePayment(m_lease, m_slot.LeasePayments, m_slot.WearAndTear);
+    const auto tell = [this](EntryField* field, const Message& message) { TellAfterEvent(field, message); };
+    WatchSinglePayment(this, m_wearAndTear, m_slot.WearAndTear, m_slot.LeasePayments, tell);
+    WatchSinglePayment(this, m_lease, m_slot.LeasePayments, m_slot.WearAndTear, tell);
 
     connect(m_start, &DateField::valueChanged, this, [this](int day) { m_periodStart = day; });
     connect(m_end, &DateField::valueChanged, this, [this](int day) { m_periodEnd = day; });
@@ -351,23 +352,6 @@ void TravelAllowanceWindow::ConnectEntries() {
         m_travel.IncludeMaintenanceCosts = ticked ? 1 : 0;
         Calculate();
     });
-}
-
-// Wear and tear and lease payments exclude each other: an amount above 0 in one while the other holds one
-// is told, and the field just changed goes back to 0 with the focus in it.
-void TravelAllowanceWindow::WatchSinglePayment(WholeNumberField* changed, double& slotValue,
-                                               const double& other) {
-    connect(changed, &WholeNumberField::valueChanged, this,
-            [this, changed, &slotValue, &other](std::int64_t v) {
-                slotValue = static_cast<double>(v);
-                if (SinglePaymentAccepted(slotValue, other))
-                    return;
-                slotValue = 0.0;
-                // Once the keystroke is done, so that the field is not rewritten under the user's typing.
-                QTimer::singleShot(0, changed, [changed] { changed->SetValue(0); });
-                TellAfterEvent(changed, Message{Text(SinglePaymentMessage), Text(SinglePaymentTitle),
-                                                MessageIcon::Error, MessageButtons::Ok});
-            });
 }
 
 void TravelAllowanceWindow::ApplyLayouts() {

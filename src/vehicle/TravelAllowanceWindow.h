@@ -80,7 +80,6 @@ private:
     QWidget* BuildActualLayout();
     void ShowValues();
     void ConnectEntries();
-    void WatchSinglePayment(WholeNumberField* changed, double& slotValue, const double& other);
     // Input and result layouts for the "Accurate record kept" answer.
     void ApplyLayouts();
     void ShowDeemed(double periodDays, double yearDays);

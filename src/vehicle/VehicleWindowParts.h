@@ -1,10 +1,18 @@
 #pragma once
 
 #include "kit/FormBuilder.h"
+#include "platform/EntryFields.h"
+#include "platform/MessagePresenter.h"
+#include "vehicle/TravelEngine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 // Small pieces the vehicle windows share on top of the window kit.
 namespace salvero {
@@ -25,6 +33,32 @@ inline QLabel* FollowCaption(FormBuilder& form, const QString& text, const char*
     cell->addStretch();
     form.Grid()->addLayout(cell, row, column);
     return follow;
+}
+
+inline QString Utf8Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Wear and tear and lease payments exclude each other: an amount above 0 in one while the other holds one
+// is told (through `tell`, the window's message after the event) and the field just changed goes back to 0,
+// once the keystroke is done, so that the field is not rewritten under the user's typing. While `quiet`
+// answers true (the window showing its own values) nothing is done.
+inline void WatchSinglePayment(QObject* window, WholeNumberField* changed, double& slotValue,
+                               const double& other, std::function<void(EntryField*, const Message&)> tell,
+                               std::function<bool()> quiet = {}) {
+    QObject::connect(
+        changed, &WholeNumberField::valueChanged, window,
+        [changed, &slotValue, &other, tell = std::move(tell), quiet = std::move(quiet)](std::int64_t v) {
+            if (quiet && quiet())
+                return;
+            slotValue = static_cast<double>(v);
+            if (SinglePaymentAccepted(slotValue, other))
+                return;
+            slotValue = 0.0;
+            QTimer::singleShot(0, changed, [changed] { changed->SetValue(0); });
+            tell(changed, Message{Utf8Text(SinglePaymentMessage), Utf8Text(SinglePaymentTitle),
+                                  MessageIcon::Error, MessageButtons::Ok});
+        });
 }
 
 // Windows with many rows: the rows and columns stand closer than the kit's default.
