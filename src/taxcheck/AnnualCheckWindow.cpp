@@ -6,15 +6,6 @@
 #include "taxrules/DayDate.h"
 
 namespace salvero {
-namespace {
-
-Message IncorrectDate(const std::string& text) {
-    return {QString::fromStdString(text), QLatin1String(IncorrectDateTitle), MessageIcon::Error,
-            MessageButtons::Ok};
-}
-
-} // namespace
-
 AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* parent)
     : TaxCheckWindow(services, "frmAnnual", false, parent) {
     FormBuilder form(*this);

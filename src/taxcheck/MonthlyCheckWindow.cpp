@@ -6,15 +6,6 @@
 #include "taxrules/TaxRules.h"
 
 namespace salvero {
-namespace {
-
-Message IncorrectDate(const std::string& text) {
-    return {QString::fromStdString(text), QLatin1String(IncorrectDateTitle), MessageIcon::Error,
-            MessageButtons::Ok};
-}
-
-} // namespace
-
 MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* parent)
     : TaxCheckWindow(services, "frmMonthly", true, parent) {
     FormBuilder form(*this);

@@ -5,6 +5,7 @@
 #include "taxcheck/Contributions.h"
 
 #include <cstdint>
+#include <string>
 
 // What the four tax-check windows share on top of the calculator kit:
 //
@@ -26,6 +27,12 @@ class DecimalField;
 class FormBuilder;
 class SettingsPanel;
 class WholeNumberField;
+
+// A date field's own out-of-range message, with the "Incorrect Date" title and the error icon.
+inline Message IncorrectDate(const std::string& text) {
+    return {QString::fromStdString(text), QLatin1String(IncorrectDateTitle), MessageIcon::Error,
+            MessageButtons::Ok};
+}
 
 class TaxCheckWindow : public CalculatorWindow {
     Q_OBJECT
