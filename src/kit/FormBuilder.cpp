@@ -2,6 +2,7 @@
 
 #include "platform/EntryFields.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -74,7 +75,61 @@ int CharactersFor(FieldLimit limit) {
     return digits + (limit.Decimals > 0 ? limit.Decimals + 1 : 0) + (limit.Minimum < 0 ? 1 : 0);
 }
 
+// The caption without its mnemonic marks ("&&" is a literal "&"), blanks run together, and whether it
+// ends in an "R" of its own ("Total cost to company R").
+struct CleanCaption {
+    QString text;
+    bool ownRand = false;
+};
+
+CleanCaption Clean(const QString& caption) {
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+                text += QLatin1Char('&');
+                ++i;
+            } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char(' ')) {
+                text += QLatin1Char('&'); // "member & first": a literal "&", no letter to mark
+            }
+            continue;
+        }
+        text += caption[i];
+    }
+    CleanCaption clean;
+    clean.text = text.simplified();
+    while (clean.text.endsWith(QLatin1Char(':')))
+        clean.text = clean.text.chopped(1).trimmed();
+    if (clean.text.size() > 2 && clean.text.endsWith(QLatin1String(" R"))) {
+        clean.text = clean.text.chopped(2).trimmed();
+        clean.ownRand = true;
+    }
+    return clean;
+}
+
 } // namespace
+
+QString SpokenCaption(const QString& caption) {
+    return Clean(caption).text;
+}
+
+QString SpokenName(const QString& caption, const QString& qualifier, Unit unit, const QString& suffix) {
+    const CleanCaption clean = Clean(caption);
+    if (clean.text.isEmpty())
+        return {}; // nothing that says which field it is: left for SpeakAs
+    QStringList parts{clean.text};
+    if (const QString what = SpokenCaption(qualifier); !what.isEmpty())
+        parts << what;
+    if (unit == Unit::Rand || clean.ownRand)
+        parts << QStringLiteral("Rand");
+    const QString after = suffix.trimmed();
+    if (after == QLatin1String("%"))
+        parts << QStringLiteral("percent");
+    else if (!after.isEmpty())
+        parts << SpokenCaption(after);
+    return parts.join(QStringLiteral(", "));
+}
 
 FormBuilder::FormBuilder(QWidget& container) : m_container(container), m_grid(new QGridLayout) {
     m_grid->setHorizontalSpacing(6);
@@ -86,10 +141,31 @@ int FormBuilder::FieldWidth(int characters) const {
            16;
 }
 
+void FormBuilder::Speak(QWidget* control, const QString& qualifier, Unit unit, const QString& suffix) {
+    m_lastNamed.push_back({control, qualifier, unit, suffix});
+    control->setAccessibleName(SpokenName(m_lastSpoken, qualifier, unit, suffix));
+}
+
+void FormBuilder::SpeakAs(const char* spoken) {
+    m_lastSpoken = Utf8(spoken);
+    for (const SpokenControl& named : m_lastNamed)
+        named.control->setAccessibleName(SpokenName(m_lastSpoken, named.qualifier, named.unit, named.suffix));
+}
+
+void FormBuilder::NameColumn(int column, const char* spoken) {
+    if (column < 0)
+        return;
+    if (m_columnNames.size() <= static_cast<std::size_t>(column))
+        m_columnNames.resize(static_cast<std::size_t>(column) + 1);
+    m_columnNames[static_cast<std::size_t>(column)] = Utf8(spoken);
+}
+
 void FormBuilder::StartRow(const char* caption, const char* fieldName, Unit unit, const char* suffix,
                            QWidget* control) {
     m_lastRow.clear();
+    m_lastNamed.clear();
     m_lastCaption = nullptr;
+    m_lastSpoken = caption ? Utf8(caption) : QString();
     if (caption && *caption) {
         m_lastCaption = new SpacedCaption(Utf8(caption), &m_container);
         m_lastCaption->setObjectName(QStringLiteral("lbl") + Utf8(fieldName));
@@ -126,6 +202,7 @@ Field* FormBuilder::AddField(const char* caption, const char* name, Field* field
                              const char* suffix, bool input) {
     field->setObjectName(Utf8(name));
     StartRow(caption, name, unit, suffix, field);
+    Speak(field, {}, unit, suffix ? Utf8(suffix) : QString());
     if (input) {
         m_lines.push_back({field});
         m_fields.push_back(field);
@@ -191,6 +268,10 @@ SwitchPair* FormBuilder::Switch(const char* caption, ButtonSpec first, ButtonSpe
     row->addWidget(b);
     row->addStretch();
     StartRow(caption, first.name, Unit::None, nullptr, boxes);
+    // Each box says the question it answers ("Fuel paid by, Employer"), not only its own word.
+    boxes->setAccessibleName(SpokenCaption(Utf8(caption)));
+    Speak(a, a->text(), Unit::None, {});
+    Speak(b, b->text(), Unit::None, {});
     m_grid->removeWidget(boxes);
     m_grid->addWidget(boxes, m_row - 1, FieldColumn, 1, -1);
     m_lines.push_back(std::vector<QWidget*>{a, b});
@@ -212,6 +293,9 @@ OptionPair* FormBuilder::Options(const char* caption, ButtonSpec first, ButtonSp
     row->addWidget(b);
     row->addStretch();
     StartRow(caption, first.name, Unit::None, nullptr, options);
+    options->setAccessibleName(SpokenCaption(Utf8(caption)));
+    Speak(a, a->text(), Unit::None, {});
+    Speak(b, b->text(), Unit::None, {});
     m_grid->removeWidget(options);
     m_grid->addWidget(options, m_row - 1, FieldColumn, 1, -1);
     m_lines.push_back(std::vector<QWidget*>{a, b});
@@ -223,6 +307,11 @@ OptionPair* FormBuilder::Options(const char* caption, ButtonSpec first, ButtonSp
 QWidget* FormBuilder::Input(const char* caption, QWidget* control, Unit unit, const char* suffix) {
     const QByteArray name = control->objectName().toUtf8();
     StartRow(caption, name.constData(), unit, suffix, control);
+    if (caption && *caption) {
+        // A box with a text of its own says its row's caption first; other controls are the caption.
+        const auto* box = qobject_cast<QAbstractButton*>(control);
+        Speak(control, box ? box->text() : QString(), unit, suffix ? Utf8(suffix) : QString());
+    }
     m_lines.push_back({control});
     if (auto* field = qobject_cast<EntryField*>(control))
         m_fields.push_back(field);
@@ -233,6 +322,8 @@ QWidget* FormBuilder::Display(const char* caption, const char* name, QWidget* co
                               const char* suffix) {
     control->setObjectName(Utf8(name));
     StartRow(caption, name, unit, suffix, control);
+    if (caption && *caption)
+        Speak(control, {}, unit, suffix ? Utf8(suffix) : QString());
     return control;
 }
 
@@ -243,6 +334,9 @@ QLabel* FormBuilder::Note(const char* text, const char* name) {
     m_grid->addWidget(label, m_row++, 0, 1, -1);
     m_lastRow = std::vector<QWidget*>{label};
     m_lastCaption = label;
+    // A control placed beside a note is spoken as the note ("Skills levy, cost to company").
+    m_lastSpoken = Utf8(text);
+    m_lastNamed.clear();
     return label;
 }
 
@@ -266,6 +360,14 @@ void FormBuilder::Beside(QWidget* control, int column, Unit unit) {
     }
     m_grid->addWidget(control, row, at + 1, Qt::AlignLeft);
     m_lastRow.push_back(control);
+    // Spoken as its row and its column, or as its own tip where it has one.
+    const auto index = static_cast<std::size_t>(column);
+    if (index < m_columnNames.size() && !m_columnNames[index].isEmpty())
+        Speak(control, m_columnNames[index], unit, {});
+    else if (!control->toolTip().isEmpty())
+        control->setAccessibleName(SpokenName(control->toolTip(), {}, unit));
+    else
+        Speak(control, {}, unit, {});
     if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
         if (!m_lines.empty())
             m_lines.back().push_back(field);
@@ -273,8 +375,9 @@ void FormBuilder::Beside(QWidget* control, int column, Unit unit) {
     }
 }
 
-void FormBuilder::InCaptionColumn(QWidget* control) {
+void FormBuilder::InCaptionColumn(QWidget* control, const char* spoken) {
     m_grid->addWidget(control, m_row - 1, 0);
+    Speak(control, spoken ? Utf8(spoken) : QString(), Unit::None, {});
     m_lastRow.insert(m_lastRow.begin(), control);
     if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
         if (!m_lines.empty())

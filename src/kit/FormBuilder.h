@@ -34,6 +34,12 @@ class QWidget;
 // run of blanks before an "R" of its own ("Salary                           R") is drawn as the gap up
 // to the field. Every control gets the object name given; a caption label is named "lbl" + the field's
 // name unless a name is given with Caption().
+//
+// Every input, result and choice is also named for a screen reader, from its row: the caption as read
+// (no mnemonic "&", no trailing ":", blanks run together) and its unit ("Net monthly salary required,
+// Rand"); a box or option of a pair says the pair's question before its own text ("Furnishing,
+// Unfurnished"). A row without a caption of its own gets its spoken name from SpeakAs(); a control
+// beside a row's field is spoken as the row and its column (NameColumn) or its tool tip.
 namespace salvero {
 
 class CommandButton;
@@ -93,7 +99,14 @@ public:
     // A control in the caption column of the row just added, which has no caption of its own: an entry
     // typed beside the row's field, such as the description of an amount. An entry field placed here is an
     // input of the same line, reached by Tab just before the row's own field.
-    void InCaptionColumn(QWidget* control);
+    // `spoken` is what the control is, said after the row's name ("description").
+    void InCaptionColumn(QWidget* control, const char* spoken = "description");
+    // The spoken name of the row just added, for a row whose caption stands elsewhere or is empty
+    // ("Other expense 1"): its field and the controls beside it are named from it.
+    void SpeakAs(const char* spoken);
+    // How the controls placed Beside() in extra column `column` are spoken after their row's name
+    // ("cost to company").
+    void NameColumn(int column, const char* spoken);
     // The caption label of the row just added (to rename it, or hide it with the row).
     QLabel* Caption() const { return m_lastCaption; }
     // Every widget of the row just added, to show or hide the row as a whole.
@@ -119,6 +132,16 @@ private:
     void StartRow(const char* caption, const char* fieldName, Unit unit, const char* suffix,
                   QWidget* control);
     int FieldWidth(int characters) const;
+    // Names `control` as the row `m_lastSpoken` with `qualifier` and its unit; remembered, so that
+    // SpeakAs() can name the row's controls again.
+    void Speak(QWidget* control, const QString& qualifier, Unit unit, const QString& suffix);
+
+    struct SpokenControl {
+        QWidget* control;
+        QString qualifier;
+        Unit unit;
+        QString suffix;
+    };
 
     QWidget& m_container;
     QGridLayout* m_grid;
@@ -126,12 +149,22 @@ private:
     int m_row = 0;
     QLabel* m_lastCaption = nullptr;
     std::vector<QWidget*> m_lastRow;
+    QString m_lastSpoken;                   // the row just added, as a screen reader names it
+    std::vector<SpokenControl> m_lastNamed; // its controls named from it
+    std::vector<QString> m_columnNames;
     std::vector<std::vector<QWidget*>> m_lines;
     std::vector<EntryField*> m_fields;
     std::vector<CommandButton*> m_buttons;
     std::vector<SwitchPair*> m_switches;
     std::vector<OptionPair*> m_options;
 };
+
+// A caption as a screen reader should say it: without the mnemonic "&", the trailing ":" or the caption's
+// own "R", blanks run together ("Salary            R" -> "Salary").
+QString SpokenCaption(const QString& caption);
+// A field's spoken name: its caption, what it is beside the row's main field, and its unit
+// ("Company car value, cost to company, Rand").
+QString SpokenName(const QString& caption, const QString& qualifier, Unit unit, const QString& suffix = {});
 
 // Two check boxes for a two-way choice held as 0 (neither), 1 (the first) or 2 (the second). Ticking one
 // unticks the other; unticking the ticked one ticks the other, so after a click one is always ticked.

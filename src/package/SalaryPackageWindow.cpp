@@ -117,6 +117,7 @@ DecimalField* SalaryPackageWindow::CostField(const char* name, bool input) {
 void SalaryPackageWindow::BuildRows() {
     const bool ambrovel = m_kind == PackageWindow::Ambrovel;
     FormBuilder form(*this);
+    form.NameColumn(0, "cost to company");
     m_age = form.Whole("Taxpayer's age", "numAge", limits::Age);
     m_first =
         form.Amount(FirstRowCaption(m_kind, m_period), "numNetMonSalReq", limits::PackageAmount, Unit::Rand);
@@ -150,6 +151,7 @@ void SalaryPackageWindow::BuildRows() {
     m_directive = form.Options("R/A ded. (directive?)", {"Option3(0)", "&No"}, {"Option3(1)", "&Yes"});
     form.Caption()->setObjectName(QStringLiteral("lblRADeduct"));
     m_raDeduct = form.Amount("", "numRADeduct", limits::PackageAmount, Unit::Rand);
+    form.SpeakAs("R/A deduction");
     m_medDeduct = form.Amount("Medical deductions", "numMedDeduct", limits::PackageAmount, Unit::Rand);
     m_uif = form.Result("UIF contribution", "numUIFCont", Unit::Rand);
     m_ccUif = CostField("numCCUIFCont", false);
@@ -170,6 +172,8 @@ void SalaryPackageWindow::BuildRows() {
         m_otherText[i]->setObjectName(Indexed("txtOtherDet", i));
         m_otherText[i]->SetMaxLength(OtherDetailLength);
         form.InCaptionColumn(m_otherText[i]);
+        const QByteArray spoken = QStringLiteral("Other expense %1").arg(i + 1).toUtf8();
+        form.SpeakAs(spoken.constData());
         m_otherCC[i] = CostField(Indexed("numOtherDetCC", i).toLatin1().constData(), true);
         form.Beside(m_otherCC[i], 0, Unit::Rand);
     }
@@ -190,6 +194,7 @@ void SalaryPackageWindow::BuildRows() {
     m_onceOff = new DecimalField(m_onceOffPart);
     m_onceOff->setObjectName(QStringLiteral("numOnceOff"));
     m_onceOff->SetResultDisplay(true);
+    m_onceOff->setAccessibleName(SpokenName(QStringLiteral("Once-off cost of the company car"), {}, Unit::Rand));
     m_onceOff->setFixedWidth(m_first->minimumWidth());
     onceOffLine->addWidget(onceOffText);
     onceOffLine->addWidget(m_onceOff);

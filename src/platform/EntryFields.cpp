@@ -4,6 +4,7 @@
 #include "taxrules/Money.h"
 #include "taxrules/TaxRules.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -237,6 +238,24 @@ void DecimalField::SetRange(double minimum, double maximum) {
 void DecimalField::SetResultDisplay(bool result) {
     setReadOnly(result);
     setFocusPolicy(result ? Qt::ClickFocus : Qt::StrongFocus);
+    ShowReadOnlyLook();
+}
+
+// A result looks like what it is, so that nobody tries to type into it: the window's colour behind the
+// figure instead of the entry colour, taken from the palette in force (a dark theme stays dark).
+void EntryField::ShowReadOnlyLook() {
+    QPalette colours = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    if (isReadOnly())
+        colours.setBrush(QPalette::Base, colours.brush(QPalette::Window));
+    m_settingPalette = true;
+    setPalette(colours);
+    m_settingPalette = false;
+}
+
+void EntryField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && isReadOnly() && !m_settingPalette)
+        ShowReadOnlyLook();
 }
 
 void DecimalField::UpdateValidator() {

@@ -65,11 +65,16 @@ protected:
     void SetTextQuietly(const QString& text);
     bool SettingText() const { return m_settingText; }
 
+    // A read-only field (a result) shows the window's colour where an entry shows the entry colour.
+    void ShowReadOnlyLook();
+
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    bool m_settingPalette = false;
     bool m_settingText = false;
     bool m_entered = false;
 };

@@ -229,7 +229,8 @@ HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
     auto* text = new QLabel(shown, this);
     text->setObjectName(QStringLiteral("lblNotice"));
     text->setTextFormat(Qt::RichText);
-    text->setAccessibleName(NoticeText());
+    // Read out as the words it shows: the "&" only marks the underline.
+    text->setAccessibleName(QString(NoticeText()).replace(QStringLiteral("&Help"), QStringLiteral("Help")));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFrameShape(QFrame::Box);

@@ -43,9 +43,11 @@ void FitResult(DecimalField* field) {
                          12);
 }
 
-DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters) {
+// A figure of the fixed-cost fraction, spoken as its place in the fraction.
+DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters, const char* spoken) {
     auto* field = new DecimalField(parent);
     field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(QStringLiteral("Fixed cost, ") + QLatin1String(spoken));
     field->SetDecimals(decimals);
     field->SetResultDisplay(true);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 12);
@@ -216,10 +218,12 @@ QWidget* TravelAllowanceWindow::BuildDeemedLayout() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    m_deemed.fractionCost = FractionField(fraction, "numFracFixedCost", 2, ResultCharacters);
-    m_deemed.fractionDistance = FractionField(fraction, "numFracDistance", 2, ResultCharacters);
-    m_deemed.fractionPeriodDays = FractionField(fraction, "numFracPeriodDays", 0, 3);
-    m_deemed.fractionYearDays = FractionField(fraction, "numFracYearDays", 0, 3);
+    m_deemed.fractionCost = FractionField(fraction, "numFracFixedCost", 2, ResultCharacters,
+                                                 "the scale's fixed cost, Rand");
+    m_deemed.fractionDistance = FractionField(fraction, "numFracDistance", 2, ResultCharacters,
+                                                     "divided by the total distance, Kms.");
+    m_deemed.fractionPeriodDays = FractionField(fraction, "numFracPeriodDays", 0, 3, "times the period, days");
+    m_deemed.fractionYearDays = FractionField(fraction, "numFracYearDays", 0, 3, "divided by the days of the year");
     const auto label = [fraction](const char* text, const char* name) {
         auto* made = new QLabel(QLatin1String(text), fraction);
         made->setObjectName(QLatin1String(name));

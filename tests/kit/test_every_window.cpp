@@ -2,16 +2,22 @@
 // window registers: the window opens with the focus in an input, no caption is cut off, and every
 // button and option answers its own Alt mnemonic (no two share a letter).
 #include "kit/CalculatorWindow.h"
+#include "kit/FormBuilder.h"
 #include "platform/EntryFields.h"
 #include "platform/Mnemonics.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <map>
 
 namespace salvero::test {
 namespace {
@@ -89,6 +95,78 @@ TEST_F(EveryWindowTest, OpensWithTheFocusInAnInputNothingCutAndEveryMnemonicLive
         QApplication::processEvents();
     }
     EXPECT_GT(checked, 0);
+}
+
+// What a screen reader hears for a control: the name Qt's accessibility interface gives it.
+QString SpokenName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Every entry, result, box, option and list of every window (its panels included, shown or not) is
+// spoken by a name of its own: none unnamed, none a bare "text" or the panel's title, none shared by two
+// controls of one window, and no mnemonic "&" read out.
+TEST_F(EveryWindowTest, EveryInputResultAndChoiceHasANameOfItsOwn) {
+    int checked = 0;
+    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+        if (!info.factory)
+            continue;
+        SCOPED_TRACE(info.windowName.toStdString());
+        QWidget* window = m_window->OpenCalculator(info.menuItem);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+
+        std::map<QString, QString> owner; // spoken name -> object name
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const auto* box = qobject_cast<QAbstractButton*>(widget);
+            const bool choice = box && box->isCheckable();
+            const bool entry = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+            // An inert cover that never takes the focus is no field.
+            if (!(choice || entry) || (widget->focusPolicy() == Qt::NoFocus && !widget->isEnabled()))
+                continue;
+            ++checked;
+            const QString name = SpokenName(widget);
+            const std::string object = widget->objectName().toStdString();
+            EXPECT_FALSE(name.trimmed().isEmpty()) << object;
+            EXPECT_FALSE(name.contains(QLatin1Char('&')) && !name.contains(QLatin1String(" & ")))
+                << object << ": " << name.toStdString();
+            EXPECT_NE(name, QStringLiteral("Setup")) << object;
+            const auto [at, fresh] = owner.emplace(name, widget->objectName());
+            EXPECT_TRUE(fresh) << object << " and " << at->second.toStdString() << " are both \""
+                               << name.toStdString() << "\"";
+        }
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The row builder's names, as a screen reader says them.
+TEST(SpokenNameTest, CaptionUnitAndQuestion) {
+    struct Case {
+        const char* caption;
+        const char* qualifier;
+        Unit unit;
+        const char* suffix;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {"Net monthly salary required", "", Unit::Rand, "", "Net monthly salary required, Rand"},
+        {"Salary                           R", "", Unit::None, "", "Salary, Rand"},
+        {"Total cost to company R", "", Unit::None, "", "Total cost to company, Rand"},
+        {"Car :", "", Unit::None, "", "Car"},
+        {"Employee UIF portion", "", Unit::None, "%", "Employee UIF portion, percent"},
+        {"Fuel paid by", "&Employer", Unit::None, "", "Fuel paid by, Employer"},
+        {"Principal member & first beneficiary", "", Unit::None, "(R625pm each)",
+         "Principal member & first beneficiary, (R625pm each)"},
+        {"Company car value", "cost to company", Unit::Rand, "", "Company car value, cost to company, Rand"},
+        {"", "description", Unit::None, "", ""}, // nothing says which field: left to the window
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpokenName(QString::fromUtf8(c.caption), QString::fromUtf8(c.qualifier), c.unit,
+                             QString::fromUtf8(c.suffix))
+                      .toStdString(),
+                  c.spoken);
 }
 
 } // namespace
