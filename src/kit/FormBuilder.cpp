@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <string_view>
 
 namespace salvero {
 namespace {
@@ -72,6 +73,16 @@ int CharactersFor(FieldLimit limit) {
     for (double v = biggest; v >= 10.0; v /= 10.0)
         ++digits;
     return digits + (limit.Decimals > 0 ? limit.Decimals + 1 : 0) + (limit.Minimum < 0 ? 1 : 0);
+}
+
+// What a number field holds, for the words of its refusals: Rand where the row shows "R", a percentage
+// where its suffix is "%".
+Quantity QuantityOf(Unit unit, const char* suffix) {
+    if (unit == Unit::Rand)
+        return Quantity::Rand;
+    if (suffix && std::string_view(suffix) == "%")
+        return Quantity::Percent;
+    return Quantity::Number;
 }
 
 } // namespace
@@ -137,6 +148,7 @@ WholeNumberField* FormBuilder::Whole(const char* caption, const char* name, Fiel
                                      const char* suffix) {
     auto* field = new WholeNumberField(&m_container);
     field->SetRange(static_cast<std::int64_t>(limit.Minimum), static_cast<std::int64_t>(limit.Maximum));
+    field->SetQuantity(QuantityOf(unit, suffix));
     field->setFixedWidth(FieldWidth(CharactersFor(limit)));
     return AddField(caption, name, field, unit, suffix, true);
 }
@@ -146,6 +158,7 @@ DecimalField* FormBuilder::Amount(const char* caption, const char* name, FieldLi
     auto* field = new DecimalField(&m_container);
     field->SetDecimals(limit.Decimals);
     field->SetRange(limit.Minimum, limit.Maximum);
+    field->SetQuantity(QuantityOf(unit, suffix));
     field->setFixedWidth(FieldWidth(CharactersFor(limit)));
     return AddField(caption, name, field, unit, suffix, true);
 }
