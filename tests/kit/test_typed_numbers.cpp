@@ -152,5 +152,47 @@ INSTANTIATE_TEST_SUITE_P(
               "between 1 and 12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The Setup panel refuses a percentage it cannot hold, with a word, and shows only what is stored and used:
+// a refusal on the way to O&K keeps the panel open and stores nothing.
+TEST_F(TypedNumberTest, SetupRefusesAPercentageOutsideItsRangeAndShowsWhatIsStored) {
+    Open("mnuSalveroMon", "frmSalveroMon");
+    QTest::mouseClick(Child<QPushButton>("cmdSettings"), Qt::LeftButton);
+    auto* panel = Child<SettingsPanel>("fraSetup");
+    ASSERT_TRUE(panel->isVisible());
+    auto* pension = Child<DecimalField>("numPenContPerc");
+    EXPECT_EQ(pension->text(), QStringLiteral("15.000"));
+
+    pension->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    pension->selectAll();
+    QTest::keyClicks(pension, QStringLiteral("150"));
+    QTest::mouseClick(Child<QPushButton>("cmdSetupOK"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].text,
+              QStringLiteral("The percentage entered is not correct please enter a percentage with up to 3 "
+                             "decimals between 0.000 and 100.000"));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), pension);
+    EXPECT_EQ(pension->text(), QStringLiteral("15.000"));
+    EXPECT_EQ(ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value().PensionCont, 15.0);
+
+    TypeAndLeave(pension, QStringLiteral("12.3456"));
+    ASSERT_EQ(m_presenter.messages.size(), 2u);
+    EXPECT_TRUE(m_presenter.messages[1].text.startsWith(
+        QStringLiteral("\u201C12.3456\u201D has more decimals than this field holds (3).")));
+    EXPECT_EQ(pension->text(), QStringLiteral("15.000"));
+
+    // The decimal comma of South African settings: 15,5 % is fifteen and a half.
+    TypeAndLeave(pension, QStringLiteral("15,5"));
+    EXPECT_EQ(pension->text(), QStringLiteral("15.500"));
+    QTest::mouseClick(Child<QPushButton>("cmdSetupOK"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(m_presenter.messages.size(), 2u);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value().PensionCont, 15.5);
+    EXPECT_EQ(pension->Value(), 15.5);
+}
+
 } // namespace
 } // namespace salvero::test
