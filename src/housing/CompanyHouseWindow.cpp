@@ -38,6 +38,9 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
     form.Caption()->setObjectName(QStringLiteral("lblPower"));
     m_rooms = form.Whole("Number of rooms", "numRooms", limits::HouseRooms);
     m_rent = form.Whole("Rent paid (if any)           R", "numRent", limits::HouseAmount, Unit::None, "p.a.");
+    // The "R" stands in the captions: the amounts are refused in the words of whole Rand.
+    m_salary->SetQuantity(Quantity::Rand);
+    m_rent->SetQuantity(Quantity::Rand);
     m_period = form.Whole("Period occupied            ", "numPeriod", limits::PeriodMonthsAccepted,
                           Unit::None, "months.");
     form.Separator("Line1");

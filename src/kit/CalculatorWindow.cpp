@@ -32,29 +32,98 @@ QString Shown(double value, int decimals) {
 
 } // namespace
 
-Message RangeMessageFor(const EntryField& field) {
-    const Message wrong{{}, QStringLiteral("Incorrect Entry"), MessageIcon::Error, MessageButtons::Ok};
+namespace {
+
+// What the field takes and between which values, in the words of the date message.
+QString RangeSentence(const EntryField& field) {
+    if (const auto* whole = qobject_cast<const WholeNumberField*>(&field)) {
+        const QString low = Shown(static_cast<double>(whole->Minimum()), 0);
+        const QString high = Shown(static_cast<double>(whole->Maximum()), 0);
+        switch (whole->GetQuantity()) {
+        case Quantity::Rand:
+            return QStringLiteral("The amount entered is not correct please enter an amount in whole Rand "
+                                  "between %1 and %2")
+                .arg(low, high);
+        case Quantity::Percent:
+            return QStringLiteral("The percentage entered is not correct please enter a whole percentage "
+                                  "between %1 and %2")
+                .arg(low, high);
+        case Quantity::Number:
+            break;
+        }
+        return QStringLiteral("The number entered is not correct please enter a whole number between %1 and %2")
+            .arg(low, high);
+    }
+    if (const auto* decimal = qobject_cast<const DecimalField*>(&field)) {
+        const int decimals = decimal->Decimals();
+        const QString low = Shown(decimal->Minimum(), decimals);
+        const QString high = Shown(decimal->Maximum(), decimals);
+        if (decimal->GetQuantity() == Quantity::Rand && decimals == 2)
+            return QStringLiteral("The amount entered is not correct please enter an amount in Rand and "
+                                  "cents between %1 and %2")
+                .arg(low, high);
+        if (decimal->GetQuantity() == Quantity::Percent)
+            return QStringLiteral("The percentage entered is not correct please enter a percentage with up "
+                                  "to %3 decimals between %1 and %2")
+                .arg(low, high)
+                .arg(decimals);
+        return QStringLiteral("The amount entered is not correct please enter an amount with up to %3 "
+                              "decimals between %1 and %2")
+            .arg(low, high)
+            .arg(decimals);
+    }
+    return QStringLiteral("The entry is not correct.");
+}
+
+// Why the typed text was refused, where its being outside the range is not the reason.
+QString ReasonSentence(const EntryField& field, RangeError error) {
+    const QString typed = QStringLiteral("\u201C%1\u201D").arg(field.RefusedText().trimmed());
+    Quantity quantity = Quantity::Number;
+    if (const auto* whole = qobject_cast<const WholeNumberField*>(&field))
+        quantity = whole->GetQuantity();
+    else if (const auto* decimal = qobject_cast<const DecimalField*>(&field))
+        quantity = decimal->GetQuantity();
+    switch (error) {
+    case RangeError::TooLow:
+    case RangeError::TooHigh:
+        return {};
+    case RangeError::NotAValue:
+        return QStringLiteral("%1 is not a number. Group thousands in threes (100 000) and write at most one "
+                              "decimal point or comma.")
+            .arg(typed);
+    case RangeError::Sign:
+        return QStringLiteral("%1: this field takes no plus or minus sign.").arg(typed);
+    case RangeError::Exponent:
+        return QStringLiteral("%1: please write the number out in digits, without an exponent.").arg(typed);
+    case RangeError::Letters:
+        return QStringLiteral("%1 has letters in it; this field takes digits only.").arg(typed);
+    case RangeError::TooManyDecimals: {
+        const auto* decimal = qobject_cast<const DecimalField*>(&field);
+        return QStringLiteral("%1 has more decimals than this field holds (%2).")
+            .arg(typed)
+            .arg(decimal ? decimal->Decimals() : 0);
+    }
+    case RangeError::NotWhole:
+        if (quantity == Quantity::Rand)
+            return QStringLiteral("%1 has cents, but this field takes whole Rand.").arg(typed);
+        return QStringLiteral("%1 is not a whole number.").arg(typed);
+    }
+    return {};
+}
+
+} // namespace
+
+Message RangeMessageFor(const EntryField& field, RangeError error) {
     if (const auto* date = qobject_cast<const DateField*>(&field)) {
         return {QStringLiteral("The date entered is not correct please enter a date between %1 and %2")
                     .arg(QString::fromStdString(FormatDayDate(date->Earliest())),
                          QString::fromStdString(FormatDayDate(date->Latest()))),
                 QStringLiteral("Incorrect Date"), MessageIcon::Error, MessageButtons::Ok};
     }
-    Message message = wrong;
-    if (const auto* whole = qobject_cast<const WholeNumberField*>(&field)) {
-        message.text =
-            QStringLiteral("The number entered is not correct please enter a whole number between %1 and %2")
-                .arg(Shown(static_cast<double>(whole->Minimum()), 0),
-                     Shown(static_cast<double>(whole->Maximum()), 0));
-    } else if (const auto* decimal = qobject_cast<const DecimalField*>(&field)) {
-        message.text =
-            QStringLiteral("The amount entered is not correct please enter an amount between %1 and %2")
-                .arg(Shown(decimal->Minimum(), decimal->Decimals()),
-                     Shown(decimal->Maximum(), decimal->Decimals()));
-    } else {
-        message.text = QStringLiteral("The entry is not correct.");
-    }
-    return message;
+    const QString reason = ReasonSentence(field, error);
+    const QString range = RangeSentence(field);
+    return {reason.isEmpty() ? range : reason + QLatin1Char('\n') + range, QStringLiteral("Incorrect Entry"),
+            MessageIcon::Error, MessageButtons::Ok};
 }
 
 CalculatorWindow::CalculatorWindow(const WindowServices& services, QWidget* parent)
@@ -92,8 +161,7 @@ void CalculatorWindow::Finish(FormBuilder& form) {
         chain(button);
 
     for (EntryField* field : form.Fields()) {
-        connect(field, &EntryField::outOfRange, this,
-                [this, field](RangeError error) { OnRangeError(field, static_cast<int>(error)); });
+        TellRefusals(field);
         connect(field, &QLineEdit::textChanged, this, [this] { m_changed = true; });
     }
     for (SwitchPair* pair : form.Switches())
@@ -161,13 +229,26 @@ void CalculatorWindow::OnActivated() {
         first->setFocus(Qt::OtherFocusReason);
 }
 
+void CalculatorWindow::TellRefusals(EntryField* field) {
+    if (!m_told.insert(field).second)
+        return;
+    connect(field, &EntryField::outOfRange, this,
+            [this, field](RangeError error) { OnRangeError(field, static_cast<int>(error)); });
+}
+
 void CalculatorWindow::SetRangeMessage(EntryField* field, std::function<Message(int)> message) {
     m_rangeMessages[field] = std::move(message);
 }
 
 void CalculatorWindow::OnRangeError(EntryField* field, int rangeError) {
+    // The window's own message speaks of the range (or of a date); a number that is malformed or that the
+    // field cannot hold is told with the reason and the field's form.
+    const auto error = static_cast<RangeError>(rangeError);
+    const bool ownFits = error == RangeError::TooLow || error == RangeError::TooHigh ||
+                         qobject_cast<const DateField*>(field) != nullptr;
     const auto own = m_rangeMessages.find(field);
-    TellAfterEvent(field, own != m_rangeMessages.end() ? own->second(rangeError) : RangeMessageFor(*field));
+    TellAfterEvent(field, own != m_rangeMessages.end() && ownFits ? own->second(rangeError)
+                                                                  : RangeMessageFor(*field, error));
 }
 
 // The message waits until the event that moved the focus is done: a click on a button that took the focus
@@ -308,6 +389,9 @@ void CalculatorWindow::ShowPanel(QWidget* panel, std::vector<QWidget*> disabledW
     for (QWidget* widget : disabledWhileShown)
         widget->setEnabled(false);
     m_disabledByPanel[panel] = std::move(disabledWhileShown);
+    // A panel's entries (the Setup percentages) are refused with a word, as the window's own are.
+    for (EntryField* field : panel->findChildren<EntryField*>())
+        TellRefusals(field);
     panel->show();
     panel->raise();
 }

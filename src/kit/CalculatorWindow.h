@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/WindowServices.h"
+#include "platform/EntryFields.h"
 #include "platform/MessagePresenter.h"
 #include "platform/PrintPanel.h"
 #include "store/StagingStore.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAbstractButton;
@@ -39,6 +41,7 @@ class QKeyEvent;
 // - Panels: frames shown over the window (the print panel, a settings panel); ShowPanel disables the
 //   window buttons it is given until HidePanel, which gives the focus back to the button that opened it.
 //   While a panel shows, Tab goes round the panel's controls and never reaches the fields under it.
+//   An entry a panel's field refuses is told as the window's own are.
 // - Printing: EnablePrinting() makes the print panel and wires the window's "&Print" button. Print runs
 //   PrepareToPrint() (by default: Calculate again when an entry changed since the last Calculate, so a
 //   printout never pairs new entries with old results), shows the panel, and on the panel's buttons sets
@@ -155,6 +158,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Tells every entry `field` refuses (OnRangeError); once per field.
+    void TellRefusals(EntryField* field);
     void OnRangeError(EntryField* field, int rangeError);
     void OnFocusChanged(QWidget* now);
     bool UndoEntry();
@@ -169,6 +174,7 @@ private:
     std::map<QWidget*, std::vector<QWidget*>> m_disabledByPanel;
     std::map<QWidget*, QWidget*> m_openedFrom;
     std::map<EntryField*, std::function<Message(int)>> m_rangeMessages;
+    std::set<EntryField*> m_told; // the fields whose refusals are told
     MnemonicScope* m_mnemonics = nullptr;
     bool m_changed = false;
     bool m_messagePending = false;
@@ -187,7 +193,9 @@ private:
     std::unique_ptr<ReportEngine> m_engine;
 };
 
-// The message that names a field's range, for a field without a message of its own.
-Message RangeMessageFor(const EntryField& field);
+// The message for an entry `field` refused: why (letters, a sign, cents in a whole-Rand field and the
+// like, with the text as typed) and what the field takes, its form and range. For a field without a
+// message of its own, and for a malformed number in one whose own message speaks only of its range.
+Message RangeMessageFor(const EntryField& field, RangeError error = RangeError::TooHigh);
 
 } // namespace salvero

@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <string_view>
 
 namespace salvero {
 namespace {
@@ -106,6 +107,16 @@ CleanCaption Clean(const QString& caption) {
         clean.ownRand = true;
     }
     return clean;
+}
+
+// What a number field holds, for the words of its refusals: Rand where the row shows "R", a percentage
+// where its suffix is "%".
+Quantity QuantityOf(Unit unit, const char* suffix) {
+    if (unit == Unit::Rand)
+        return Quantity::Rand;
+    if (suffix && std::string_view(suffix) == "%")
+        return Quantity::Percent;
+    return Quantity::Number;
 }
 
 } // namespace
@@ -214,6 +225,7 @@ WholeNumberField* FormBuilder::Whole(const char* caption, const char* name, Fiel
                                      const char* suffix) {
     auto* field = new WholeNumberField(&m_container);
     field->SetRange(static_cast<std::int64_t>(limit.Minimum), static_cast<std::int64_t>(limit.Maximum));
+    field->SetQuantity(QuantityOf(unit, suffix));
     field->setFixedWidth(FieldWidth(CharactersFor(limit)));
     return AddField(caption, name, field, unit, suffix, true);
 }
@@ -223,6 +235,7 @@ DecimalField* FormBuilder::Amount(const char* caption, const char* name, FieldLi
     auto* field = new DecimalField(&m_container);
     field->SetDecimals(limit.Decimals);
     field->SetRange(limit.Minimum, limit.Maximum);
+    field->SetQuantity(QuantityOf(unit, suffix));
     field->setFixedWidth(FieldWidth(CharactersFor(limit)));
     return AddField(caption, name, field, unit, suffix, true);
 }

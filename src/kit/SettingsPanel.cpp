@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace salvero {
 
 SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
@@ -34,7 +36,18 @@ SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
         previous = field;
     }
     QWidget::setTabOrder(previous, m_ok);
-    connect(m_ok, &QPushButton::clicked, this, &SettingsPanel::okClicked);
+    // An entry refused on the way to O&K (its click took the focus from the field) stops O&K: the panel
+    // stays, the refusal is told and the focus goes back to the field, so nothing is stored but what the
+    // panel shows.
+    for (DecimalField* field : m_fields) {
+        connect(field, &EntryField::outOfRange, this, [this] { m_refused = true; });
+        connect(field, &EntryField::gotFocus, this, [this] { m_refused = false; });
+    }
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (std::exchange(m_refused, false))
+            return;
+        emit okClicked();
+    });
     adjustSize();
     hide();
 }

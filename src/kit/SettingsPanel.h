@@ -54,7 +54,8 @@ public:
     const std::vector<std::vector<QWidget*>>& Lines() const { return m_form->Lines(); }
 
 signals:
-    // O&K pressed (its focus taken, so the field being left has committed its entry), or Enter in the panel.
+    // O&K pressed (its focus taken, so the field being left has committed its entry; not when that entry
+    // was refused), or Enter in the panel.
     void okClicked();
 
 protected:
@@ -66,6 +67,7 @@ private:
     std::vector<DecimalField*> m_fields;
     std::unique_ptr<FormBuilder> m_form;
     QPushButton* m_ok = nullptr;
+    bool m_refused = false; // an entry was refused since a field last got the focus
 };
 
 } // namespace salvero

@@ -109,6 +109,7 @@ DecimalField* SalaryPackageWindow::CostField(const char* name, bool input) {
     field->setObjectName(QLatin1String(name));
     field->SetDecimals(2);
     field->SetRange(limits::PackageAmount.Minimum, limits::PackageAmount.Maximum);
+    field->SetQuantity(Quantity::Rand);
     field->SetResultDisplay(!input);
     field->setFixedWidth(m_first->minimumWidth());
     return field;

@@ -2,6 +2,7 @@
 
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+#include "taxrules/NumberText.h"
 #include "taxrules/TaxRules.h"
 
 #include <QApplication>
@@ -23,33 +24,37 @@ bool IsFieldFocusChange(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-int DigitsOf(std::int64_t value) {
-    if (value < 0)
-        value = -value;
-    int digits = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++digits;
+RangeError ErrorFor(NumberRefusal refusal) {
+    switch (refusal) {
+    case NumberRefusal::TooLow:
+        return RangeError::TooLow;
+    case NumberRefusal::TooHigh:
+        return RangeError::TooHigh;
+    case NumberRefusal::Sign:
+        return RangeError::Sign;
+    case NumberRefusal::Exponent:
+        return RangeError::Exponent;
+    case NumberRefusal::Letters:
+        return RangeError::Letters;
+    case NumberRefusal::TooManyDecimals:
+        return RangeError::TooManyDecimals;
+    case NumberRefusal::NotWhole:
+        return RangeError::NotWhole;
+    case NumberRefusal::None:
+    case NumberRefusal::NotANumber:
+        break;
     }
-    return digits;
+    return RangeError::NotAValue;
 }
 
-// The leading whole number of a text; nullopt when it does not fit 64 bits.
-std::optional<std::int64_t> LeadingWholeNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    if (end < trimmed.size() && trimmed[end] == QLatin1Char('-'))
-        ++end;
-    while (end < trimmed.size() && trimmed[end].isDigit())
-        ++end;
-    const QString digits = trimmed.left(end);
-    if (digits.isEmpty() || digits == QLatin1String("-"))
-        return 0;
-    bool ok = false;
-    const std::int64_t value = digits.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+// The text read for a field of `form`; the reason when it is refused.
+std::optional<double> ReadFor(const QString& text, const NumberForm& form, RangeError* error) {
+    const NumberReading read = ReadNumber(text.toStdString(), form);
+    if (read.Accepted())
+        return read.Value;
+    if (error)
+        *error = ErrorFor(read.Refusal);
+    return std::nullopt;
 }
 
 constexpr int FirstDay = 2;      // 01/01/1900
@@ -93,6 +98,11 @@ bool EntryField::CommitNow() {
     }
     m_entered = false;
     return CommitEntry();
+}
+
+void EntryField::Refuse(const QString& typed, RangeError error) {
+    m_refusedText = typed;
+    emit outOfRange(error);
 }
 
 void EntryField::SetTextQuietly(const QString& text) {
@@ -143,7 +153,6 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 WholeNumberField::WholeNumberField(QWidget* parent) : EntryField(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTextQuietly(QStringLiteral("0"));
-    UpdateValidator();
     connect(this, &QLineEdit::textChanged, this, &WholeNumberField::OnTextEdited);
 }
 
@@ -159,27 +168,28 @@ void WholeNumberField::SetValue(std::int64_t value) {
 void WholeNumberField::SetRange(std::int64_t minimum, std::int64_t maximum) {
     m_minimum = minimum;
     m_maximum = maximum;
-    m_digits = std::max(DigitsOf(minimum), DigitsOf(maximum));
-    UpdateValidator();
 }
 
 void WholeNumberField::SetMaxDigits(int digits) {
-    m_digits = std::clamp(digits, 1, 18);
-    UpdateValidator();
+    std::int64_t largest = 9;
+    for (int i = 1; i < std::clamp(digits, 1, 18); ++i)
+        largest = largest * 10 + 9;
+    m_maximum = std::min(m_maximum, largest);
 }
 
-void WholeNumberField::UpdateValidator() {
-    const QString sign = m_minimum < 0 ? QStringLiteral("-?") : QString();
-    setMaxLength(m_digits + (m_minimum < 0 ? 1 : 0));
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^%1\\d{0,%2}$").arg(sign).arg(m_digits)), this));
+std::optional<std::int64_t> WholeNumberField::Read(const QString& text, RangeError* error) const {
+    const NumberForm form{static_cast<double>(m_minimum), static_cast<double>(m_maximum), 0};
+    const auto read = ReadFor(text, form, error);
+    if (!read)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*read);
 }
 
 void WholeNumberField::OnTextEdited(const QString& text) {
     if (SettingText())
         return;
-    const auto typed = LeadingWholeNumber(text);
-    if (!typed || *typed < m_minimum || *typed > m_maximum || *typed == m_value)
+    const auto typed = Read(text);
+    if (!typed || *typed == m_value)
         return;
     m_value = *typed;
     emit valueChanged(m_value);
@@ -188,14 +198,14 @@ void WholeNumberField::OnTextEdited(const QString& text) {
 bool WholeNumberField::CommitEntry() {
     if (isReadOnly())
         return true;
-    const auto typed = LeadingWholeNumber(text());
-    if (typed && *typed >= m_minimum && *typed <= m_maximum) {
-        SetValue(*typed);
+    const QString typed = text();
+    RangeError error = RangeError::NotAValue;
+    if (const auto value = Read(typed, &error)) {
+        SetValue(*value);
         return true;
     }
     SetValue(m_committed);
-    const bool low = typed ? *typed < m_minimum : text().trimmed().startsWith(QLatin1Char('-'));
-    emit outOfRange(low ? RangeError::TooLow : RangeError::TooHigh);
+    Refuse(typed, error);
     return false;
 }
 
@@ -204,7 +214,6 @@ bool WholeNumberField::CommitEntry() {
 DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTextQuietly(Format(0.0));
-    UpdateValidator();
     connect(this, &QLineEdit::textChanged, this, &DecimalField::OnTextEdited);
 }
 
@@ -225,14 +234,12 @@ void DecimalField::SetValue(double value) {
 
 void DecimalField::SetDecimals(int decimals) {
     m_decimals = decimals;
-    UpdateValidator();
     SetTextQuietly(Format(m_value));
 }
 
 void DecimalField::SetRange(double minimum, double maximum) {
     m_minimum = minimum;
     m_maximum = maximum;
-    UpdateValidator();
 }
 
 void DecimalField::SetResultDisplay(bool result) {
@@ -258,35 +265,31 @@ void EntryField::changeEvent(QEvent* event) {
         ShowReadOnlyLook();
 }
 
-void DecimalField::UpdateValidator() {
-    const QString sign = m_minimum < 0 ? QStringLiteral("-?") : QString();
-    const int whole =
-        DigitsOf(static_cast<std::int64_t>(std::max(std::fabs(m_minimum), std::fabs(m_maximum))));
-    const QString decimals = m_decimals > 0 ? QStringLiteral("(\\.\\d{0,%1})?").arg(m_decimals) : QString();
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^ *%1\\d{0,%2}%3 *$").arg(sign).arg(whole).arg(decimals)), this));
+std::optional<double> DecimalField::Read(const QString& text, RangeError* error) const {
+    return ReadFor(text, NumberForm{m_minimum, m_maximum, m_decimals}, error);
 }
 
 void DecimalField::OnTextEdited(const QString& text) {
     if (SettingText())
         return;
-    const double typed = LeadingNumber(text);
-    if (typed < m_minimum || typed > m_maximum || typed == m_value)
+    const auto typed = Read(text);
+    if (!typed || *typed == m_value)
         return;
-    m_value = typed;
+    m_value = *typed;
     emit valueChanged(m_value);
 }
 
 bool DecimalField::CommitEntry() {
     if (isReadOnly())
         return true;
-    const double typed = LeadingNumber(text());
-    if (typed >= m_minimum && typed <= m_maximum) {
-        SetValue(typed);
+    const QString typed = text();
+    RangeError error = RangeError::NotAValue;
+    if (const auto value = Read(typed, &error)) {
+        SetValue(*value);
         return true;
     }
     SetValue(m_committed);
-    emit outOfRange(typed < m_minimum ? RangeError::TooLow : RangeError::TooHigh);
+    Refuse(typed, error);
     return false;
 }
 
@@ -330,8 +333,9 @@ bool DateField::CommitEntry() {
         SetValue(*typed);
         return true;
     }
+    const QString entered = text();
     SetValue(m_committed);
-    emit outOfRange(!typed                ? RangeError::NotAValue
+    Refuse(entered, !typed                ? RangeError::NotAValue
                     : *typed < m_earliest ? RangeError::TooLow
                                           : RangeError::TooHigh);
     return false;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <optional>
 
 // The entry fields every calculator window is built from: whole numbers, decimals, dates and texts,
 // and the command button. What a window can rely on:
@@ -12,14 +13,16 @@
 //   number of the text, an empty text reads 0) and when the program calls SetValue with a different
 //   value. Typing that does not change the value (for example "12" to "12.") does not fire it.
 // - What the user enters stays within the field's limits: while typing, the value follows the text only
-//   as long as the text reads as a value within them. An entry is checked when the user leaves the field
-//   or presses Enter. The field itself knows whether there is an entry: something typed since it got the
-//   focus, or Enter pressed in it. Leaving a field untouched is no entry and is never checked (a period of
-//   0 right after a reset stays 0 without a word). An entry outside the limits, or one that is no value
-//   at all (a half-typed date), is refused: the field goes back to the value it held before the entry
-//   (valueChanged tells the window, if typing had changed it) and then raises outOfRange exactly once per
-//   entry (TooLow, TooHigh or NotAValue), so that the window can tell the user. Nothing is refused
-//   without that notice.
+//   as long as the text reads as a value within them. No key and no pasted character is dropped or cut:
+//   a number field takes any text and reads it whole (ReadNumber: grouping by spaces, apostrophes or
+//   commas, a decimal point or comma) when the entry is checked. An entry is checked when the user leaves
+//   the field or presses Enter. The field itself knows whether there is an entry: something typed since it
+//   got the focus, or Enter pressed in it. Leaving a field untouched is no entry and is never checked (a
+//   period of 0 right after a reset stays 0 without a word). An entry outside the limits, or one that is
+//   no value the field can hold (a half-typed date, letters, cents in a whole-Rand field), is refused: the
+//   field goes back to the value it held before the entry (valueChanged tells the window, if typing had
+//   changed it) and then raises outOfRange exactly once per entry with the reason, so that the window can
+//   tell the user; RefusedText() keeps what was typed. Nothing is refused without that notice.
 // - SetValue takes the value as given, without a range check (the window is in charge of what it
 //   writes, such as a period of 0 right after a reset); the limits apply to what the user enters.
 // - gotFocus() and lostFocus() fire when the field gains or loses the keyboard focus inside the window
@@ -31,10 +34,18 @@
 namespace salvero {
 
 enum class RangeError {
-    TooLow,   // below the minimum; for a date, before the earliest date
-    TooHigh,  // above the maximum; for a date, after the latest date
-    NotAValue // no number or date at all, such as "31/02/2009" or "12/0"
+    TooLow,          // below the minimum; for a date, before the earliest date
+    TooHigh,         // above the maximum; for a date, after the latest date
+    NotAValue,       // no number or date at all, such as "31/02/2009", "12/0" or "1.2.3"
+    Sign,            // a sign in a field that takes no negative numbers ("-250")
+    Exponent,        // "1e5"
+    Letters,         // "12abc"
+    TooManyDecimals, // more decimals than the field holds ("12.345" for Rand and cents)
+    NotWhole,        // a fraction in a field of whole numbers ("45000.50" for whole Rand)
 };
+
+// What a number field holds, for the words that tell a refused entry ("whole Rand", "a percentage").
+enum class Quantity { Number, Rand, Percent };
 
 // What the fields share: focus notifications, select-all on focus, the check on leaving.
 class EntryField : public QLineEdit {
@@ -50,6 +61,8 @@ public:
     bool HasEntry() const { return m_entered; }
     // Checks the entry now, as leaving the field would: true when there was none or it was kept.
     bool CommitNow();
+    // The text of the entry refused last, as typed.
+    QString RefusedText() const { return m_refusedText; }
 
 signals:
     void gotFocus();
@@ -64,6 +77,8 @@ protected:
     // Puts text into the field without treating it as typing.
     void SetTextQuietly(const QString& text);
     bool SettingText() const { return m_settingText; }
+    // Puts back `text`'s value as the field did before the entry and raises outOfRange(error).
+    void Refuse(const QString& typed, RangeError error);
 
     // A read-only field (a result) shows the window's colour where an entry shows the entry colour.
     void ShowReadOnlyLook();
@@ -77,9 +92,10 @@ private:
     bool m_settingPalette = false;
     bool m_settingText = false;
     bool m_entered = false;
+    QString m_refusedText;
 };
 
-// A whole number with a minimum (0 unless set), a maximum and a number of digits.
+// A whole number with a minimum (0 unless set) and a maximum.
 class WholeNumberField final : public EntryField {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WholeNumberField)
@@ -90,11 +106,13 @@ public:
     std::int64_t Value() const { return m_value; }
     void SetValue(std::int64_t value);
 
-    // The digits default to the number of digits of the maximum.
     void SetRange(std::int64_t minimum, std::int64_t maximum);
+    // A field of so many digits: the maximum becomes at most the largest number of that many digits.
     void SetMaxDigits(int digits);
     std::int64_t Minimum() const { return m_minimum; }
     std::int64_t Maximum() const { return m_maximum; }
+    void SetQuantity(Quantity quantity) { m_quantity = quantity; }
+    Quantity GetQuantity() const { return m_quantity; }
 
 signals:
     void valueChanged(std::int64_t value);
@@ -104,13 +122,14 @@ protected:
 
 private:
     void OnTextEdited(const QString& text);
-    void UpdateValidator();
+    // The text's value when it reads as a whole number within the limits.
+    std::optional<std::int64_t> Read(const QString& text, RangeError* error = nullptr) const;
 
     std::int64_t m_value = 0;
     std::int64_t m_committed = 0; // the value before the entry now being typed
     std::int64_t m_minimum = 0;
     std::int64_t m_maximum = 2147483647;
-    int m_digits = 10;
+    Quantity m_quantity = Quantity::Number;
 };
 
 // A number shown with a fixed number of decimals (two for amounts, three for percentages). The value is
@@ -130,6 +149,8 @@ public:
     void SetRange(double minimum, double maximum);
     double Minimum() const { return m_minimum; }
     double Maximum() const { return m_maximum; }
+    void SetQuantity(Quantity quantity) { m_quantity = quantity; }
+    Quantity GetQuantity() const { return m_quantity; }
 
     // A result display: the user cannot type into it and it takes any value the window writes.
     void SetResultDisplay(bool result);
@@ -142,7 +163,8 @@ protected:
 
 private:
     void OnTextEdited(const QString& text);
-    void UpdateValidator();
+    // The text's value when it reads as a number the field holds.
+    std::optional<double> Read(const QString& text, RangeError* error = nullptr) const;
     QString Format(double value) const;
 
     double m_value = 0.0;
@@ -150,6 +172,7 @@ private:
     double m_minimum = 0.0;
     double m_maximum = 999999999999.99;
     int m_decimals = 2;
+    Quantity m_quantity = Quantity::Number;
 };
 
 // A date shown as dd/mm/yyyy and held as a day number (day 0 is 30/12/1899), with an earliest and a

@@ -24,6 +24,7 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
 
     FormBuilder form(*this);
     m_value = form.Whole("Car value                      R", "numCarValue", limits::CompanyCarValue);
+    m_value->SetQuantity(Quantity::Rand); // the "R" stands in the caption
     m_fuel = form.Switch("Fuel costs (Paid by)", {"chkFuelEmployer", "&Employer"},
                          {"chkFuelEmployee", "E&mployee"});
     form.Caption()->setObjectName(QStringLiteral("lblFuel"));

@@ -4,6 +4,7 @@
 #include "taxrules/DayDate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -95,12 +96,21 @@ TEST_F(FieldTest, WholeNumberValueFollowsTypingBeforeAnyButton) {
     EXPECT_EQ(changes.last().at(0).value<std::int64_t>(), 4500);
 }
 
-TEST_F(FieldTest, WholeNumberRefusesMoreDigitsThanItsMaximumHas) {
+// Every key stays in the text; the value follows only while the text reads as one the field takes, and
+// leaving refuses the rest with one notice.
+TEST_F(FieldTest, WholeNumberKeepsEveryKeyAndRefusesTooManyDigitsWithANotice) {
     auto* field = Add<WholeNumberField>();
     field->SetRange(0, 99);
+    QSignalSpy notices(field, &WholeNumberField::outOfRange);
     TypeInto(field, QStringLiteral("123"));
-    EXPECT_EQ(field->text(), QStringLiteral("12"));
+    EXPECT_EQ(field->text(), QStringLiteral("123"));
     EXPECT_EQ(field->Value(), 12);
+    Leave();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first().at(0).value<RangeError>(), RangeError::TooHigh);
+    EXPECT_EQ(field->RefusedText(), QStringLiteral("123"));
+    EXPECT_EQ(field->Value(), 0);
+    EXPECT_EQ(field->text(), QStringLiteral("0"));
 }
 
 struct PeriodCase {
@@ -165,15 +175,50 @@ TEST_F(FieldTest, DecimalValueFollowsTypingAndShowsItsDecimalsOnLeaving) {
     EXPECT_EQ(field->text(), QStringLiteral("1234.50"));
 }
 
-TEST_F(FieldTest, PercentageFieldTakesThreeDecimalsAndNoMore) {
+TEST_F(FieldTest, PercentageFieldTakesThreeDecimalsAndRefusesMore) {
     auto* field = Add<DecimalField>();
     field->SetDecimals(3);
     field->SetRange(0, 100);
+    field->SetValue(1.5);
+    QSignalSpy notices(field, &DecimalField::outOfRange);
     TypeInto(field, QStringLiteral("7.12345"));
-    EXPECT_EQ(field->text(), QStringLiteral("7.123"));
-    EXPECT_DOUBLE_EQ(field->Value(), 7.123);
+    EXPECT_EQ(field->text(), QStringLiteral("7.12345"));
+    EXPECT_DOUBLE_EQ(field->Value(), 7.123); // the last text the field could hold
     Leave();
-    EXPECT_EQ(field->text(), QStringLiteral("7.123"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first().at(0).value<RangeError>(), RangeError::TooManyDecimals);
+    EXPECT_EQ(field->text(), QStringLiteral("1.500"));
+    EXPECT_DOUBLE_EQ(field->Value(), 1.5);
+    TypeInto(field, QStringLiteral("7,125"));
+    Leave();
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_EQ(field->text(), QStringLiteral("7.125"));
+}
+
+// Pasted text is read whole, as typed text is: nothing is cut at a length or dropped at a character.
+TEST_F(FieldTest, PastedTextIsReadWhole) {
+    auto* field = Add<DecimalField>();
+    field->SetRange(0, 9999999.99);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    field->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1 234 567,89"));
+    field->paste();
+    EXPECT_EQ(field->text(), QStringLiteral("1 234 567,89"));
+    EXPECT_DOUBLE_EQ(field->Value(), 1234567.89);
+    Leave();
+    EXPECT_EQ(field->text(), QStringLiteral("1234567.89"));
+    QSignalSpy notices(field, &DecimalField::outOfRange);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    field->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("123456789012"));
+    field->paste();
+    EXPECT_EQ(field->text(), QStringLiteral("123456789012"));
+    Leave();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first().at(0).value<RangeError>(), RangeError::TooHigh);
+    EXPECT_DOUBLE_EQ(field->Value(), 1234567.89);
 }
 
 TEST_F(FieldTest, DecimalKeepsTheExactValueAndRoundsOnlyTheDisplay) {
