@@ -192,9 +192,7 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
 
     connect(buttons[0], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons[1], &QPushButton::clicked, this, &TravelAllowanceWindow::Calculate);
-    PrintPanelOptions options;
-    options.focusOnPrinterButton = true;
-    EnablePrinting(buttons[2], options);
+    EnablePrinting(buttons[2]);
 }
 
 TravelAllowanceWindow::~TravelAllowanceWindow() = default;

@@ -294,14 +294,14 @@ TEST_F(TravelWindowTest, EntriesSurviveClosingTheDatesStartAgainAndInitialiseAll
 
 // ---- printing ----
 
-TEST_F(TravelWindowTest, PrintCalculatesOpensThePanelOnThePrinterButtonAndWritesTheDeemedRecord) {
+TEST_F(TravelWindowTest, PrintCalculatesOpensThePanelInTheNameBoxAndWritesTheDeemedRecord) {
     Type("txtCar", QStringLiteral("VW Polo"));
     Type("numVehicleValue", QStringLiteral("150000"));
     Type("numAllowance", QStringLiteral("60000"));
     Type("numCloseKm", QStringLiteral("30000"), false);
     Click("cmdPrint");
     EXPECT_TRUE(Panel()->isVisible());
-    EXPECT_EQ(Focused(), Panel()->findChild<QPushButton*>(QStringLiteral("cmdPD")));
+    EXPECT_EQ(Focused(), Panel()->findChild<QLineEdit*>(QStringLiteral("Text1")));
     EXPECT_EQ(Shown("numDeductionClaim"), QStringLiteral("31884.00"));
     Click("cmdCancel");
 
