@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -146,6 +147,7 @@ void CalculatorWindow::Finish(FormBuilder& form) {
     }
     for (const auto& line : form.Lines())
         m_lines.push_back(line);
+    m_results.insert(m_results.end(), form.Results().begin(), form.Results().end());
 
     // Tab: the rows top to bottom, then the buttons; panels made later follow.
     QWidget* previous = nullptr;
@@ -189,11 +191,33 @@ int CalculatorWindow::LineOf(const QWidget* widget) const {
 }
 
 bool CalculatorWindow::Calculate() {
-    if (!OnCalculate())
+    m_noResult.reset();
+    if (!OnCalculate()) {
+        ClearResults();
+        m_hasResults = false;
         return false;
+    }
+    m_hasResults = true;
     // Results shown by the calculation (a medical amount cleared) are no entry of the user's.
     m_changed = false;
     return true;
+}
+
+void CalculatorWindow::NoResult(const QString& whatToEnter) {
+    m_noResult = whatToEnter;
+}
+
+void CalculatorWindow::AddResultFields(std::vector<QLineEdit*> fields) {
+    m_results.insert(m_results.end(), fields.begin(), fields.end());
+}
+
+// Only the text goes: the next calculation that succeeds writes every figure again, and a field's value
+// that nobody sees is never printed (Print refuses meanwhile). Quietly, for an emptied result is no entry.
+void CalculatorWindow::ClearResults() {
+    for (QLineEdit* field : m_results) {
+        const QSignalBlocker quiet(field);
+        field->clear();
+    }
 }
 
 void CalculatorWindow::OnEnter(int /*line*/) {
@@ -432,7 +456,7 @@ void CalculatorWindow::EnablePrinting(QAbstractButton* printButton, PrintPanelOp
 }
 
 bool CalculatorWindow::PrepareToPrint() {
-    return !m_changed || Calculate();
+    return (!m_changed && m_hasResults) || Calculate();
 }
 
 QRect CalculatorWindow::PrintPanelArea() const {
@@ -447,8 +471,18 @@ PrintJob CalculatorWindow::PrintJobFor(PrintLanguage /*language*/, const QString
 }
 
 void CalculatorWindow::OnPrintClicked() {
-    if (!PrepareToPrint())
+    if (!PrepareToPrint() || !m_hasResults) {
+        // A stop with a message of its own has said why; one without gets the reason here.
+        if (m_noResult) {
+            Presenter().Show(this, {QStringLiteral("There are no figures to print: the entries give no "
+                                                   "result. %1")
+                                        .arg(*m_noResult),
+                                    {},
+                                    MessageIcon::Information,
+                                    MessageButtons::Ok});
+        }
         return;
+    }
     const QRect area = PrintPanelArea();
     m_printPanel->setMinimumWidth(area.width());
     m_printPanel->setMinimumHeight(area.height());

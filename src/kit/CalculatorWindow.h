@@ -12,10 +12,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 class QKeyEvent;
 
 // The base of every calculator window. A window builds its rows with a FormBuilder, hands them over with
@@ -44,10 +46,16 @@ class QKeyEvent;
 //   An entry a panel's field refuses is told as the window's own are.
 // - Printing: EnablePrinting() makes the print panel and wires the window's "&Print" button. Print runs
 //   PrepareToPrint() (by default: Calculate again when an entry changed since the last Calculate, so a
-//   printout never pairs new entries with old results), shows the panel, and on the panel's buttons sets
+//   printout never pairs new entries with old results; again while the last calculation stopped), shows
+//   the panel, and on the panel's buttons sets
 //   the print destination and runs PrintJobFor(): the staging record written in one transaction and the
 //   report run, under the hourglass (never over a message box), every failure told, the panel hidden and
 //   the focus back on "&Print" when it worked, the panel left open with its name when it did not.
+// - A calculation that stops (a check refused the entries, or the entries give no result) leaves no
+//   figures behind: the window's result fields are emptied, so that nothing on screen was worked from
+//   other entries, and Print files nothing until a calculation succeeds. A stop that told its own message
+//   has said why; for one without (a required net of 0) Print says that there is nothing to print and
+//   what to enter.
 // - Size: a window with a design size (twips, frame included) is made that size less the frame its child
 //   window really has, or larger where this font's captions or a panel need it; one without is fixed at the
 //   size its rows need.
@@ -77,11 +85,14 @@ public:
     explicit CalculatorWindow(const WindowServices& services, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
-    // "&Calculate": the window's calculation from its values, results shown. False when a check of the
-    // window refused the entries (its message told, the previous results kept).
+    // "&Calculate": the window's calculation from its values, results shown. False when the calculation
+    // stopped (a check of the window refused the entries, its message told, or the entries give no
+    // result): the result fields are then empty.
     bool Calculate();
     // True when an entry changed since the last Calculate (or since opening).
     bool ChangedSinceCalculate() const { return m_changed; }
+    // False from a calculation that stopped until one succeeds: the result fields show nothing then.
+    bool HasResults() const { return m_hasResults; }
 
     // Called by the frame once its border is known (see Size above).
     void FitIntoFrame(const QMargins& frame);
@@ -119,9 +130,15 @@ protected:
     void SetRangeMessage(EntryField* field, std::function<Message(int rangeError)> message);
     // Shows `message` once the current event is done, then puts the focus back into `field`.
     void TellAfterEvent(EntryField* field, const Message& message);
-    // The window's own calculation, behind Calculate(): works out and shows the results, or refuses
-    // with its message and answers false.
+    // The window's own calculation, behind Calculate(): works out and shows the results, or stops and
+    // answers false (with its message, or after NoResult()).
     virtual bool OnCalculate() = 0;
+    // Called by OnCalculate when it stops without a message of its own (the entries give no result):
+    // `whatToEnter` completes the message Print then shows ("Enter the net monthly salary required.").
+    void NoResult(const QString& whatToEnter);
+    // The fields that show the window's figures, emptied when a calculation stops (besides the form's
+    // results, which Finish takes over).
+    void AddResultFields(std::vector<QLineEdit*> fields);
     // Marks the entries as changed (for values a window takes from controls of its own).
     void NoteChange() { m_changed = true; }
 
@@ -164,6 +181,7 @@ private:
     void OnFocusChanged(QWidget* now);
     bool UndoEntry();
     void OnPrintClicked();
+    void ClearResults();
     void OnPrintRequested(ReportDestination destination);
     ReportEngine& MakeEngine();
 
@@ -177,6 +195,9 @@ private:
     std::set<EntryField*> m_told; // the fields whose refusals are told
     MnemonicScope* m_mnemonics = nullptr;
     bool m_changed = false;
+    bool m_hasResults = true;
+    std::optional<QString> m_noResult; // the last stop had no message of its own: what to enter
+    std::vector<QLineEdit*> m_results;
     bool m_messagePending = false;
     bool m_closing = false;
 

@@ -263,6 +263,7 @@ DecimalField* FormBuilder::Result(const char* caption, const char* name, Unit un
     field->SetResultDisplay(true);
     // Results reach far beyond the entries (a tax on 99 999 999 a month): room for 15 digits.
     field->setFixedWidth(FieldWidth(15 + (decimals > 0 ? decimals + 1 : 0)));
+    m_results.push_back(field);
     return AddField(caption, name, field, unit, suffix, false);
 }
 

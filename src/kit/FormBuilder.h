@@ -121,6 +121,8 @@ public:
     QHBoxLayout* ButtonRow() const { return m_buttonRow; }
     const std::vector<std::vector<QWidget*>>& Lines() const { return m_lines; }
     const std::vector<EntryField*>& Fields() const { return m_fields; }
+    // The rows added with Result(), top to bottom.
+    const std::vector<DecimalField*>& Results() const { return m_results; }
     const std::vector<CommandButton*>& CommandButtons() const { return m_buttons; }
     const std::vector<SwitchPair*>& Switches() const { return m_switches; }
     const std::vector<OptionPair*>& OptionPairs() const { return m_options; }
@@ -154,6 +156,7 @@ private:
     std::vector<QString> m_columnNames;
     std::vector<std::vector<QWidget*>> m_lines;
     std::vector<EntryField*> m_fields;
+    std::vector<DecimalField*> m_results;
     std::vector<CommandButton*> m_buttons;
     std::vector<SwitchPair*> m_switches;
     std::vector<OptionPair*> m_options;

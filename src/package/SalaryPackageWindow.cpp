@@ -96,7 +96,7 @@ SalaryPackageWindow::SalaryPackageWindow(const WindowServices& services, Package
     connect(m_settings, &QPushButton::clicked, this, &SalaryPackageWindow::ShowSettingsPanel);
     connect(m_raExplained, &QPushButton::clicked, this, &SalaryPackageWindow::ShowRAExplained);
     PrintPanelOptions options;
-    options.nameLabel = QStringLiteral("Taxpayer's name :(max50Chrs.");
+    options.nameLabel = QStringLiteral("Taxpayer's &name :(max50Chrs.");
     EnablePrinting(m_print, options, QStringLiteral("rptMainPrint"),
                    Buttons({m_ok, m_calculate, m_settings, m_raExplained}));
 }
@@ -196,6 +196,7 @@ void SalaryPackageWindow::BuildRows() {
     m_onceOff->setObjectName(QStringLiteral("numOnceOff"));
     m_onceOff->SetResultDisplay(true);
     m_onceOff->setAccessibleName(SpokenName(QStringLiteral("Once-off cost of the company car"), {}, Unit::Rand));
+    AddResultFields({m_ccPenDeduct, m_ccProvFund, m_ccUif, m_ccSkillLev});
     m_onceOff->setFixedWidth(m_first->minimumWidth());
     onceOffLine->addWidget(onceOffText);
     onceOffLine->addWidget(m_onceOff);
@@ -205,8 +206,14 @@ void SalaryPackageWindow::BuildRows() {
         QStringLiteral("for the company car and this does not include fuel, maintenance etc)."), this);
     m_onceOffNote->setObjectName(QStringLiteral("lblOnceOffNote"));
     grid->addWidget(m_onceOffNote, totalRow + 1, 0, 1, -1, Qt::AlignRight);
-    m_onceOffPart->hide();
-    m_onceOffNote->hide();
+    // The window is made wide enough for the once-off part while it is hidden, so that showing it never
+    // squeezes the caption column.
+    for (QWidget* part : {static_cast<QWidget*>(m_onceOffPart), static_cast<QWidget*>(m_onceOffNote)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+        part->hide();
+    }
 
     // The "Cost to company" frame around its column, from the first row to the last other expense.
     int ccRow = 0, ccColumn = 0, lastRow = 0;
@@ -317,9 +324,16 @@ bool SalaryPackageWindow::OnCalculate() {
     }
     if (stopped)
         Presenter().Show(this, *stopped);
-    // The figures of this calculation, or the previous ones when it had no result.
+    // The entries the calculation sets (the allowed R/A, the medical deductions cleared below 65, the
+    // once-off part hidden on a stop) and its figures; a stop's figures are not these entries' and the
+    // kit empties them.
     ShowResults();
-    return true;
+    if (!m_result.NoResult)
+        return true;
+    if (m_calculated.Stop == PackageStop::NothingToCalculate)
+        NoResult(QStringLiteral("Enter the %1 (more than 0).")
+                     .arg(QString::fromUtf8(FirstRowCaption(m_kind, m_period)).toLower()));
+    return false;
 }
 
 void SalaryPackageWindow::ShowResults() {
@@ -347,8 +361,7 @@ bool SalaryPackageWindow::PrepareToPrint() {
     // The print panel comes to the front alone: an open explanation is closed, its figures being old now.
     if (m_raPanel->isVisible())
         HidePanel(m_raPanel);
-    Calculate();
-    return true;
+    return Calculate();
 }
 
 PrintJob SalaryPackageWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
@@ -403,7 +416,8 @@ void SalaryPackageWindow::OnSettingsOk() {
 }
 
 void SalaryPackageWindow::ShowRAExplained() {
-    m_raPanel->ShowFigures(m_result, m_period);
+    // After a stop the last figures belong to other entries: the lines show 0, as before a calculation.
+    m_raPanel->ShowFigures(HasResults() ? m_result : PackageResult{}, m_period);
     PlaceOverWindow(m_raPanel);
     ShowPanel(m_raPanel);
     m_raPanel->OkButton()->setFocus(Qt::TabFocusReason);

@@ -17,7 +17,6 @@ PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
       m_toPreview(new QPushButton(QStringLiteral("&View/Export report"), this)),
       m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("fraPrint"));
-    m_focusOnPrinter = options.focusOnPrinterButton;
     setFrameShape(QFrame::Box);
     setLineWidth(2);
     setAutoFillBackground(true);
@@ -86,10 +85,6 @@ void PrintPanel::ShowPanel() {
     }
     show();
     raise();
-    if (m_focusOnPrinter) {
-        m_toPrinter->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     m_name->setFocus(Qt::OtherFocusReason);
     m_name->selectAll();
 }

@@ -15,12 +15,11 @@ namespace salvero {
 enum class PrintLanguage { English, Afrikaans };
 
 struct PrintPanelOptions {
-    // The salary package windows read "Taxpayer's name :(max50Chrs." here.
-    QString nameLabel = QStringLiteral("Employee name :");
+    // The name box's caption, with its Alt letter: Alt+N in every panel, a letter none of the panel's
+    // buttons and options use. The salary package windows read "Taxpayer's &name :(max50Chrs." here.
+    QString nameLabel = QStringLiteral("Employee &name :");
     // The tax-check windows offer "&English print" / "&Afrikaans print".
     bool languageChoice = false;
-    // The panel opens with the focus on "P&rint directly to printer" instead of the name box.
-    bool focusOnPrinterButton = false;
 };
 
 // The print panel every calculator window keeps hidden over itself (`fraPrint`): the name for the printout,
@@ -40,7 +39,7 @@ public:
 
     // Shows the panel in front of the window's other controls, centred over them unless the window placed
     // it with PlaceAt(), and puts the focus into the name box with the name kept from the last printout
-    // selected (typing replaces it), or on the printer button where the options say so.
+    // selected (typing replaces it): a clerk types the name first, and a space in it never presses a button.
     void ShowPanel();
     void PlaceAt(const QPoint& topLeft);
     void HidePanel();
@@ -67,7 +66,6 @@ private:
     QPushButton* m_toPreview;
     QPushButton* m_cancel;
     bool m_placed = false;
-    bool m_focusOnPrinter = false;
 };
 
 } // namespace salvero

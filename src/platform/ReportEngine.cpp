@@ -66,6 +66,9 @@ bool ReportEngine::Run() {
                                    "\"View/Export report\" and export the report as a PDF file."));
     }
     BusyCursor busy;
+    // The job's name in the printer's queue (and a PDF printer's Title): the report and the employee.
+    m_printer.setDocName(m_exportName.isEmpty() ? m_previewTitle.section(QStringLiteral(" - "), 0, 0).trimmed()
+                                                : m_exportName);
     if (!PaintReport(*filled.html, m_printer)) {
         return Fail(QStringLiteral("The printer %1 could not be started. Check that it is switched on and "
                                    "ready, then try again.")

@@ -112,7 +112,7 @@ bool ReportPreview::ExportPdf(const QString& file) {
         QPdfWriter writer(&out);
         writer.setPageLayout(m_pages.pageLayout());
         writer.setCreator(QStringLiteral("Salvero 2010"));
-        writer.setTitle(windowTitle());
+        writer.setTitle(DocumentTitle());
         written = PaintReport(m_html, writer);
     }
     if (written)
@@ -143,7 +143,7 @@ QString ReportPreview::SuggestedExportPath() const {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // "Company House - To export printout ..." suggests "Company House.pdf".
-    QString name = m_exportName.isEmpty() ? windowTitle().section(QStringLiteral(" - "), 0, 0) : m_exportName;
+    QString name = DocumentTitle();
     static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     name.remove(unfit);
     name = name.simplified();
@@ -162,7 +162,13 @@ void ReportPreview::ChooseAndExport() {
     ExportPdf(dialog.selectedFiles().constFirst());
 }
 
+QString ReportPreview::DocumentTitle() const {
+    return m_exportName.isEmpty() ? windowTitle().section(QStringLiteral(" - "), 0, 0).trimmed()
+                                  : m_exportName;
+}
+
 void ReportPreview::PrintOnPrinter() {
+    m_printer.setDocName(DocumentTitle());
     QPrintDialog dialog(&m_printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -29,6 +29,9 @@ public:
     // The name the export suggests, without folder and ".pdf": by default the report's title (the preview
     // title's part before " - "); the printing window adds the employee's name ("Company House - Thandi").
     void SetExportName(const QString& name) { m_exportName = name; }
+    // The title the report's documents carry (an exported PDF's Title, a print job's name): the export
+    // name, never the preview window's instructions.
+    QString DocumentTitle() const;
     // Where the export dialog opens: the folder of the last export (else the Documents folder) and the
     // suggested name, cleaned of characters a file name cannot hold.
     QString SuggestedExportPath() const;

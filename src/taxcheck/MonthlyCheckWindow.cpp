@@ -26,6 +26,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
                                    fontMetrics().horizontalAdvance(QStringLiteral("00")));
     m_taxableTravel->setToolTip(QStringLiteral("The taxable 60 % of the travel allowance"));
     form.Beside(m_taxableTravel, 0, Unit::Rand);
+    AddResultFields({m_taxableTravel});
     m_med = form.Whole("Medical aid contributions", "silgEdit15", limits::TaxCheckWholeRand, Unit::Rand);
     WholeNumberField* pen =
         form.Whole("Allowable pension contributions", "silgEdit16", limits::TaxCheckWholeRand, Unit::Rand);

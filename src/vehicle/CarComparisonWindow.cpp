@@ -119,6 +119,8 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     // Tab runs down the left column, then down the right one.
     QWidget::setTabOrder(m_taxable2, m_records->Chosen());
 
+    // The window's own figures in the entry column go with the results when a calculation stops.
+    AddResultFields({m_presentTax, m_taxable1, m_taxable2});
     ShowValues();
     ConnectEntries();
 
@@ -202,8 +204,12 @@ void CarComparisonWindow::OnActivated() {
 
 bool CarComparisonWindow::OnCalculate() {
     CalcCarComparison(m_travel, m_figures);
-    if (m_travel.PresentTaxableIncome != 0.0)
-        ShowFigures();
+    if (m_travel.PresentTaxableIncome == 0.0) {
+        // Nothing is worked out without an income: the figures shown would be other entries'.
+        NoResult(QStringLiteral("Enter the present taxable income."));
+        return false;
+    }
+    ShowFigures();
     return true;
 }
 

@@ -75,8 +75,23 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     FormBuilder form(*inputs);
     CompactForm(form);
     m_car = form.Text("Car :", "txtCar", CarDescriptionLength);
-    m_car->setMinimumWidth(0);
-    m_car->setFixedWidth(m_car->fontMetrics().averageCharWidth() * 14 + 12);
+    {
+        // The description runs from its short caption across the column, wide enough for a whole entry
+        // ("Mercedes-Benz E200 Kompre"), rather than in the narrow column of the amounts.
+        QGridLayout* grid = form.Grid();
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(m_car), &row, &column, &rows, &columns);
+        QLabel* caption = form.Caption();
+        grid->removeWidget(caption);
+        grid->removeWidget(m_car);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        line->addWidget(caption);
+        line->addWidget(m_car, 1);
+        grid->addLayout(line, row, 0, 1, -1);
+        m_car->setMinimumWidth(
+            m_car->fontMetrics().horizontalAdvance(QString(CarDescriptionLength, QLatin1Char('0'))) + 12);
+    }
     m_records = form.Options("Accurate record kept", {"optNo", "&No"}, {"optYes", "&Yes"});
     form.Caption()->setObjectName(QStringLiteral("lblAccurate"));
     m_value = form.Whole("Original value of vehicle", "numVehicleValue", limits::AllowanceField, Unit::Rand);
@@ -194,9 +209,7 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
 
     connect(buttons[0], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons[1], &QPushButton::clicked, this, &TravelAllowanceWindow::Calculate);
-    PrintPanelOptions options;
-    options.focusOnPrinterButton = true;
-    EnablePrinting(buttons[2], options);
+    EnablePrinting(buttons[2]);
 }
 
 TravelAllowanceWindow::~TravelAllowanceWindow() = default;

@@ -5,6 +5,7 @@
 #include "kit/FormBuilder.h"
 #include "platform/EntryFields.h"
 #include "platform/Mnemonics.h"
+#include "platform/PrintPanel.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
 
@@ -167,6 +168,73 @@ TEST(SpokenNameTest, CaptionUnitAndQuestion) {
                              QString::fromUtf8(c.suffix))
                       .toStdString(),
                   c.spoken);
+}
+
+// What a window needs typed before it has figures to print.
+const std::map<QString, std::pair<const char*, const char*>> kEntriesToPrint{
+    {QStringLiteral("frmSalveroAnn"), {"numNetMonSalReq", "100000"}},
+    {QStringLiteral("frmSalveroMon"), {"numNetMonSalReq", "10000"}},
+    {QStringLiteral("frmAmbrovelAnn"), {"numNetMonSalReq", "100000"}},
+    {QStringLiteral("frmAmbrovelMon"), {"numNetMonSalReq", "10000"}},
+    {QStringLiteral("frmCarComparison"), {"numIncome", "100000"}},
+};
+
+// The print panel of every window opens with the focus in the name box, so that a clerk types the name
+// at once (a space never presses a button), and the name box answers its caption's Alt letter, which no
+// other control of the panel uses.
+TEST_F(EveryWindowTest, ThePrintPanelStartsInTheNameBoxWhichHasItsOwnAltLetter) {
+    int checked = 0;
+    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+        if (!info.factory)
+            continue;
+        SCOPED_TRACE(info.windowName.toStdString());
+        auto* window = qobject_cast<CalculatorWindow*>(m_window->OpenCalculator(info.menuItem));
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        const auto needs = kEntriesToPrint.find(window->objectName());
+        if (needs != kEntriesToPrint.end()) {
+            auto* field = window->findChild<QLineEdit*>(QLatin1String(needs->second.first));
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::TabFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, QLatin1String(needs->second.second));
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        auto* print = window->findChild<QAbstractButton*>(QStringLiteral("cmdPrint"));
+        ASSERT_NE(print, nullptr);
+        QTest::mouseClick(print, Qt::LeftButton);
+        PrintPanel* panel = window->PrintPanelWidget();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        ++checked;
+        auto* name = panel->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        EXPECT_EQ(QApplication::focusWidget(), name);
+
+        // A name with blanks goes into the box, and nothing is printed.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jan van Wyk"));
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->EmployeeName(), QStringLiteral("Jan van Wyk"));
+
+        auto* caption = panel->findChild<QLabel*>(QStringLiteral("lblEmployeeName"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->buddy(), name);
+        const QKeySequence letter = QKeySequence::mnemonic(caption->text());
+        ASSERT_FALSE(letter.isEmpty()) << caption->text().toStdString();
+        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+            EXPECT_NE(QKeySequence::mnemonic(button->text()), letter) << button->text().toStdString();
+        auto* cancel = panel->findChild<QAbstractButton*>(QStringLiteral("cmdCancel"));
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, static_cast<Qt::Key>(letter[0].key()), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), name);
+        EXPECT_TRUE(panel->isVisible());
+
+        QTest::keyClick(name, Qt::Key_Escape);
+        EXPECT_FALSE(panel->isVisible());
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(checked, 12);
+    EXPECT_TRUE(m_presenter.messages.empty());
 }
 
 } // namespace

@@ -164,6 +164,12 @@ const std::vector<const char*> kResultFields{
     "numPenDeduct", "numCCPenDeduct", "numProvFund",  "numCCProvFund", "numRADeduct",   "numUIFCont",
     "numCCUIFCont", "numCCSkillLev",  "numTaxDeduct", "numGrossSal",   "numTotCostComp"};
 
+// What a calculation works out (the R/A field, an entry too, aside).
+const std::vector<const char*> kFigureFields{"numPenDeduct",  "numCCPenDeduct", "numProvFund",
+                                             "numCCProvFund", "numUIFCont",     "numCCUIFCont",
+                                             "numCCSkillLev", "numTaxDeduct",   "numGrossSal",
+                                             "numTotCostComp"};
+
 // ---- each of the four windows as it opens ----
 
 class EachWindow : public PackageWindowTest, public ::testing::WithParamInterface<WindowKind> {};
@@ -196,11 +202,16 @@ TEST_P(EachWindow, OpensFixedWithItsCaptionsTheFocusInTheAgeAndTheSettingsRead) 
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 
-TEST_P(EachWindow, AFreshCalculateShowsZeroEverywhere) {
+// Nothing to calculate (no net or package): no message, and no figures at all rather than 0.00s that look
+// like a calculation's; the window opened with 0.00s.
+TEST_P(EachWindow, AFreshCalculateHasNoResultAndShowsNoFigures) {
     Open(GetParam());
+    for (const char* name : kFigureFields)
+        EXPECT_EQ(Shown(QLatin1String(name)), QStringLiteral("0.00")) << name << " on opening";
     Enter();
-    for (const char* name : kResultFields)
-        EXPECT_EQ(Shown(QLatin1String(name)), QStringLiteral("0.00")) << name;
+    for (const char* name : kFigureFields)
+        EXPECT_EQ(Shown(QLatin1String(name)), QString()) << name;
+    EXPECT_EQ(Shown(QStringLiteral("numRADeduct")), QStringLiteral("0.00")) << "an entry, kept";
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 
@@ -325,7 +336,7 @@ TEST_F(PackageWindowTest, TheRAEntryIsReplacedByTheMaximumAndTheNextCalculateSta
     EXPECT_EQ(Shown(QStringLiteral("numRADeduct")), QStringLiteral("500.00"));
 }
 
-TEST_F(PackageWindowTest, WithoutAResultThePreviousFiguresStayAndTheEntriesAsTyped) {
+TEST_F(PackageWindowTest, AStoppedCalculationShowsNoFiguresAndKeepsTheEntriesAsTyped) {
     Open(SalveroAnn);
     Type(QStringLiteral("numAge"), QStringLiteral("40"));
     Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("100000"));
@@ -337,10 +348,40 @@ TEST_F(PackageWindowTest, WithoutAResultThePreviousFiguresStayAndTheEntriesAsTyp
     Enter();
     ASSERT_EQ(m_presenter.messages.size(), 1u);
     EXPECT_EQ(m_presenter.messages[0].text, QStringLiteral("Fringe benefits more than salary required!"));
-    EXPECT_EQ(Shown(QStringLiteral("numTaxDeduct")), QStringLiteral("10053.72"));
+    for (const char* name : kFigureFields)
+        EXPECT_EQ(Shown(QLatin1String(name)), QString()) << name << ": worked from the earlier entries";
     EXPECT_EQ(Shown(QStringLiteral("numRADeduct")), QStringLiteral("700.00"));
     EXPECT_EQ(Shown(QStringLiteral("numMedDeduct")), QStringLiteral("300.00"));
-    EXPECT_EQ(Shown(QStringLiteral("numGrossSal")), QStringLiteral("110353.72")); // 100000 + tax + 300
+    EXPECT_FALSE(window->HasResults());
+    // The explanation's lines belong to no entries now: they show 0, as before a first calculation.
+    Click(QStringLiteral("cmdRAExplained"));
+    auto* explained = Child<RAExplainedPanel>(QStringLiteral("fraRAExplained"));
+    EXPECT_EQ(explained->LineA(), QStringLiteral("ie: R 3 500 - R0.00 = R0.00"));
+    EXPECT_EQ(explained->LineC(), QStringLiteral("ie: R 0.00 X 15% = R0.00"));
+    Click(QStringLiteral("cmdRAOK"));
+
+    // The next calculation that succeeds shows every figure again.
+    Type(QStringLiteral("numTravAll"), QStringLiteral("0"));
+    Enter();
+    EXPECT_TRUE(window->HasResults());
+    for (const char* name : kFigureFields)
+        EXPECT_FALSE(Shown(QLatin1String(name)).isEmpty()) << name;
+}
+
+// A package of 0 after a calculation: no take-home worked from the earlier figures (the trial's -1 087.00).
+TEST_F(PackageWindowTest, AnAmbrovelPackageOfZeroShowsNoTakeHome) {
+    Open(AmbrovelMon);
+    Type(QStringLiteral("numAge"), QStringLiteral("40"));
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("10000"));
+    Type(QStringLiteral("numMedAidCont"), QStringLiteral("100"));
+    Enter();
+    ASSERT_EQ(Shown(QStringLiteral("numGrossSal")), QStringLiteral("8913.00"));
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("0"));
+    Enter();
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_EQ(Shown(QStringLiteral("numGrossSal")), QString());
+    EXPECT_EQ(Shown(QStringLiteral("numTotCostComp")), QString());
+    EXPECT_EQ(Shown(QStringLiteral("numTaxDeduct")), QString());
 }
 
 // ---- the settings panel ----
@@ -499,7 +540,7 @@ TEST_F(PackageWindowTest, PrintCalculatesShowsTheTaxpayersNameAndDisablesAllButP
     EXPECT_EQ(Shown(QStringLiteral("numGrossSal")), QStringLiteral("11222.75")) << "calculated first";
     bool labelFound = false;
     for (QLabel* label : panel->findChildren<QLabel*>())
-        labelFound = labelFound || label->text() == QStringLiteral("Taxpayer's name :(max50Chrs.");
+        labelFound = labelFound || label->text() == QStringLiteral("Taxpayer's &name :(max50Chrs.");
     EXPECT_TRUE(labelFound);
     for (const char* name : {"cmdOK", "cmdCalculate", "cmdSettings", "cmdRAExplained"})
         EXPECT_FALSE(Button(QLatin1String(name))->isEnabled()) << name;
@@ -548,34 +589,103 @@ TEST_F(PackageWindowTest, TheRecordCarriesTheTypedRowsTheDirectiveAndTheNameKept
     EXPECT_EQ(Value(Record(), "TPName").toString(), QStringLiteral("Thandi Mokoena"));
 }
 
-TEST_F(PackageWindowTest, APrintWithoutResultCarriesWhatTheWindowShowsAndItsPageReadsBack) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
-    Open(SalveroMon);
-    Type(QStringLiteral("numAge"), QStringLiteral("40"));
-    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("10000"));
-    Type(QStringLiteral("numCCMedAidCont"), QStringLiteral("1000"));
-    Type(QStringLiteral("numPMems"), QStringLiteral("1"));
-    Enter();
-    ASSERT_EQ(window->Result().TaxFreeMed, 625);
-    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("0"));
-    PrintDirectly(QStringLiteral("Sipho Dlamini"));
-    const ReportRecord r = Record();
-    EXPECT_EQ(Value(r, "TaxFreeMedPrint").toDouble(), 0);
-    EXPECT_EQ(Value(r, "TaxDeduct").toDouble(), 1347.75) << "the previous figure, as shown";
-    EXPECT_EQ(Value(r, "GSal").toDouble(), 1347.75);
-    EXPECT_EQ(Value(r, "TotCostComp").toDouble(), 1347.75 + 1000);
+// Print after a calculation that stopped files nothing: the record stays as the last printout left it,
+// nothing is printed, and the clerk is told why (the stop's own message, or what to enter).
+struct StoppedPrint {
+    const char* name;
+    WindowKind kind;
+    std::vector<std::pair<const char*, const char*>> typed; // after a printout of net/package 100000
+    const char* message;
+};
 
-    QProcess text;
-    text.start(
-        QStringLiteral("pdftotext"),
-        {QStringLiteral("-layout"), m_dir.filePath(QStringLiteral("printed.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString page =
-        QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    for (const char* expected : {"Salvero Salary Package Calculation : Monthly", "Sipho Dlamini",
-                                 "R 1,347.75", "R 2,347.75", "tax free R 0.00"})
-        EXPECT_TRUE(page.contains(QLatin1String(expected))) << expected << "\n" << page.toStdString();
+void PrintTo(const StoppedPrint& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintAfterAStop : public PackageWindowTest, public ::testing::WithParamInterface<StoppedPrint> {};
+
+TEST_P(PrintAfterAStop, IsRefusedWithItsReasonAndNothingIsFiled) {
+    const StoppedPrint& c = GetParam();
+    Open(c.kind);
+    Type(QStringLiteral("numAge"), QStringLiteral("40"));
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("100000"));
+    PrintDirectly(QStringLiteral("Sipho Dlamini"));
+    ASSERT_TRUE(m_presenter.messages.empty());
+    const ReportRecord filed = Record();
+    const double filedTax = Value(filed, "TaxDeduct").toDouble();
+    ASSERT_GT(filedTax, 0);
+    ASSERT_TRUE(QFile::remove(m_dir.filePath(QStringLiteral("printed.pdf"))));
+
+    for (const auto& [field, text] : c.typed)
+        Type(QLatin1String(field), QLatin1String(text));
+    Click(QStringLiteral("cmdPrint"));
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].text, QString::fromUtf8(c.message));
+    auto* panel = Child<PrintPanel>(QStringLiteral("fraPrint"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Shown(QStringLiteral("numTaxDeduct")), QString());
+    EXPECT_EQ(Value(Record(), "TaxDeduct").toDouble(), filedTax) << "nothing staged";
+    EXPECT_EQ(Value(Record(), "NetMonSal").toDouble(), 100000);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("printed.pdf"))));
+    for (const char* name : {"cmdOK", "cmdCalculate", "cmdSettings", "cmdRAExplained", "cmdPrint"})
+        EXPECT_TRUE(Button(QLatin1String(name))->isEnabled()) << name;
+
+    // Pressed again, it says so again; entries that give a result print again.
+    Click(QStringLiteral("cmdPrint"));
+    EXPECT_EQ(m_presenter.messages.size(), 2u);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, PrintAfterAStop,
+    ::testing::Values(
+        StoppedPrint{"SalveroNetOfZero",
+                     SalveroMon,
+                     {{"numNetMonSalReq", "0"}},
+                     "There are no figures to print: the entries give no result. Enter the net monthly "
+                     "salary required (more than 0)."},
+        StoppedPrint{"AmbrovelPackageOfZero",
+                     AmbrovelAnn,
+                     {{"numNetMonSalReq", "0"}},
+                     "There are no figures to print: the entries give no result. Enter the total package "
+                     "amount (more than 0)."},
+        StoppedPrint{"FringeBenefitsAboveTheNet",
+                     SalveroAnn,
+                     {{"numTravAll", "200000"}},
+                     "Fringe benefits more than salary required!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackageWindowTest, AFreshWindowPrintsNothingUntilItHasFigures) {
+    Open(SalveroMon);
+    Click(QStringLiteral("cmdPrint"));
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_TRUE(m_presenter.messages[0].text.startsWith(QStringLiteral("There are no figures to print")));
+    EXPECT_FALSE(Child<PrintPanel>(QStringLiteral("fraPrint"))->isVisible());
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("10000"));
+    Click(QStringLiteral("cmdPrint"));
+    EXPECT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_TRUE(Child<PrintPanel>(QStringLiteral("fraPrint"))->isVisible());
+}
+
+// The once-off line takes room of its own: every caption of the window stays whole when it shows.
+TEST_P(EachWindow, NoCaptionIsCutWhenTheOnceOffLineShows) {
+    Open(GetParam());
+    Type(QStringLiteral("numAge"), QStringLiteral("40"));
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("100000"));
+    Type(QStringLiteral("numCompCar"), QStringLiteral("250000"));
+    Enter();
+    ASSERT_TRUE(Child<QLabel>(QStringLiteral("lblOnceOffNote"))->isVisible());
+    int captions = 0;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || window->PrintPanelWidget()->isAncestorOf(label))
+            continue;
+        ++captions;
+        const int text = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_GE(label->contentsRect().width(), text) << label->text().toStdString();
+        EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())))
+            << label->text().toStdString();
+    }
+    EXPECT_GE(captions, 15);
 }
 
 // ---- the window and salvero-calc agree ----

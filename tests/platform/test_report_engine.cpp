@@ -192,6 +192,57 @@ TEST_F(CompanyHousePrintout, AnExportThatCannotBeWrittenIsToldAndLeavesNoFile) {
     engine.LastPreview()->close();
 }
 
+// The Title a PDF carries as poppler reads it; empty when it cannot be read.
+QString PdfTitle(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"),
+                                          QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).trimmed();
+}
+
+// A PDF's Title names the report and the employee, whichever way it was made; without an employee's name
+// the report alone, never the preview window's instructions.
+struct TitleCase {
+    const char* name;
+    bool exported; // from the preview's export, else printed on a printer that writes PDF
+    const char* exportName;
+    const char* title;
+};
+
+class PdfTitleOf : public CompanyHousePrintout, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(PdfTitleOf, IsTheReportAndTheEmployee) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is needed to read the title back";
+    const TitleCase& c = GetParam();
+    WriteRecord(QStringLiteral("Thandiwe Nkosi"), 1.0);
+    engine.SetPreviewTitle(kTitle);
+    engine.SetExportName(QString::fromUtf8(c.exportName));
+    QString pdf = Pdf();
+    if (c.exported) {
+        engine.SetDestination(ReportDestination::PreviewWindow);
+        ASSERT_TRUE(engine.Run());
+        pdf = Path(QStringLiteral("export.pdf"));
+        ASSERT_TRUE(engine.LastPreview()->ExportPdf(pdf));
+        engine.LastPreview()->close();
+    } else {
+        ASSERT_TRUE(PrintToPdf());
+    }
+    EXPECT_EQ(PdfTitle(pdf), QString::fromUtf8(c.title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printout, PdfTitleOf,
+    ::testing::Values(
+        TitleCase{"Exported", true, "Company House - Thandiwe Nkosi", "Company House - Thandiwe Nkosi"},
+        TitleCase{"Printed", false, "Company House - Thandiwe Nkosi", "Company House - Thandiwe Nkosi"},
+        TitleCase{"ExportedWithoutAName", true, "", "Company House"},
+        TitleCase{"PrintedWithoutAName", false, "", "Company House"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each way a printout can fail: a message naming what is wrong, and no PDF.
 struct FailedRun {
     const char* name;

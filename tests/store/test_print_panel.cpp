@@ -33,7 +33,8 @@ TEST_F(PrintPanelTest, CarriesItsControlsWithTheirCaptions) {
     PrintPanel panel(&window);
     EXPECT_EQ(panel.objectName(), QStringLiteral("fraPrint"));
     EXPECT_TRUE(panel.isHidden());
-    EXPECT_EQ(Child<QLabel>(panel, "lblEmployeeName")->text(), QStringLiteral("Employee name :"));
+    EXPECT_EQ(Child<QLabel>(panel, "lblEmployeeName")->text(), QStringLiteral("Employee &name :"));
+    EXPECT_EQ(Child<QLabel>(panel, "lblEmployeeName")->buddy(), Child<QLineEdit>(panel, "Text1"));
     EXPECT_EQ(Child<QLabel>(panel, "lblMaxChars")->text(), QStringLiteral("(max.50 chrs.)"));
     EXPECT_EQ(Child<QLineEdit>(panel, "Text1")->maxLength(), 50);
     EXPECT_EQ(Child<QPushButton>(panel, "cmdPD")->text(), QStringLiteral("P&rint directly to printer"));
@@ -44,9 +45,9 @@ TEST_F(PrintPanelTest, CarriesItsControlsWithTheirCaptions) {
 }
 
 TEST_F(PrintPanelTest, OffersTheLanguagesAndAnotherLabelWhereTheWindowAsks) {
-    PrintPanel panel(&window, {QStringLiteral("Taxpayer's name :(max50Chrs."), true});
+    PrintPanel panel(&window, {QStringLiteral("Taxpayer's &name :(max50Chrs."), true});
     EXPECT_EQ(Child<QLabel>(panel, "lblEmployeeName")->text(),
-              QStringLiteral("Taxpayer's name :(max50Chrs."));
+              QStringLiteral("Taxpayer's &name :(max50Chrs."));
     auto* english = Child<QRadioButton>(panel, "Option1");
     auto* afrikaans = Child<QRadioButton>(panel, "Option2");
     EXPECT_EQ(english->text(), QStringLiteral("&English print"));
@@ -68,15 +69,6 @@ TEST_F(PrintPanelTest, ShowsInFrontOfTheWindowWithTheFocusInTheNameBox) {
     EXPECT_TRUE(window.rect().contains(panel.geometry()));
     QApplication::setActiveWindow(&window);
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(panel, "Text1"));
-}
-
-TEST_F(PrintPanelTest, OpensWithTheFocusOnThePrinterButtonWhereTheWindowAsks) {
-    PrintPanelOptions options;
-    options.focusOnPrinterButton = true;
-    PrintPanel panel(&window, options);
-    QApplication::setActiveWindow(&window);
-    panel.ShowPanel();
-    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(panel, "cmdPD"));
 }
 
 TEST_F(PrintPanelTest, TheNameIsCutAtFiftyCharacters) {
@@ -114,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, PrintPanelButton,
 class PrintPanelCancel : public PrintPanelTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PrintPanelCancel, HidesPrintsNothingAndKeepsTheNameAndLanguage) {
-    PrintPanel panel(&window, {QStringLiteral("Employee name :"), true});
+    PrintPanel panel(&window, {QStringLiteral("Employee &name :"), true});
     QSignalSpy printed(&panel, &PrintPanel::PrintRequested);
     QSignalSpy cancelled(&panel, &PrintPanel::Cancelled);
     panel.ShowPanel();

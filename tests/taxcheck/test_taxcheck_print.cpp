@@ -6,6 +6,7 @@
 #include "store/StagingSchema.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/DayDate.h"
+#include "taxrules/Money.h"
 
 #include "StoreFixture.h"
 #include "support/RecordingPresenter.h"
@@ -16,6 +17,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -409,6 +412,89 @@ INSTANTIATE_TEST_SUITE_P(TaxCheck, TaxCheckPrintout,
                                     (std::get<1>(info.param) == PrintLanguage::English ? "English"
                                                                                        : "Afrikaans");
                          });
+
+// ---- the monthly travel line ----
+
+// A word pdftotext placed on the page, in points from the top left.
+struct PlacedWord {
+    QString text;
+    double xMin, yMin, xMax;
+};
+
+struct PlacedPage {
+    double width = 0;
+    std::vector<PlacedWord> words;
+};
+
+PlacedPage PlacedWords(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    PlacedPage page;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return page;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\""));
+    page.width = pageBox.match(html).captured(1).toDouble();
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        page.words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble()});
+    }
+    return page;
+}
+
+// The travel allowance's line stays one line inside the page's text column, its taxable part clear of the
+// amount before it, up to the largest allowance the window takes.
+class MonthlyTravelLine : public test::StoreFolder, public ::testing::WithParamInterface<double> {};
+
+TEST_P(MonthlyTravelLine, StaysOnOneLineInsideItsColumn) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    ASSERT_TRUE(QFile::copy(test::SourceFile(QStringLiteral("resources/Monthly.rpt")),
+                            Path(QStringLiteral("Monthly.rpt"))));
+    MonthlyCheckValues v = MonthlyExample();
+    v.Trav = GetParam();
+    ASSERT_FALSE(CalculateMonthlyCheck(v, kSettings));
+    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QLatin1String(MonthlyCheckTable),
+                                   MonthlyCheckRecord(v, QStringLiteral("Anna"), PrintLanguage::English)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path(QStringLiteral("Monthly.pdf")));
+    test::RecordingPresenter presenter;
+    StagingRecordSource records(StagingPath());
+    ReportEngine engine(printer, records, presenter);
+    engine.SetReportFile(Path(QStringLiteral("Monthly.rpt")));
+    engine.SetDestination(ReportDestination::Printer);
+    ASSERT_TRUE(engine.Run());
+
+    const PlacedPage page = PlacedWords(Path(QStringLiteral("Monthly.pdf")));
+    ASSERT_FALSE(page.words.empty());
+    double left = page.width;
+    for (const PlacedWord& w : page.words)
+        left = std::min(left, w.xMin);
+    const auto percent = std::find_if(page.words.begin(), page.words.end(),
+                                      [](const PlacedWord& w) { return w.text == QStringLiteral("%"); });
+    ASSERT_NE(percent, page.words.end());
+    std::vector<PlacedWord> line;
+    for (const PlacedWord& w : page.words)
+        if (std::abs(w.yMin - percent->yMin) < 2.0)
+            line.push_back(w);
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+    QStringList texts;
+    for (const PlacedWord& w : line)
+        texts << w.text;
+    const QString amount = QString::fromStdString(FormatGrouped(v.Trav, 2));
+    const QString taxable = QString::fromStdString(FormatGrouped(v.TaxableTravelAllowance, 2));
+    ASSERT_EQ(texts, (QStringList{"Travel", "allowance", "R", amount, "60", "%", ":", "R", taxable}))
+        << "one line";
+    EXPECT_GT(line[4].xMin, line[3].xMax + 10) << "clear of the amount before it";
+    EXPECT_LE(line.back().xMax, page.width - left + 0.5) << "inside the right margin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Allowances, MonthlyTravelLine, ::testing::Values(4000.0, 99999999.0));
 
 } // namespace
 } // namespace salvero

@@ -407,7 +407,9 @@ void PrintTo(const Refusal& r, std::ostream* os) {
 
 class TaxCheckRefusal : public TaxCheckWindowTest, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(TaxCheckRefusal, IsToldWithTheFocusOnTheFieldAtFaultAndTheFiguresKept) {
+// A date the field itself refuses leaves the entries and so the figures as they were; a check that stops
+// the calculation leaves no figures, since they would be the earlier entries'.
+TEST_P(TaxCheckRefusal, IsToldWithTheFocusOnTheFieldAtFaultAndNoFiguresOfOtherEntries) {
     const Refusal& r = GetParam();
     Open(r.menuItem, r.windowName);
     std::vector<QString> before;
@@ -428,7 +430,10 @@ TEST_P(TaxCheckRefusal, IsToldWithTheFocusOnTheFieldAtFaultAndTheFiguresKept) {
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         if (field->isReadOnly())
             after.push_back(field->text());
-    EXPECT_EQ(after, before);
+    if (!r.button)
+        EXPECT_EQ(after, before);
+    else
+        EXPECT_EQ(after, std::vector<QString>(before.size())) << "every figure emptied";
 }
 
 constexpr const char* kWholeYear =
@@ -658,6 +663,34 @@ TEST_F(TaxCheckWindowTest, AnnualPrintAfterAnEditCarriesTheRecalculatedFigures) 
     for (const char* expected : {"Annual Check", "For : Thandiwe Nkosi", "R 200,000.00", "R 20,000.00",
                                  "R 1,044.00", "R 35,460.00", "R 36,504.00", "01/03/2009", "28/02/2010"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// A check that stops the calculation stops Print too: its message says why, the figures go, and nothing is
+// filed or printed until a calculation succeeds.
+TEST_F(TaxCheckWindowTest, PrintAfterAStoppedCalculationFilesNothing) {
+    Open("mnuWeekly", "frmWeekly");
+    Type("sidbEdit2", QStringLiteral("4000"));
+    PrintToPdf(QStringLiteral("Lerato"));
+    ASSERT_TRUE(m_presenter.messages.empty());
+    const double filed = RecordValue("IRP5Week", "TotalNum").toDouble();
+    ASSERT_GT(filed, 0);
+    ASSERT_TRUE(QFile::remove(Pdf()));
+
+    Type("sidbEdit2", QStringLiteral("5000"));
+    Type("silgEdit21", QStringLiteral("5"));
+    Type("silgEdit22", QStringLiteral("6"));
+    PrintToPdf(QStringLiteral("Lerato"));
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].title, QStringLiteral("Incorrect Number of Days"));
+    EXPECT_TRUE(Panel()->isHidden());
+    for (const char* result : {"sidbEdit1", "numMAns1", "numMAns2", "numMAns3"})
+        EXPECT_EQ(Shown(result), QString()) << result;
+    EXPECT_EQ(RecordValue("IRP5Week", "TotalNum").toDouble(), filed) << "nothing staged";
+    EXPECT_FALSE(QFile::exists(Pdf()));
+
+    Click("cmdPrint");
+    EXPECT_EQ(m_presenter.messages.size(), 2u) << "told again while the entries stop it";
+    EXPECT_TRUE(Panel()->isHidden());
 }
 
 TEST_F(TaxCheckWindowTest, AnnualPrintWithoutAnEditKeepsTheFiguresOfTheLastCalculation) {

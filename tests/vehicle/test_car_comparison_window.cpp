@@ -100,11 +100,25 @@ TEST_F(ComparisonWindowTest, TheFieldsShowWholeRandWhileTheFiguresKeepTheirCents
     EXPECT_EQ(Value(record, "TPName").toString(), QStringLiteral("Anna Botha"));
 }
 
-TEST_F(ComparisonWindowTest, WithoutATaxableIncomeNothingChanges) {
+// Nothing is worked out without a taxable income: the window shows no figures (those of an earlier income
+// least of all), and Print says what to enter instead of filing them.
+TEST_F(ComparisonWindowTest, WithoutATaxableIncomeThereAreNoFiguresAndNothingToPrint) {
+    Type("numIncome", QStringLiteral("100000"));
     Type("numCarValue", QStringLiteral("200000"));
     Click("cmdCalculate");
-    EXPECT_EQ(LeftShown(), (QStringList{"0", "0", "0", "0", "0"}));
-    EXPECT_EQ(Shown("numTax3"), QStringLiteral("0"));
+    ASSERT_EQ(LeftShown(), (QStringList{"8244", "60000", "96000", "21004", "30004"}));
+    Type("numIncome", QStringLiteral("0"));
+    Click("cmdCalculate");
+    EXPECT_EQ(LeftShown(), (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(Shown("numTax3"), QString());
+    EXPECT_TRUE(m_presenter.messages.empty());
+
+    Click("cmdPrint");
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].text,
+              QStringLiteral("There are no figures to print: the entries give no result. Enter the present "
+                             "taxable income."));
+    EXPECT_TRUE(Panel()->isHidden());
 }
 
 // The include boxes belong to the travel allowance window; this window works with what they say when it

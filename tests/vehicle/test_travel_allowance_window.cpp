@@ -55,6 +55,21 @@ TEST_F(TravelWindowTest, OpensAfterAResetOnTheDeemedCostLayoutAllZeros) {
     EXPECT_EQ(Child<QLabel>("lblnumRepairs")->text(), QStringLiteral("Repairs/Miantenance"));
 }
 
+// The car's description shows whole, up to the 25 characters the box takes, beside its caption.
+TEST_F(TravelWindowTest, TheCarBoxShowsItsWholeEntry) {
+    Type("txtCar", QStringLiteral("Mercedes-Benz E200 Kompre"));
+    auto* box = Child<QLineEdit>("txtCar");
+    EXPECT_EQ(box->text().size(), 25);
+    const QMargins margins = box->textMargins();
+    // The frame and the line edit's own margin take a few pixels on each side.
+    EXPECT_GE(box->contentsRect().width() - margins.left() - margins.right() - 8,
+              box->fontMetrics().horizontalAdvance(box->text()));
+    auto* caption = Child<QLabel>("lbltxtCar");
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_LT(caption->geometry().right(), box->geometry().left());
+    EXPECT_TRUE(window->rect().contains(QRect(box->mapTo(window, QPoint(0, 0)), box->size())));
+}
+
 // ---- the deemed-cost examples, against salvero-calc ----
 
 struct DeemedExample {
@@ -294,14 +309,14 @@ TEST_F(TravelWindowTest, EntriesSurviveClosingTheDatesStartAgainAndInitialiseAll
 
 // ---- printing ----
 
-TEST_F(TravelWindowTest, PrintCalculatesOpensThePanelOnThePrinterButtonAndWritesTheDeemedRecord) {
+TEST_F(TravelWindowTest, PrintCalculatesOpensThePanelInTheNameBoxAndWritesTheDeemedRecord) {
     Type("txtCar", QStringLiteral("VW Polo"));
     Type("numVehicleValue", QStringLiteral("150000"));
     Type("numAllowance", QStringLiteral("60000"));
     Type("numCloseKm", QStringLiteral("30000"), false);
     Click("cmdPrint");
     EXPECT_TRUE(Panel()->isVisible());
-    EXPECT_EQ(Focused(), Panel()->findChild<QPushButton*>(QStringLiteral("cmdPD")));
+    EXPECT_EQ(Focused(), Panel()->findChild<QLineEdit*>(QStringLiteral("Text1")));
     EXPECT_EQ(Shown("numDeductionClaim"), QStringLiteral("31884.00"));
     Click("cmdCancel");
 
