@@ -183,15 +183,26 @@ TEST_F(TypedNumberTest, SetupRefusesAPercentageOutsideItsRangeAndShowsWhatIsStor
         QStringLiteral("\u201C12.3456\u201D has more decimals than this field holds (3).")));
     EXPECT_EQ(pension->text(), QStringLiteral("15.000"));
 
+    // A refusal by Enter keeps the focus in the field and does not stop a later O&K.
+    pension->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    pension->selectAll();
+    QTest::keyClicks(pension, QStringLiteral("-1"));
+    QTest::keyClick(pension, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(m_presenter.messages.size(), 3u);
+    EXPECT_TRUE(panel->isVisible());
+
     // The decimal comma of South African settings: 15,5 % is fifteen and a half.
-    TypeAndLeave(pension, QStringLiteral("15,5"));
-    EXPECT_EQ(pension->text(), QStringLiteral("15.500"));
+    pension->selectAll();
+    QTest::keyClicks(pension, QStringLiteral("15,5"));
     QTest::mouseClick(Child<QPushButton>("cmdSetupOK"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(m_presenter.messages.size(), 2u);
+    EXPECT_EQ(m_presenter.messages.size(), 3u);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value().PensionCont, 15.5);
     EXPECT_EQ(pension->Value(), 15.5);
+    EXPECT_EQ(pension->text(), QStringLiteral("15.500"));
 }
 
 } // namespace
