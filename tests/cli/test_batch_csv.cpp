@@ -216,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "PensionCont takes at most 3 decimals in the range 0 to 100, not 12.3456"},
         CellCase{"AgeTooHigh", "monthly-check", "Age", ';', "1000", nullptr,
                  "Age is 1000, outside the range 0 to 999"},
-        CellCase{"DaysTooMany", "weekly-check", "Wn", ';', "8", nullptr, "Wn is 8, outside the range 0 to 7"}),
+        CellCase{"DaysTooMany", "weekly-check", "Wn", ';', "8", nullptr,
+                 "Wn is 8, outside the range 0 to 7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchCsv, KeepMayNotHideAnInputNorAnOutput) {
