@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AmbiguousCommaWhole", "1,234", WholeRand, Ok, 1234},
         ReadCase{"AmbiguousCommaCents", "1,234", RandCents, Ok, 1234},
         ReadCase{"AmbiguousCommaPercent", "1,234", Percent3, Ok, 1.234},
-        ReadCase{"PercentTrialEntry", "15,000", Percent3, Ok, 15},
+        ReadCase{"PercentAsShownWithComma", "15,000", Percent3, Ok, 15},
         ReadCase{"LongCommaIsDecimal", "1234,567", Percent3, NumberRefusal::TooHigh, 0},
         // Rand and cents.
         ReadCase{"CentsPoint", "1234.56", RandCents, Ok, 1234.56},
