@@ -5,6 +5,7 @@
 #include "cli/LineReader.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+#include "taxrules/NumberText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -158,16 +159,39 @@ std::optional<std::string> ValueFromJson(const InputSpec& spec, const json& j, I
     return std::nullopt;
 }
 
+// A number in a cell, read as a clerk's entry in the window's field is read (ReadNumber): grouping by
+// spaces, apostrophes or commas, and a decimal comma unless the file separates its cells with commas (a
+// program that writes such a file writes decimal points). An error names the key and, where the number
+// itself is the fault, the range.
 std::optional<std::string> NumberFromText(const InputSpec& spec, std::string_view text, bool decimalComma,
                                           double& out) {
-    bool tooLarge = false;
-    if (ParseNumber(text, decimalComma, out, tooLarge)) {
-        // The number as the cell holds it ("24600,5"), within reason.
-        const bool plain = text.size() <= 40 && text.find_first_of("\"\\") == std::string_view::npos;
-        return CheckNumber(spec, out, plain ? text : std::string_view());
+    const NumberForm form{spec.min, spec.max, spec.decimals, decimalComma};
+    const NumberReading read = ReadNumber(text, form);
+    // The number as the cell holds it ("24600,5"), within reason.
+    const bool plain = text.size() <= 40 && text.find_first_of("\"\\") == std::string_view::npos;
+    const std::string shown = plain ? std::string(text) : Quoted(text);
+    const auto inRange = [&] { return " in the range " + RangeText(spec) + ", not " + shown; };
+    switch (read.Refusal) {
+    case NumberRefusal::None:
+        out = read.Value;
+        return std::nullopt;
+    case NumberRefusal::TooLow:
+    case NumberRefusal::TooHigh:
+        return OutOfRange(spec, shown);
+    case NumberRefusal::Sign:
+        if (text.find('-') != std::string_view::npos)
+            return OutOfRange(spec, shown);
+        return spec.key + " must be written without a sign" + inRange();
+    case NumberRefusal::NotWhole:
+        return spec.key + " must be a whole number, not " + shown;
+    case NumberRefusal::TooManyDecimals:
+        return spec.key + " takes at most " + std::to_string(spec.decimals) + " decimals" + inRange();
+    case NumberRefusal::Exponent:
+        return spec.key + " must be written out in digits, without an exponent" + inRange();
+    case NumberRefusal::Letters:
+    case NumberRefusal::NotANumber:
+        break;
     }
-    if (tooLarge)
-        return OutOfRange(spec, Quoted(text));
     return spec.key + " must be " + KindName(spec) + (decimalComma ? " (a decimal comma or point)" : "") +
            ", not " + Quoted(text);
 }

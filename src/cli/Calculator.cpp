@@ -23,6 +23,7 @@ InputSpec Amount(std::string key, double min, double max, std::string help, doub
 InputSpec Whole(std::string key, double min, double max, std::string help, double defaultValue) {
     InputSpec s = Amount(std::move(key), min, max, std::move(help), defaultValue);
     s.kind = InputKind::Whole;
+    s.decimals = 0;
     return s;
 }
 

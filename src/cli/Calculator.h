@@ -32,6 +32,7 @@ struct InputSpec {
     std::vector<std::string> choices; // Choice
     std::string defaultChoice;        // Choice
     std::size_t maxItems = 0;         // AmountList
+    int decimals = 2;                 // Amount, AmountList: the decimals the window's field holds (Whole: 0)
     std::string help;
     bool fromSettings = false; // a field of the settings store: its default is the setting in force
 };
@@ -45,7 +46,9 @@ InputSpec AmountList(std::string key, std::size_t maxItems, double min, double m
 
 // The same, with the range of the window field the input stands for.
 inline InputSpec Amount(std::string key, FieldLimit limit, std::string help, double defaultValue = 0.0) {
-    return Amount(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
+    InputSpec s = Amount(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
+    s.decimals = limit.Decimals;
+    return s;
 }
 inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, double defaultValue = 0.0) {
     return Whole(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);

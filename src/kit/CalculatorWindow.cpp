@@ -52,7 +52,8 @@ QString RangeSentence(const EntryField& field) {
         case Quantity::Number:
             break;
         }
-        return QStringLiteral("The number entered is not correct please enter a whole number between %1 and %2")
+        return QStringLiteral(
+                   "The number entered is not correct please enter a whole number between %1 and %2")
             .arg(low, high);
     }
     if (const auto* decimal = qobject_cast<const DecimalField*>(&field)) {

@@ -40,7 +40,8 @@ SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
     // stays, the refusal is told and the focus goes back to the field, so nothing is stored but what the
     // panel shows.
     for (DecimalField* field : m_fields) {
-        connect(field, &EntryField::outOfRange, this, [this] { m_refused = true; });
+        // (Enter refuses with the focus still in the field and goes no further by itself.)
+        connect(field, &EntryField::outOfRange, this, [this, field] { m_refused = !field->hasFocus(); });
         connect(field, &EntryField::gotFocus, this, [this] { m_refused = false; });
     }
     connect(m_ok, &QPushButton::clicked, this, [this] {

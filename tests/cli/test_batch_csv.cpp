@@ -137,6 +137,89 @@ TEST(BatchCsv, ResultFileFedBackGivesTheSameFile) {
     EXPECT_EQ(again.status, 1);
 }
 
+// A cell is read as the window's field reads what a clerk types: the same texts give the same figure as
+// the plain number, or an error that names the key (and the range, where the number is the fault).
+struct CellCase {
+    const char* name;
+    const char* calculator;
+    const char* key;
+    char delimiter;
+    const char* cell;  // written quoted
+    const char* plain; // the same number written plainly, or nullptr when refused
+    const char* error; // the row's error when refused
+};
+
+std::ostream& operator<<(std::ostream& os, const CellCase& c) {
+    return os << c.name;
+}
+
+// The output row of a one-column input, less the input cell it repeats.
+std::string FiguresOf(const std::string& out, char delimiter) {
+    const auto row = out.find('\n') + 1;
+    const std::size_t afterCell = out[row] == '"' ? out.find('"', row + 1) + 1 : out.find(delimiter, row);
+    return out.substr(afterCell);
+}
+
+class BatchCsvCell : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(BatchCsvCell, ReadsAsTheWindowsFieldDoes) {
+    const CellCase& c = GetParam();
+    const std::vector<std::string> args{"--format", "csv", "--calculator", c.calculator};
+    const std::string header = std::string(c.key) + c.delimiter + "id\n";
+    const auto run = Batch(args, header + '"' + c.cell + '"' + c.delimiter + "x\n");
+    if (c.plain) {
+        const auto plain = Batch(args, header + c.plain + c.delimiter + "x\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(plain.status, 0) << plain.out;
+        EXPECT_EQ(FiguresOf(run.out, c.delimiter), FiguresOf(plain.out, c.delimiter));
+    } else {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find(std::string("line 2: ") + c.error), std::string::npos) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BatchCsvCell,
+    ::testing::Values(
+        // Whole Rand (the monthly check's remuneration).
+        CellCase{"WholeRandZeroCents", "monthly-check", "Rem", ';', "100000.00", "100000", nullptr},
+        CellCase{"WholeRandSpaces", "monthly-check", "Rem", ';', "100 000", "100000", nullptr},
+        CellCase{"WholeRandSpacesCommaFile", "monthly-check", "Rem", ',', "100 000", "100000", nullptr},
+        CellCase{"WholeRandCommaGroups", "monthly-check", "Rem", ';', "100,000", "100000", nullptr},
+        CellCase{"WholeRandCents", "monthly-check", "Rem", ';', "45000.50", nullptr,
+                 "Rem must be a whole number, not 45000.50"},
+        CellCase{"WholeRandTooLong", "monthly-check", "Rem", ';', "123456789012", nullptr,
+                 "Rem is 123456789012, outside the range 0 to 99999999"},
+        // Rand and cents (the weekly check's remuneration).
+        CellCase{"CentsDecimalComma", "weekly-check", "Rem", ';', "1234,56", "1234.56", nullptr},
+        CellCase{"CentsPoint", "weekly-check", "Rem", ',', "45000.50", "45000.5", nullptr},
+        CellCase{"CentsCommaFileGroupsOnly", "weekly-check", "Rem", ',', "1234,56", nullptr,
+                 "Rem must be a number, not \"\"1234,56\"\""},
+        CellCase{"CentsTooMany", "weekly-check", "Rem", ';', "12.345", nullptr,
+                 "Rem takes at most 2 decimals in the range 0 to 9999999.99, not 12.345"},
+        CellCase{"CentsMinus", "weekly-check", "Rem", ';', "-250", nullptr,
+                 "Rem is -250, outside the range 0 to 9999999.99"},
+        CellCase{"CentsPlus", "weekly-check", "Rem", ';', "+250", nullptr,
+                 "Rem must be written without a sign in the range 0 to 9999999.99, not +250"},
+        CellCase{"CentsExponent", "weekly-check", "Rem", ';', "1e5", nullptr,
+                 "Rem must be written out in digits, without an exponent in the range 0 to 9999999.99, not "
+                 "1e5"},
+        CellCase{"CentsLetters", "weekly-check", "Rem", ';', "12abc", nullptr,
+                 "Rem must be a number (a decimal comma or point), not \"\"12abc\"\""},
+        // Percentages of the package windows (three decimals), an age, a count of days.
+        CellCase{"PercentDecimalComma", "salvero-monthly", "PensionCont", ';', "15,5", "15.5", nullptr},
+        CellCase{"PercentThreeDecimalsComma", "salvero-monthly", "PensionCont", ';', "1,234", "1.234",
+                 nullptr},
+        CellCase{"PercentTooHigh", "salvero-monthly", "PensionCont", ';', "150", nullptr,
+                 "PensionCont is 150, outside the range 0 to 100"},
+        CellCase{"PercentFourDecimals", "salvero-monthly", "PensionCont", ';', "12.3456", nullptr,
+                 "PensionCont takes at most 3 decimals in the range 0 to 100, not 12.3456"},
+        CellCase{"AgeTooHigh", "monthly-check", "Age", ';', "1000", nullptr,
+                 "Age is 1000, outside the range 0 to 999"},
+        CellCase{"DaysTooMany", "weekly-check", "Wn", ';', "8", nullptr,
+                 "Wn is 8, outside the range 0 to 7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BatchCsv, KeepMayNotHideAnInputNorAnOutput) {
     for (const char* keep : {"Rem", "TaxDeduction", "MedResult", "error"}) {
         const auto run =

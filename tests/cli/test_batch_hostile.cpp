@@ -151,7 +151,8 @@ TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
     for (std::string row; std::getline(rows, row);)
         lines.push_back(row);
     ASSERT_EQ(lines.size(), 8u) << run.out.substr(0, 2000);
-    EXPECT_NE(lines[1].find("line 2: TaxableIncome is \"\"1e400\"\", outside the range"), std::string::npos);
+    EXPECT_NE(lines[1].find("line 2: TaxableIncome must be written out in digits, without an exponent"),
+              std::string::npos);
     EXPECT_NE(lines[2].find("line 3: TaxableIncome must be a number, not \"\"\xEF\xBF\xBD\xEF\xBF\xBD\"\""),
               std::string::npos)
         << lines[2];

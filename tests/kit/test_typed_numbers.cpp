@@ -107,10 +107,10 @@ TEST_P(TypedIntoAWindow, GivesTheFigureOrTellsWhy) {
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
-#define WHOLE_RAND_RANGE                                                                                  \
+#define WHOLE_RAND_RANGE                                                                                     \
     "The amount entered is not correct please enter an amount in whole Rand between 0 and 99,999,999"
-#define CENTS_RANGE                                                                                       \
-    "The amount entered is not correct please enter an amount in Rand and cents between 0.00 and "        \
+#define CENTS_RANGE                                                                                          \
+    "The amount entered is not correct please enter an amount in Rand and cents between 0.00 and "           \
     "9,999,999.99"
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"WholeRandCommaGroups", "mnuMonthly", "frmMonthly", "silgEdit10", "1,234", "1234", ""},
         Typed{"WholeRandCents", "mnuMonthly", "frmMonthly", "silgEdit10", "45000.50", "0",
               "\u201C45000.50\u201D has cents, but this field takes whole Rand.\n" WHOLE_RAND_RANGE},
-        Typed{"WholeRandTooLong", "mnuMonthly", "frmMonthly", "silgEdit10", "123456789012", "0", WHOLE_RAND_RANGE},
+        Typed{"WholeRandTooLong", "mnuMonthly", "frmMonthly", "silgEdit10", "123456789012", "0",
+              WHOLE_RAND_RANGE},
         // Rand and cents: the weekly check's remuneration.
         Typed{"CentsDecimalComma", "mnuWeekly", "frmWeekly", "sidbEdit2", "1234,56", "1234.56", ""},
         Typed{"CentsPoint", "mnuWeekly", "frmWeekly", "sidbEdit2", "45000.50", "45000.50", ""},
@@ -183,15 +184,26 @@ TEST_F(TypedNumberTest, SetupRefusesAPercentageOutsideItsRangeAndShowsWhatIsStor
         QStringLiteral("\u201C12.3456\u201D has more decimals than this field holds (3).")));
     EXPECT_EQ(pension->text(), QStringLiteral("15.000"));
 
+    // A refusal by Enter keeps the focus in the field and does not stop a later O&K.
+    pension->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    pension->selectAll();
+    QTest::keyClicks(pension, QStringLiteral("-1"));
+    QTest::keyClick(pension, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(m_presenter.messages.size(), 3u);
+    EXPECT_TRUE(panel->isVisible());
+
     // The decimal comma of South African settings: 15,5 % is fifteen and a half.
-    TypeAndLeave(pension, QStringLiteral("15,5"));
-    EXPECT_EQ(pension->text(), QStringLiteral("15.500"));
+    pension->selectAll();
+    QTest::keyClicks(pension, QStringLiteral("15,5"));
     QTest::mouseClick(Child<QPushButton>("cmdSetupOK"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(m_presenter.messages.size(), 2u);
+    EXPECT_EQ(m_presenter.messages.size(), 3u);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value().PensionCont, 15.5);
     EXPECT_EQ(pension->Value(), 15.5);
+    EXPECT_EQ(pension->text(), QStringLiteral("15.500"));
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 namespace salvero {
 namespace {
 
-constexpr NumberForm WholeRand = NumberForm::Of(limits::TaxCheckWholeRand);      // 0..99 999 999, whole
-constexpr NumberForm RandCents = NumberForm::Of(limits::TaxCheckRandCents);      // 0..9 999 999.99
-constexpr NumberForm Percent3 = NumberForm::Of(limits::PackagePercent);          // 0..100, 3 decimals
-constexpr NumberForm Age = NumberForm::Of(limits::Age);                          // 0..999, whole
-constexpr NumberForm Signed{-99999999999.99, 99999999999.99, 2};                 // a taxable income
-constexpr NumberForm PointOnly = NumberForm::Of(limits::PackageAmount, false);   // a comma-separated file
+constexpr NumberForm WholeRand = NumberForm::Of(limits::TaxCheckWholeRand);    // 0..99 999 999, whole
+constexpr NumberForm RandCents = NumberForm::Of(limits::TaxCheckRandCents);    // 0..9 999 999.99
+constexpr NumberForm Percent3 = NumberForm::Of(limits::PackagePercent);        // 0..100, 3 decimals
+constexpr NumberForm Age = NumberForm::Of(limits::Age);                        // 0..999, whole
+constexpr NumberForm Signed{-99999999999.99, 99999999999.99, 2};               // a taxable income
+constexpr NumberForm PointOnly = NumberForm::Of(limits::PackageAmount, false); // a comma-separated file
 
 struct ReadCase {
     const char* name;
@@ -50,9 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"WholeZeroCents", "100000.00", WholeRand, Ok, 100000},
         ReadCase{"WholeZeroCentsComma", "100 000,00", WholeRand, Ok, 100000},
         ReadCase{"WholeSpaces", "100 000", WholeRand, Ok, 100000},
-        ReadCase{"WholeNoBreakSpaces", "1\xC2\xA0"
-                                       "234\xE2\x80\xAF"
-                                       "567",
+        ReadCase{"WholeNoBreakSpaces",
+                 "1\xC2\xA0"
+                 "234\xE2\x80\xAF"
+                 "567",
                  WholeRand, Ok, 1234567},
         ReadCase{"WholeApostrophes", "1'234'567", WholeRand, Ok, 1234567},
         ReadCase{"WholeCommas", "1,234,567", WholeRand, Ok, 1234567},
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AmbiguousCommaWhole", "1,234", WholeRand, Ok, 1234},
         ReadCase{"AmbiguousCommaCents", "1,234", RandCents, Ok, 1234},
         ReadCase{"AmbiguousCommaPercent", "1,234", Percent3, Ok, 1.234},
-        ReadCase{"PercentTrialEntry", "15,000", Percent3, Ok, 15},
+        ReadCase{"PercentAsShownWithComma", "15,000", Percent3, Ok, 15},
         ReadCase{"LongCommaIsDecimal", "1234,567", Percent3, NumberRefusal::TooHigh, 0},
         // Rand and cents.
         ReadCase{"CentsPoint", "1234.56", RandCents, Ok, 1234.56},
@@ -105,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AgePlain", "65", Age, Ok, 65},
         // A field that takes negative numbers takes a sign.
         ReadCase{"SignedMinus", "-1 250,5", Signed, Ok, -1250.5},
-        ReadCase{"SignedPlus", "+250", Signed, Ok, 250},
-        ReadCase{"SignedMinusZero", "-0", Signed, Ok, 0},
+        ReadCase{"SignedPlus", "+250", Signed, Ok, 250}, ReadCase{"SignedMinusZero", "-0", Signed, Ok, 0},
         ReadCase{"SignedTooLow", "-123456789012", Signed, NumberRefusal::TooLow, 0},
         // Where a comma cannot be the decimal mark, it only groups thousands.
         ReadCase{"PointOnlyGrouping", "1,234", PointOnly, Ok, 1234},
