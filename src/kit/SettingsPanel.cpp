@@ -18,8 +18,12 @@ SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
       m_form(std::make_unique<FormBuilder>(*this)) {
     setObjectName(QStringLiteral("fraSetup"));
     setAutoFillBackground(true);
-    for (const SettingRow& row : m_rows)
+    for (const SettingRow& row : m_rows) {
         m_fields.push_back(m_form->Amount(row.caption, row.name, row.limit, row.unit, row.suffix));
+        // The two kinds of panel show the same stored settings with different decimals: each shows a
+        // setting as it is stored and used, never rounded to another figure.
+        m_fields.back()->SetShowsWholeValue(true);
+    }
     m_ok = m_form->Buttons({{"cmdSetupOK", "O&K"}}).front();
 
     auto* layout = new QVBoxLayout(this);

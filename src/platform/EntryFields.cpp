@@ -199,6 +199,12 @@ bool WholeNumberField::CommitEntry() {
     if (isReadOnly())
         return true;
     const QString typed = text();
+    // Enter on what the field shows confirms the value it holds, even one with more decimals than the
+    // field takes (a setting stored by another window).
+    if (typed == Format(m_value)) {
+        SetValue(m_value);
+        return true;
+    }
     RangeError error = RangeError::NotAValue;
     if (const auto value = Read(typed, &error)) {
         SetValue(*value);
@@ -220,7 +226,21 @@ DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
 // The same text as the printouts' (no "-0.00" on screen beside "0.00" in print), without grouping so that
 // it stays a number the user can edit.
 QString DecimalField::Format(double value) const {
+    if (m_showsWholeValue) {
+        // Enough decimals to show the value itself (0.755 in a field of two decimals), up to a limit that
+        // no stored setting reaches.
+        for (int decimals = m_decimals; decimals < m_decimals + 6; ++decimals) {
+            const QString text = QString::fromStdString(FormatFixed(value, decimals));
+            if (text.toDouble() == value)
+                return text;
+        }
+    }
     return QString::fromStdString(FormatFixed(value, m_decimals));
+}
+
+void DecimalField::SetShowsWholeValue(bool whole) {
+    m_showsWholeValue = whole;
+    SetTextQuietly(Format(m_value));
 }
 
 void DecimalField::SetValue(double value) {
@@ -283,6 +303,12 @@ bool DecimalField::CommitEntry() {
     if (isReadOnly())
         return true;
     const QString typed = text();
+    // Enter on what the field shows confirms the value it holds, even one with more decimals than the
+    // field takes (a setting stored by another window).
+    if (typed == Format(m_value)) {
+        SetValue(m_value);
+        return true;
+    }
     RangeError error = RangeError::NotAValue;
     if (const auto value = Read(typed, &error)) {
         SetValue(*value);

@@ -152,6 +152,10 @@ public:
     void SetQuantity(Quantity quantity) { m_quantity = quantity; }
     Quantity GetQuantity() const { return m_quantity; }
 
+    // A field that shows a value given to it with all its decimals, where it has more than the field
+    // takes (a setting another window stored with three decimals), instead of rounding it for display.
+    void SetShowsWholeValue(bool whole);
+
     // A result display: the user cannot type into it and it takes any value the window writes.
     void SetResultDisplay(bool result);
 
@@ -172,6 +176,7 @@ private:
     double m_minimum = 0.0;
     double m_maximum = 999999999999.99;
     int m_decimals = 2;
+    bool m_showsWholeValue = false;
     Quantity m_quantity = Quantity::Number;
 };
 

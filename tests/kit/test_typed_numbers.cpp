@@ -206,5 +206,39 @@ TEST_F(TypedNumberTest, SetupRefusesAPercentageOutsideItsRangeAndShowsWhatIsStor
     EXPECT_EQ(pension->text(), QStringLiteral("15.500"));
 }
 
+// One store, two panels: a rate and a limit stored from one window's Setup show in the other's exactly as
+// they are stored and used, not rounded to the other panel's decimals.
+TEST_F(TypedNumberTest, BothSetupPanelsShowTheStoredSettingsAsTheyAre) {
+    Settings stored = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value();
+    stored.EmployeeUIF = 0.755;
+    stored.UIFLimit = 12478.5;
+    ASSERT_TRUE(WriteSettings(m_paths.SettingsDatabase(), stored, kAllSettingsFields));
+    const struct {
+        const char* menuItem;
+        const char* windowName;
+    } windows[] = {{"mnuMonthly", "frmMonthly"}, {"mnuSalveroMon", "frmSalveroMon"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.windowName);
+        Open(w.menuItem, w.windowName);
+        QTest::mouseClick(Child<QPushButton>("cmdSettings"), Qt::LeftButton);
+        auto* panel = Child<SettingsPanel>("fraSetup");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->Field(SettingsField::EmployeeUIF)->text(), QStringLiteral("0.755"));
+        EXPECT_EQ(panel->Field(SettingsField::EmployeeUIF)->Value(), 0.755);
+        EXPECT_EQ(panel->Field(SettingsField::UIFLimit)->text(),
+                  QLatin1String(w.windowName == std::string("frmMonthly") ? "12478.50" : "12478.5"));
+        EXPECT_EQ(panel->Field(SettingsField::UIFLimit)->Value(), 12478.5);
+        // O&K without a change keeps them as they are.
+        QTest::mouseClick(Child<QPushButton>("cmdSetupOK"), Qt::LeftButton);
+        QApplication::processEvents();
+        const Settings kept = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value();
+        EXPECT_EQ(kept.EmployeeUIF, 0.755);
+        EXPECT_EQ(kept.UIFLimit, 12478.5);
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
 } // namespace
 } // namespace salvero::test
