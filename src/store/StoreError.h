@@ -16,6 +16,7 @@ enum class StoreProblem {
     FileMissing,   // the file is not there
     CannotOpen,    // the file is there but cannot be read (permissions, a folder in its place)
     ReadOnly,      // the file may be read but not written
+    FolderReadOnly, // the file may be written but its folder may not, so no change can be saved
     Damaged,       // the file is not a database, or its contents are broken
     InUse,         // another program holds the file locked
     TableMissing,  // the table the program needs is not in the file
