@@ -55,10 +55,16 @@ TEST(TwoCopies, PrintingAtTheSameMomentEachPrintsItsOwnEmployee) {
         copies[c].start(QStringLiteral(SALVERO_TWO_COPIES_PRINTER),
                         {staging, report, pdfs.path(), names[c], QString::number(kPrintouts)});
     }
+    bool finished[2] = {};
+    for (int c = 0; c < 2; ++c)
+        finished[c] = copies[c].waitForFinished(240000);
+    for (int c = 0; c < 2; ++c) {
+        if (!finished[c])
+            copies[c].kill();
+    }
     qint64 began[2] = {}, ended[2] = {};
     for (int c = 0; c < 2; ++c) {
-        ASSERT_TRUE(copies[c].waitForFinished(240000))
-            << "copy " << names[c].toStdString() << " did not finish";
+        ASSERT_TRUE(finished[c]) << "copy " << names[c].toStdString() << " did not finish";
         const QString errors = QString::fromUtf8(copies[c].readAllStandardError());
         EXPECT_EQ(copies[c].exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(copies[c].exitCode(), 0) << errors.toStdString();

@@ -2,8 +2,8 @@
 // One copy of the program (COPY is A or B) printing COUNT company house printouts as its window does: each
 // stores its staging record in STAGING through the report engine's record source, then the engine prints it
 // through TEMPLATE to its own PDF file, PDFS/COPY-N.pdf. The record the engine prints must be the one this
-// copy's print step wrote: whole, and this copy's employee. The two copies start printing together: each
-// waits for the other to be ready. Prints the name on the last printout and when the copy began and ended
+// copy's print step wrote: whole, and this copy's employee. The two copies go in step: each stores its
+// record of a round, then waits until the other has stored its own before printing it. Prints the name on the last printout and when the copy began and ended
 // printing; exit status 0 when every printout was made and showed its own record.
 #include "PrintoutRecord.h"
 
@@ -79,6 +79,15 @@ int main(int argc, char** argv) {
         QThread::msleep(5);
     }
 
+    // A copy that gives up says so, so that the other does not wait for it.
+    const QString stopped = folder.filePath(args[4] + QStringLiteral(".stopped"));
+    const QString otherStopped = folder.filePath(other + QStringLiteral(".stopped"));
+    const auto stop = [&stopped] {
+        QFile marker(stopped);
+        marker.open(QIODevice::WriteOnly);
+        return 1;
+    };
+
     QString printed;
     const qint64 began = QDateTime::currentMSecsSinceEpoch();
     for (int i = 0; i < count; ++i) {
@@ -88,28 +97,45 @@ int main(int argc, char** argv) {
             records.staging.Write(QStringLiteral("CompHouse"), salvero::test::PrintoutFields(key));
         if (!written) {
             err << key.Name() << ": " << salvero::DescribeStoreError(written.Error()) << "\n";
-            return 1;
+            return stop();
+        }
+        // Both copies' records are stored before either prints: whichever stored first finds the other's
+        // record in the file by the time its engine runs, as when two clerks press Print together.
+        QFile stored(folder.filePath(key.Name() + QStringLiteral(".stored")));
+        if (!stored.open(QIODevice::WriteOnly)) {
+            err << "cannot write " << stored.fileName() << "\n";
+            return stop();
+        }
+        stored.close();
+        const QString otherStored = folder.filePath(QStringLiteral("%1-%2.stored").arg(other).arg(i));
+        const QDeadlineTimer roundDeadline(60000);
+        while (!QFileInfo::exists(otherStored)) {
+            if (roundDeadline.hasExpired() || QFileInfo::exists(otherStopped)) {
+                err << "the other copy stopped before printout " << i << "\n";
+                return stop();
+            }
+            QThread::msleep(1);
         }
         printer.setOutputFileName(pdfs.filePath(key.Name() + QStringLiteral(".pdf")));
         records.last.reset();
         if (!engine.Run()) {
             err << key.Name() << ": "
                 << (presenter.messages.empty() ? QString() : presenter.messages.back().text) << "\n";
-            return 1;
+            return stop();
         }
         if (!records.last) {
             err << key.Name() << ": the engine printed without reading its record\n";
-            return 1;
+            return stop();
         }
         const QString problem = salvero::test::WholeRecordProblem(*records.last);
         if (!problem.isEmpty()) {
             err << key.Name() << ": the record printed is not whole: " << problem << "\n";
-            return 1;
+            return stop();
         }
         printed = records.last->Find(u"TPName")->value.toString();
         if (printed != key.Name()) {
             err << key.Name() << ": the printout shows " << printed << "'s record\n";
-            return 1;
+            return stop();
         }
     }
     out << printed << "\n" << began << "\n" << QDateTime::currentMSecsSinceEpoch() << "\n";
