@@ -460,7 +460,7 @@ TEST_P(UnreadableAtOpening, OnlyTheSettingTypedIsStoredAndTheOthersAreRead) {
     Break();
     Open(SalveroMon);
     ASSERT_TRUE(Told(SettingsReadFailedText()));
-    EXPECT_EQ(Shown(QStringLiteral("numUIFLimit")), QStringLiteral("0.00"));
+    EXPECT_EQ(Shown(QStringLiteral("numUIFLimit")), QStringLiteral("0"));
     Type(QStringLiteral("numAge"), QStringLiteral("40"));
     Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("10000"));
 
@@ -487,7 +487,7 @@ TEST_P(UnreadableAtOpening, OnlyTheSettingTypedIsStoredAndTheOthersAreRead) {
     const auto stored = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields);
     ASSERT_TRUE(stored) << DescribeStoreError(stored.Error()).toStdString();
     EXPECT_EQ(stored.Value(), expected) << "the other seven settings are as the office stored them";
-    EXPECT_EQ(Shown(QStringLiteral("numUIFLimit")), QStringLiteral("12478.00"));
+    EXPECT_EQ(Shown(QStringLiteral("numUIFLimit")), QStringLiteral("12478"));
     EXPECT_EQ(Shown(QStringLiteral("numSkillPercent")), QStringLiteral("2.000"));
     EXPECT_EQ(window->Input().PensionCont, 7.5);
     EXPECT_EQ(window->Input().UIFLimit, 12478);
