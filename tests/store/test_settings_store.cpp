@@ -3,10 +3,12 @@
 #include "StoreFixture.h"
 #include "support/RecordingPresenter.h"
 
+#include "store/DatabaseFile.h"
 #include "store/StagingStore.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 #include <array>
 #include <cmath>
@@ -220,6 +222,23 @@ TEST_F(SettingsStoreTest, UpdateThatCannotReadTheOthersWritesNothing) {
         UpdateSettings(SettingsPath(), Settings{0, 0, 0, 0.5, 0, 0, 0, 0}, employerUif, kAllSettingsFields);
     ASSERT_TRUE(repaired) << DescribeStoreError(repaired.Error()).toStdString();
     EXPECT_EQ(repaired.Value(), (Settings{7.5, 10, 1, 0.5, 1, 0, 0, 12478}));
+}
+
+// Qt's driver reports a failed COMMIT through QSqlDatabase without SQLite's result code; the engine's words
+// still tell a lock from a full disk.
+TEST_F(SettingsStoreTest, AFailureWithoutAResultCodeIsToldByTheEnginesWords) {
+    auto file = DatabaseFile::Open(SettingsPath(), OpenFor::Writing);
+    ASSERT_TRUE(file);
+    const auto problem = [&](const char* words) {
+        return file.Value()
+            ->ErrorFrom(QSqlError(QStringLiteral("Unable to commit transaction"), QLatin1String(words),
+                                  QSqlError::TransactionError),
+                        StoreProblem::WriteFailed)
+            .problem;
+    };
+    EXPECT_EQ(problem("database is locked"), StoreProblem::InUse);
+    EXPECT_EQ(problem("database table is locked"), StoreProblem::InUse);
+    EXPECT_EQ(problem("database or disk is full"), StoreProblem::WriteFailed);
 }
 
 // ---- a folder that may not be written, holding a file that may ----
