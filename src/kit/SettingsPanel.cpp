@@ -85,9 +85,8 @@ bool SettingsPanel::Save(const QString& path, MessagePresenter& presenter) {
     SetValues(stored.Value());
     m_shownAtRead = Values();
     if (Values() != shown) {
-        presenter.Show(parentWidget(),
-                       Message{SettingsReadAtLastText(), QStringLiteral("Setup"), MessageIcon::Information,
-                               MessageButtons::Ok});
+        presenter.Show(parentWidget(), Message{SettingsReadAtLastText(), QStringLiteral("Setup"),
+                                               MessageIcon::Information, MessageButtons::Ok});
     }
     return true;
 }
@@ -115,10 +114,11 @@ void SettingsPanel::SetValues(const Settings& values) {
 }
 
 QString SettingsStillUnreadText() {
-    return QStringLiteral("The contribution settings could not be saved. The stored settings are unchanged.\n\n"
-                          "As they could not be read when the window opened, only the settings you changed "
-                          "are saved, together with a fresh read of the others; that is done once the "
-                          "problem below is solved. The window goes on with the values shown.");
+    return QStringLiteral(
+        "The contribution settings could not be saved. The stored settings are unchanged.\n\n"
+        "As they could not be read when the window opened, only the settings you changed "
+        "are saved, together with a fresh read of the others; that is done once the "
+        "problem below is solved. The window goes on with the values shown.");
 }
 
 QString SettingsReadAtLastText() {

@@ -128,7 +128,8 @@ StoreError DatabaseFile::ErrorFrom(const QSqlError& error, StoreProblem otherwis
         break;
     }
     // A file that may be written, in a folder that may not: the folder is what the user must change.
-    const bool aboutWriting = result.problem == StoreProblem::ReadOnly || result.problem == StoreProblem::CannotOpen;
+    const bool aboutWriting =
+        result.problem == StoreProblem::ReadOnly || result.problem == StoreProblem::CannotOpen;
     if (extended == kReadOnlyDirectory ||
         (aboutWriting && m_mode != OpenFor::Reading && FolderMarkedReadOnly(QFileInfo(m_path)) &&
          !MarkedReadOnly(QFileInfo(m_path))))

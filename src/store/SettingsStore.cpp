@@ -107,7 +107,8 @@ StoreResult<Settings> ReadFrom(DatabaseFile& file, std::span<const SettingsField
     return settings;
 }
 
-StoreStatus RequireNumbers(const QString& path, const Settings& values, std::span<const SettingsField> fields) {
+StoreStatus RequireNumbers(const QString& path, const Settings& values,
+                           std::span<const SettingsField> fields) {
     for (SettingsField field : fields) {
         if (!std::isfinite(values[field]))
             return StoreError{path, StoreProblem::NotANumber, SettingsFieldName(field), {}};

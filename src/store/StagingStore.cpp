@@ -78,8 +78,8 @@ StoreResult<ReportRecord> ReadFrom(DatabaseFile& file, const StagingTable& known
 
 // Writes `fields` of the record of `table` and, when `readBack`, reads the whole record in the same
 // transaction; without it the answer is an empty record.
-StoreResult<ReportRecord> Stage(const QString& path, const QString& table, const std::vector<StagingField>& fields,
-                                bool readBack) {
+StoreResult<ReportRecord> Stage(const QString& path, const QString& table,
+                                const std::vector<StagingField>& fields, bool readBack) {
     const StagingTable* known = FindStagingTable(table);
     if (!known)
         return StoreError{path, StoreProblem::UnknownName, table, {}};

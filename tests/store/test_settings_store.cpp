@@ -195,8 +195,8 @@ TEST_F(SettingsStoreTest, UpdateWritesOnlyTheChangedAndAnswersWithTheStoredOther
     ASSERT_TRUE(WriteSettings(SettingsPath(), office, kAllSettingsFields));
     const std::array changed{SettingsField::SkillLevy};
     // Stand-ins of 0 in every field but the one typed.
-    const auto updated = UpdateSettings(SettingsPath(), Settings{0, 0, 0, 0, 1.25, 0, 0, 0}, changed,
-                                        kAllSettingsFields);
+    const auto updated =
+        UpdateSettings(SettingsPath(), Settings{0, 0, 0, 0, 1.25, 0, 0, 0}, changed, kAllSettingsFields);
     ASSERT_TRUE(updated) << DescribeStoreError(updated.Error()).toStdString();
     Settings expected = office;
     expected.SkillLevy = 1.25;
@@ -249,9 +249,9 @@ protected:
         SettingsStoreTest::SetUp();
         m_folderPermissions = QFile::permissions(m_dir.path());
         // The owner's write bit cleared, which holds for an administrator too.
-        QFile::setPermissions(m_dir.path(), m_folderPermissions &
-                                                ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther));
+        QFile::setPermissions(m_dir.path(),
+                              m_folderPermissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                      QFileDevice::WriteGroup | QFileDevice::WriteOther));
     }
     void TearDown() override { QFile::setPermissions(m_dir.path(), m_folderPermissions); }
 
@@ -284,9 +284,9 @@ TEST_F(ReadOnlyFolder, IsNamedAsTheFolderAndNothingIsWritten) {
                                       .arg(QDir::toNativeSeparators(QFileInfo(error.file).absolutePath()))))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(error.file))) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("the file %1 is read-only")
-                                       .arg(QDir::toNativeSeparators(error.file)),
-                                   Qt::CaseInsensitive))
+        EXPECT_FALSE(text.contains(
+            QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(error.file)),
+            Qt::CaseInsensitive))
             << text.toStdString();
     }
     EXPECT_EQ(failures.size(), 2u);

@@ -165,7 +165,8 @@ constexpr const char* kSaveAction =
     "The contribution settings could not be saved. The stored settings are unchanged.";
 
 StoreStatus StagingWrite(const QString& path) {
-    return WriteStagingRecord(path, QStringLiteral("CompHouse"), test::PrintoutFields({QStringLiteral("B"), 2}));
+    return WriteStagingRecord(path, QStringLiteral("CompHouse"),
+                              test::PrintoutFields({QStringLiteral("B"), 2}));
 }
 StoreStatus PrintStep(const QString& path) {
     StagingRecordSource records(path);
@@ -198,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockedStep{"StagingWriteWhileRead", true, LockHolder::Kind::Reading, StagingWrite, kPrintoutAction},
         LockedStep{"PrintStepWhileRead", true, LockHolder::Kind::Reading, PrintStep, kPrintoutAction},
         LockedStep{"SettingsWriteWhileRead", false, LockHolder::Kind::Reading, SettingsWrite, kSaveAction},
-        LockedStep{"SettingsUpdateWhileRead", false, LockHolder::Kind::Reading, SettingsUpdate,
-                   kSaveAction}),
+        LockedStep{"SettingsUpdateWhileRead", false, LockHolder::Kind::Reading, SettingsUpdate, kSaveAction}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,8 +3,9 @@
 // stores its staging record in STAGING through the report engine's record source, then the engine prints it
 // through TEMPLATE to its own PDF file, PDFS/COPY-N.pdf. The record the engine prints must be the one this
 // copy's print step wrote: whole, and this copy's employee. The two copies go in step: each stores its
-// record of a round, then waits until the other has stored its own before printing it. Prints the name on the last printout and when the copy began and ended
-// printing; exit status 0 when every printout was made and showed its own record.
+// record of a round, then waits until the other has stored its own before printing it. Prints the name on the
+// last printout and when the copy began and ended printing; exit status 0 when every printout was made and
+// showed its own record.
 #include "PrintoutRecord.h"
 
 #include "platform/ReportEngine.h"

@@ -653,13 +653,15 @@ protected:
         if (GetParam().locked)
             m_lock.emplace(m_paths.SettingsDatabase()).Hold(std::chrono::seconds(60));
         else
-            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(), QStringLiteral("ALTER TABLE Setup RENAME TO Away")));
+            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                                      QStringLiteral("ALTER TABLE Setup RENAME TO Away")));
     }
     void Mend() {
         if (GetParam().locked)
             m_lock->Release();
         else
-            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(), QStringLiteral("ALTER TABLE Away RENAME TO Setup")));
+            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                                      QStringLiteral("ALTER TABLE Away RENAME TO Setup")));
     }
     bool Told(const QString& words) const {
         for (const Message& message : m_presenter.messages)
