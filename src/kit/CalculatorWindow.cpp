@@ -517,9 +517,13 @@ bool CalculatorWindow::RunPrintJob(const PrintJob& job, const QString& employeeN
     bool printed = false;
     {
         const BusyCursor busy;
-        const StoreStatus written = WriteStagingRecord(Store().ReportDatabasePath, job.table, job.record);
+        ReportEngine& engine = MakeEngine();
+        if (m_records->Path() != Store().ReportDatabasePath)
+            *m_records = StagingRecordSource(Store().ReportDatabasePath);
+        // The engine prints the record as this write left it, not what the file holds by the time it reads:
+        // another copy of the program may print the same kind of printout at the same moment.
+        const StoreStatus written = m_records->Write(job.table, job.record);
         if (written) {
-            ReportEngine& engine = MakeEngine();
             engine.SetReportFile(m_services.paths.File(job.templateFile));
             QString exportName = job.previewTitle.section(QStringLiteral(" - "), 0, 0).trimmed();
             if (!employeeName.trimmed().isEmpty())
@@ -532,6 +536,7 @@ bool CalculatorWindow::RunPrintJob(const PrintJob& job, const QString& employeeN
                 engine.SetDestination(ReportDestination::Printer);
             }
             printed = engine.Run();
+            m_records->Forget();
         } else {
             failed = written.Error();
         }

@@ -59,27 +59,52 @@ SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
 
 SettingsPanel::~SettingsPanel() = default;
 
-bool SettingsPanel::Load(const QString& path, MessagePresenter& presenter) {
+std::vector<SettingsField> SettingsPanel::RowFields() const {
     std::vector<SettingsField> fields;
     for (const SettingRow& row : m_rows)
         fields.push_back(row.field);
-    const StoreResult<Settings> read = ReadSettings(path, fields);
-    if (!read) {
+    return fields;
+}
+
+bool SettingsPanel::Load(const QString& path, MessagePresenter& presenter) {
+    const StoreResult<Settings> read = ReadSettings(path, RowFields());
+    m_readFailed = !read;
+    if (read)
+        SetValues(read.Value());
+    else
         ShowStoreError(presenter, parentWidget(), read.Error(), SettingsReadFailedText());
-        return false;
-    }
-    SetValues(read.Value());
-    return true;
+    m_shownAtRead = Values();
+    return read.Ok();
 }
 
 bool SettingsPanel::Save(const QString& path, MessagePresenter& presenter) {
-    std::vector<SettingsField> fields;
-    for (const SettingRow& row : m_rows)
-        fields.push_back(row.field);
-    const StoreStatus written = WriteSettings(path, Values(), fields);
-    if (!written) {
-        ShowStoreError(presenter, parentWidget(), written.Error(), SettingsWriteFailedText());
+    const std::vector<SettingsField> fields = RowFields();
+    const Settings shown = Values();
+    if (!m_readFailed) {
+        const StoreStatus written = WriteSettings(path, shown, fields);
+        if (!written)
+            ShowStoreError(presenter, parentWidget(), written.Error(), SettingsWriteFailedText());
+        return written.Ok();
+    }
+
+    // The fields hold stand-ins for what could not be read: only what the clerk changed is stored, and only
+    // once the stored settings can be read, which then take the place of the stand-ins.
+    std::vector<SettingsField> changed;
+    for (SettingsField field : fields) {
+        if (shown[field] != m_shownAtRead[field])
+            changed.push_back(field);
+    }
+    const StoreResult<Settings> stored = UpdateSettings(path, shown, changed, fields);
+    if (!stored) {
+        ShowStoreError(presenter, parentWidget(), stored.Error(), SettingsStillUnreadText());
         return false;
+    }
+    m_readFailed = false;
+    SetValues(stored.Value());
+    m_shownAtRead = Values();
+    if (Values() != shown) {
+        presenter.Show(parentWidget(), Message{SettingsReadAtLastText(), QStringLiteral("Setup"),
+                                               MessageIcon::Information, MessageButtons::Ok});
     }
     return true;
 }
@@ -104,6 +129,20 @@ Settings SettingsPanel::Values() const {
 void SettingsPanel::SetValues(const Settings& values) {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_fields[i]->SetValue(values[m_rows[i].field]);
+}
+
+QString SettingsStillUnreadText() {
+    return QStringLiteral(
+        "The contribution settings could not be saved. The stored settings are unchanged.\n\n"
+        "As they could not be read when the window opened, only the settings you changed "
+        "are saved, together with a fresh read of the others; that is done once the "
+        "problem below is solved. The window goes on with the values shown.");
+}
+
+QString SettingsReadAtLastText() {
+    return QStringLiteral("The stored contribution settings could be read this time. The settings you "
+                          "changed are saved; the others now show their stored values, and the window "
+                          "uses them.");
 }
 
 DecimalField* SettingsPanel::Field(SettingsField field) const {

@@ -39,10 +39,14 @@ public:
     ~SettingsPanel() override;
 
     // Reads the rows' settings from the store at `path` into the fields. A store that cannot be read is
-    // told, naming the file; the fields keep what they show and the answer is false.
+    // told, naming the file; the fields keep what they show (stand-ins) and the answer is false.
     bool Load(const QString& path, MessagePresenter& presenter);
-    // Stores the values shown, for the rows' settings only (the others keep their stored values). A store
-    // that cannot be written is told, naming the file; the window goes on with the values shown.
+    // Stores the settings, for the rows' settings only (the others keep their stored values). After a good
+    // read, the values shown, all of them: the window's settings replace the stored ones. After a failed
+    // read, only the settings the clerk changed from the stand-ins, together with a fresh read of the
+    // others in one transaction; the fields then show what is stored, and later saves store all of them.
+    // While the store still cannot be read, nothing is stored. A failure is told, naming the file; the
+    // window goes on with the values shown, and the answer is false.
     bool Save(const QString& path, MessagePresenter& presenter);
 
     // The values the fields hold now (settings without a row are 0).
@@ -63,11 +67,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::vector<SettingsField> RowFields() const;
+
     std::vector<SettingRow> m_rows;
     std::vector<DecimalField*> m_fields;
     std::unique_ptr<FormBuilder> m_form;
     QPushButton* m_ok = nullptr;
     bool m_refused = false; // an entry was refused since a field last got the focus
+    bool m_readFailed = false; // the fields hold stand-ins, not the stored settings
+    Settings m_shownAtRead;    // what the fields showed after the last read or save
 };
+
+// The first sentence of the message box when a save is refused because the stored settings cannot be read.
+QString SettingsStillUnreadText();
+// Told when a save after a failed read brings the stored settings into the panel.
+QString SettingsReadAtLastText();
 
 } // namespace salvero

@@ -405,8 +405,9 @@ void SalaryPackageWindow::ShowSettingsPanel() {
     m_setup->Lines().front().front()->setFocus(Qt::TabFocusReason);
 }
 
-// O&K: the eight settings stored (a store that cannot be written is told; the window goes on with the
-// values shown), the panel hidden, then Calculate with them.
+// O&K: the eight settings stored (after a failed read at opening, only those the clerk changed, and the
+// others read afresh; a store that cannot be written is told, and the window goes on with the values
+// shown), the panel hidden, then Calculate with them.
 void SalaryPackageWindow::OnSettingsOk() {
     m_setup->Save(Store().SettingsDatabasePath, Presenter());
     CopySettings(m_setup->Values(), m_input);

@@ -21,6 +21,16 @@ enum SqliteCode : int {
     kCantOpen = 14,
     kNotADatabase = 26,
 };
+// The extended code for a file that could be written but for its folder, where the journal goes.
+constexpr int kReadOnlyDirectory = kReadOnly | (6 << 8);
+
+// Qt's driver gives some failures (a COMMIT through QSqlDatabase, for one) no result code; the engine's own
+// words still say when a lock was in the way.
+bool SaysLocked(const QString& text) {
+    return text.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("database schema is locked"), Qt::CaseInsensitive);
+}
 
 QString NewConnectionName() {
     static std::atomic<quint64> counter{0};
@@ -33,10 +43,16 @@ bool MarkedReadOnly(const QFileInfo& info) {
     return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
 }
 
+// A change is saved through a journal file beside the database: a folder that may not be written to keeps
+// a writable file from being saved.
+bool FolderMarkedReadOnly(const QFileInfo& file) {
+    return MarkedReadOnly(QFileInfo(file.absolutePath()));
+}
+
 } // namespace
 
-DatabaseFile::DatabaseFile(QString path, QString connection)
-    : m_path(std::move(path)), m_connection(std::move(connection)) {}
+DatabaseFile::DatabaseFile(QString path, QString connection, OpenFor mode)
+    : m_path(std::move(path)), m_connection(std::move(connection)), m_mode(mode) {}
 
 DatabaseFile::~DatabaseFile() {
     m_db.close();
@@ -53,9 +69,11 @@ StoreResult<std::unique_ptr<DatabaseFile>> DatabaseFile::Open(const QString& pat
             return StoreError{path, StoreProblem::CannotOpen, {}, {}};
         if (mode != OpenFor::Reading && MarkedReadOnly(info))
             return StoreError{path, StoreProblem::ReadOnly, {}, {}};
+        if (mode != OpenFor::Reading && FolderMarkedReadOnly(info))
+            return StoreError{path, StoreProblem::FolderReadOnly, {}, {}};
     }
 
-    std::unique_ptr<DatabaseFile> file(new DatabaseFile(path, NewConnectionName()));
+    std::unique_ptr<DatabaseFile> file(new DatabaseFile(path, NewConnectionName(), mode));
     file->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file->m_connection);
     if (!file->m_db.isValid())
         return StoreError{path, StoreProblem::CannotOpen, {}, QStringLiteral("the SQLite driver is missing")};
@@ -80,9 +98,13 @@ StoreResult<std::unique_ptr<DatabaseFile>> DatabaseFile::Open(const QString& pat
 StoreError DatabaseFile::ErrorFrom(const QSqlError& error, StoreProblem otherwise) const {
     StoreError result{m_path, otherwise, {}, error.databaseText()};
     bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    if (!numeric)
+    const int extended = error.nativeErrorCode().toInt(&numeric);
+    const int code = extended & 0xff;
+    if (!numeric) {
+        if (SaysLocked(error.databaseText()) || SaysLocked(error.driverText()))
+            result.problem = StoreProblem::InUse;
         return result;
+    }
     switch (code) {
     case kBusy:
     case kLocked:
@@ -105,7 +127,37 @@ StoreError DatabaseFile::ErrorFrom(const QSqlError& error, StoreProblem otherwis
     default:
         break;
     }
+    // A file that may be written, in a folder that may not: the folder is what the user must change.
+    const bool aboutWriting =
+        result.problem == StoreProblem::ReadOnly || result.problem == StoreProblem::CannotOpen;
+    if (extended == kReadOnlyDirectory ||
+        (aboutWriting && m_mode != OpenFor::Reading && FolderMarkedReadOnly(QFileInfo(m_path)) &&
+         !MarkedReadOnly(QFileInfo(m_path))))
+        result.problem = StoreProblem::FolderReadOnly;
     return result;
+}
+
+StoreStatus DatabaseFile::BeginWrite() {
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return ErrorFrom(begin.lastError(), StoreProblem::WriteFailed);
+    return StoreSucceeded();
+}
+
+StoreStatus DatabaseFile::Commit() {
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        const StoreError error = ErrorFrom(commit.lastError(), StoreProblem::WriteFailed);
+        Rollback();
+        return error;
+    }
+    return StoreSucceeded();
+}
+
+void DatabaseFile::Rollback() {
+    // Fails, and does no harm, when no transaction is open (an engine that rolled back on its own).
+    QSqlQuery rollback(m_db);
+    rollback.exec(QStringLiteral("ROLLBACK"));
 }
 
 StoreResult<QStringList> DatabaseFile::Tables() {

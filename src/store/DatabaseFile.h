@@ -39,14 +39,23 @@ public:
     // Succeeds when `table` exists and has every one of `fields`.
     StoreStatus Require(const QString& table, const QStringList& fields);
 
+    // A write transaction that holds the file's write lock from its start, so that what it reads and what it
+    // writes belong together: no other connection writes in between. Rollback() is harmless when none is
+    // open. The statements go through queries of their own rather than QSqlDatabase::commit(), which drops
+    // the engine's result code, so that a lock in the way is told as such.
+    StoreStatus BeginWrite();
+    StoreStatus Commit();
+    void Rollback();
+
     // An identifier quoted for SQL. Only names from the program's own lists ever reach it.
     static QString Quoted(const QString& name);
 
 private:
-    DatabaseFile(QString path, QString connection);
+    DatabaseFile(QString path, QString connection, OpenFor mode);
 
     QString m_path;
     QString m_connection;
+    OpenFor m_mode;
     QSqlDatabase m_db;
 };
 

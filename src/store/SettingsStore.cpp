@@ -71,11 +71,11 @@ QString SettingsFieldName(SettingsField field) {
     return {};
 }
 
-StoreResult<Settings> ReadSettings(const QString& path, std::span<const SettingsField> fields) {
-    auto opened = DatabaseFile::Open(path, OpenFor::Reading);
-    if (!opened)
-        return opened.Error();
-    DatabaseFile& file = *opened.Value();
+namespace {
+
+// The first record's `fields`, on a file already open.
+StoreResult<Settings> ReadFrom(DatabaseFile& file, std::span<const SettingsField> fields) {
+    const QString& path = file.Path();
     const QStringList names = Names(fields);
     if (auto present = file.Require(kSetupTable, names); !present)
         return present.Error();
@@ -107,18 +107,18 @@ StoreResult<Settings> ReadSettings(const QString& path, std::span<const Settings
     return settings;
 }
 
-StoreStatus WriteSettings(const QString& path, const Settings& values,
-                          std::span<const SettingsField> fields) {
-    const QStringList names = Names(fields);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!std::isfinite(values[fields[i]]))
-            return StoreError{path, StoreProblem::NotANumber, names[static_cast<int>(i)], {}};
+StoreStatus RequireNumbers(const QString& path, const Settings& values,
+                           std::span<const SettingsField> fields) {
+    for (SettingsField field : fields) {
+        if (!std::isfinite(values[field]))
+            return StoreError{path, StoreProblem::NotANumber, SettingsFieldName(field), {}};
     }
+    return StoreSucceeded();
+}
 
-    auto opened = DatabaseFile::Open(path, OpenFor::Writing);
-    if (!opened)
-        return opened.Error();
-    DatabaseFile& file = *opened.Value();
+// Assigns `fields` of `values` in the first record, inside the caller's transaction.
+StoreStatus UpdateIn(DatabaseFile& file, const Settings& values, std::span<const SettingsField> fields) {
+    const QStringList names = Names(fields);
     if (auto present = file.Require(kSetupTable, names); !present)
         return present.Error();
     if (fields.empty())
@@ -127,35 +127,60 @@ StoreStatus WriteSettings(const QString& path, const Settings& values,
     QStringList assignments;
     for (const QString& name : names)
         assignments << DatabaseFile::Quoted(name) + QStringLiteral(" = ?");
-    const QString table = DatabaseFile::Quoted(kSetupTable);
-
-    if (!file.Db().transaction())
-        return file.ErrorFrom(file.Db().lastError(), StoreProblem::WriteFailed);
-    {
-        QSqlQuery update(file.Db());
-        const bool prepared =
-            update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
-                               .arg(table, assignments.join(QStringLiteral(", "))));
-        if (prepared) {
-            for (SettingsField field : fields)
-                update.addBindValue(values[field]);
-        }
-        if (!prepared || !update.exec()) {
-            const StoreError error = file.ErrorFrom(update.lastError(), StoreProblem::WriteFailed);
-            file.Db().rollback();
-            return error;
-        }
-        if (update.numRowsAffected() != 1) {
-            file.Db().rollback();
-            return StoreError{path, StoreProblem::RecordMissing, kSetupTable, {}};
-        }
+    QSqlQuery update(file.Db());
+    const bool prepared =
+        update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
+                           .arg(DatabaseFile::Quoted(kSetupTable), assignments.join(QStringLiteral(", "))));
+    if (prepared) {
+        for (SettingsField field : fields)
+            update.addBindValue(values[field]);
     }
-    if (!file.Db().commit()) {
-        const StoreError error = file.ErrorFrom(file.Db().lastError(), StoreProblem::WriteFailed);
-        file.Db().rollback();
-        return error;
-    }
+    if (!prepared || !update.exec())
+        return file.ErrorFrom(update.lastError(), StoreProblem::WriteFailed);
+    if (update.numRowsAffected() != 1)
+        return StoreError{file.Path(), StoreProblem::RecordMissing, kSetupTable, {}};
     return StoreSucceeded();
+}
+
+} // namespace
+
+StoreResult<Settings> ReadSettings(const QString& path, std::span<const SettingsField> fields) {
+    auto opened = DatabaseFile::Open(path, OpenFor::Reading);
+    if (!opened)
+        return opened.Error();
+    return ReadFrom(*opened.Value(), fields);
+}
+
+StoreStatus WriteSettings(const QString& path, const Settings& values,
+                          std::span<const SettingsField> fields) {
+    const auto updated = UpdateSettings(path, values, fields, {});
+    return updated ? StoreSucceeded() : StoreStatus(updated.Error());
+}
+
+StoreResult<Settings> UpdateSettings(const QString& path, const Settings& values,
+                                     std::span<const SettingsField> changed,
+                                     std::span<const SettingsField> fields) {
+    if (auto numbers = RequireNumbers(path, values, changed); !numbers)
+        return numbers.Error();
+
+    auto opened = DatabaseFile::Open(path, OpenFor::Writing);
+    if (!opened)
+        return opened.Error();
+    DatabaseFile& file = *opened.Value();
+    if (auto begun = file.BeginWrite(); !begun)
+        return begun.Error();
+    if (auto written = UpdateIn(file, values, changed); !written) {
+        file.Rollback();
+        return written.Error();
+    }
+    auto read = ReadFrom(file, fields);
+    if (!read) {
+        file.Rollback();
+        return read.Error();
+    }
+    if (auto committed = file.Commit(); !committed)
+        return committed.Error();
+    return read;
 }
 
 QString SettingsReadFailedText() {

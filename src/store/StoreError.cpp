@@ -1,6 +1,7 @@
 #include "store/StoreError.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace salvero {
 
@@ -19,6 +20,11 @@ QString DescribeStoreError(const StoreError& error) {
         return QStringLiteral("The file %1 is read-only, so nothing could be saved in it. Ask whoever looks "
                               "after this computer to allow changes to it.")
             .arg(file);
+    case StoreProblem::FolderReadOnly:
+        return QStringLiteral("The folder %1 is read-only, so nothing could be saved in the file %2: saving "
+                              "needs a temporary file beside it. Ask whoever looks after this computer to "
+                              "allow changes to the folder.")
+            .arg(QDir::toNativeSeparators(QFileInfo(error.file).absolutePath()), file);
     case StoreProblem::Damaged:
         return QStringLiteral("The file %1 is damaged or is not a database of this program. Restore it from "
                               "a backup or reinstall the program.")

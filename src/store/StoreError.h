@@ -13,18 +13,19 @@ namespace salvero {
 
 // What went wrong with one of the program's database files, in terms a clerk can act on.
 enum class StoreProblem {
-    FileMissing,   // the file is not there
-    CannotOpen,    // the file is there but cannot be read (permissions, a folder in its place)
-    ReadOnly,      // the file may be read but not written
-    Damaged,       // the file is not a database, or its contents are broken
-    InUse,         // another program holds the file locked
-    TableMissing,  // the table the program needs is not in the file
-    FieldMissing,  // the table lacks a field the program needs
-    RecordMissing, // the table holds no record
-    FieldEmpty,    // the field holds no value (NULL)
-    NotANumber,    // a number field holds text, or the program was asked to store a value that is no number
-    UnknownName,   // a table or field name outside the program's own list
-    WriteFailed,   // the database refused to save (disk full, input/output error)
+    FileMissing,    // the file is not there
+    CannotOpen,     // the file is there but cannot be read (permissions, a folder in its place)
+    ReadOnly,       // the file may be read but not written
+    FolderReadOnly, // the file may be written but its folder may not, so no change can be saved
+    Damaged,        // the file is not a database, or its contents are broken
+    InUse,          // another program holds the file locked, or is reading it when a change is to be saved
+    TableMissing,   // the table the program needs is not in the file
+    FieldMissing,   // the table lacks a field the program needs
+    RecordMissing,  // the table holds no record
+    FieldEmpty,     // the field holds no value (NULL)
+    NotANumber,     // a number field holds text, or the program was asked to store a value that is no number
+    UnknownName,    // a table or field name outside the program's own list
+    WriteFailed,    // the database refused to save (disk full, input/output error)
 };
 
 struct StoreError {

@@ -131,7 +131,8 @@ void TaxCheckWindow::ShowSetup() {
 }
 
 void TaxCheckWindow::OnSetupOk() {
-    // A store that cannot be written is told; the values shown stay in use all the same.
+    // A store that cannot be written is told; the values shown stay in use all the same. After a failed
+    // read at opening, only the settings the clerk changed are stored (SettingsPanel::Save).
     m_setup->Save(Store().SettingsDatabasePath, Presenter());
     HidePanel(m_setup);
     Calculate();

@@ -13,6 +13,7 @@
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
 #include "support/BatchRun.h"
+#include "support/LockHolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -449,6 +450,108 @@ TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeReadIsToldAndTheWindowOpensW
     Enter();
     EXPECT_EQ(Shown(QStringLiteral("numGrossSal")), QStringLiteral("108156.00"));
 }
+
+// ---- settings that could not be read when the window opened ----
+
+// What keeps the store from being read as the window opens, and whether it is mended before O&K.
+struct UnreadableSettings {
+    const char* name;
+    bool locked;      // another program holds the file's write lock, else the table Setup is away
+    bool mendedFirst; // the trouble is over before O&K; otherwise it lasts over a first O&K
+};
+
+void PrintTo(const UnreadableSettings& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableAtOpening : public PackageWindowTest,
+                            public ::testing::WithParamInterface<UnreadableSettings> {
+protected:
+    void Break() {
+        if (GetParam().locked)
+            m_lock.emplace(m_paths.SettingsDatabase()).Hold(std::chrono::seconds(60));
+        else
+            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                                      QStringLiteral("ALTER TABLE Setup RENAME TO Away")));
+    }
+    void Mend() {
+        if (GetParam().locked)
+            m_lock->Release();
+        else
+            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                                      QStringLiteral("ALTER TABLE Away RENAME TO Setup")));
+    }
+    bool Told(const QString& words) const {
+        for (const Message& message : m_presenter.messages)
+            if (message.text.contains(words))
+                return true;
+        return false;
+    }
+
+    QByteArray SettingsBytes() const {
+        QFile file(m_paths.SettingsDatabase());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::optional<LockHolder> m_lock;
+};
+
+// The office's settings survive a window that had to go on with stand-ins: O&K stores only the setting the
+// clerk typed, and only once the others can be read; the window then works with the stored ones.
+TEST_P(UnreadableAtOpening, OnlyTheSettingTypedIsStoredAndTheOthersAreRead) {
+    const Settings office{7.5, 10, 1, 1, 1, 2.5, 3, 12478};
+    StoreSettings(office);
+    Break();
+    Open(SalveroMon);
+    ASSERT_TRUE(Told(SettingsReadFailedText()));
+    EXPECT_EQ(Shown(QStringLiteral("numUIFLimit")), QStringLiteral("0"));
+    Type(QStringLiteral("numAge"), QStringLiteral("40"));
+    Type(QStringLiteral("numNetMonSalReq"), QStringLiteral("10000"));
+
+    Alt('S');
+    Type(QStringLiteral("numSkillPercent"), QStringLiteral("2"));
+    if (!GetParam().mendedFirst) {
+        const QByteArray before = SettingsBytes();
+        m_presenter.messages.clear();
+        Click(QStringLiteral("cmdSetupOK"));
+        ASSERT_TRUE(Told(SettingsStillUnreadText().section(QLatin1Char('\n'), 0, 0)));
+        EXPECT_TRUE(m_presenter.messages.back().text.contains(QStringLiteral("Settings.mdb")));
+        EXPECT_EQ(SettingsBytes(), before) << "nothing is written";
+        EXPECT_EQ(window->Input().SkillLevy, 2) << "the setting typed is kept in use";
+        EXPECT_EQ(window->Input().UIFLimit, 0);
+        Alt('S');
+    }
+    Mend();
+    m_presenter.messages.clear();
+    Click(QStringLiteral("cmdSetupOK"));
+    EXPECT_TRUE(Told(SettingsReadAtLastText()));
+
+    Settings expected = office;
+    expected.SkillLevy = 2;
+    const auto stored = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(stored) << DescribeStoreError(stored.Error()).toStdString();
+    EXPECT_EQ(stored.Value(), expected) << "the other seven settings are as the office stored them";
+    EXPECT_EQ(Shown(QStringLiteral("numUIFLimit")), QStringLiteral("12478"));
+    EXPECT_EQ(Shown(QStringLiteral("numSkillPercent")), QStringLiteral("2.000"));
+    EXPECT_EQ(window->Input().PensionCont, 7.5);
+    EXPECT_EQ(window->Input().UIFLimit, 12478);
+
+    // From now on the window holds good values: a later save stores what it shows, as any window does.
+    Alt('S');
+    Type(QStringLiteral("numEmpEUIF"), QStringLiteral("0.5"));
+    m_presenter.messages.clear();
+    Click(QStringLiteral("cmdSetupOK"));
+    EXPECT_FALSE(Told(QStringLiteral("Settings.mdb")));
+    expected.EmployeeUIF = 0.5;
+    EXPECT_EQ(ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnreadableAtOpening,
+                         ::testing::Values(UnreadableSettings{"LockedAtOpening", true, true},
+                                           UnreadableSettings{"TableMissingAtOpening", false, true},
+                                           UnreadableSettings{"StillLockedAtTheFirstOK", true, false},
+                                           UnreadableSettings{"TableStillMissingAtTheFirstOK", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the R/A explanation ----
 

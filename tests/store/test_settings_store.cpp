@@ -3,9 +3,14 @@
 #include "StoreFixture.h"
 #include "support/RecordingPresenter.h"
 
+#include "store/DatabaseFile.h"
+#include "store/StagingStore.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -182,6 +187,112 @@ TEST_P(BrokenSettingsFile, WriteFailsAndLeavesTheFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, BrokenSettingsFile, ::testing::ValuesIn(kBrokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a save after a failed read: the changed settings written, the others read, in one step ----
+
+TEST_F(SettingsStoreTest, UpdateWritesOnlyTheChangedAndAnswersWithTheStoredOthers) {
+    const Settings office{7.5, 10, 1, 1, 1, 2.5, 3, 12478};
+    ASSERT_TRUE(WriteSettings(SettingsPath(), office, kAllSettingsFields));
+    const std::array changed{SettingsField::SkillLevy};
+    // Stand-ins of 0 in every field but the one typed.
+    const auto updated =
+        UpdateSettings(SettingsPath(), Settings{0, 0, 0, 0, 1.25, 0, 0, 0}, changed, kAllSettingsFields);
+    ASSERT_TRUE(updated) << DescribeStoreError(updated.Error()).toStdString();
+    Settings expected = office;
+    expected.SkillLevy = 1.25;
+    EXPECT_EQ(updated.Value(), expected);
+    EXPECT_EQ(ReadSettings(SettingsPath(), kAllSettingsFields).Value(), expected);
+}
+
+TEST_F(SettingsStoreTest, UpdateThatCannotReadTheOthersWritesNothing) {
+    Sql(SettingsPath(), QStringLiteral("DROP TABLE Setup"));
+    Sql(SettingsPath(), kOldSetupWithoutConstraints);
+    Sql(SettingsPath(), QStringLiteral("INSERT INTO Setup VALUES (7.5, 10, 1, NULL, 1, 0, 0, 12478)"));
+    const QByteArray before = FileBytes(SettingsPath());
+    const std::array skills{SettingsField::SkillLevy};
+    const auto refused = UpdateSettings(SettingsPath(), Settings{}, skills, kContributionSettingsFields);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Error().problem, StoreProblem::FieldEmpty);
+    EXPECT_EQ(refused.Error().name, QStringLiteral("EmployerUIF"));
+    EXPECT_EQ(FileBytes(SettingsPath()), before);
+
+    // Typing the empty setting itself repairs the record.
+    const std::array employerUif{SettingsField::EmployerUIF};
+    const auto repaired =
+        UpdateSettings(SettingsPath(), Settings{0, 0, 0, 0.5, 0, 0, 0, 0}, employerUif, kAllSettingsFields);
+    ASSERT_TRUE(repaired) << DescribeStoreError(repaired.Error()).toStdString();
+    EXPECT_EQ(repaired.Value(), (Settings{7.5, 10, 1, 0.5, 1, 0, 0, 12478}));
+}
+
+// Qt's driver reports a failed COMMIT through QSqlDatabase without SQLite's result code; the engine's words
+// still tell a lock from a full disk.
+TEST_F(SettingsStoreTest, AFailureWithoutAResultCodeIsToldByTheEnginesWords) {
+    auto file = DatabaseFile::Open(SettingsPath(), OpenFor::Writing);
+    ASSERT_TRUE(file);
+    const auto problem = [&](const char* words) {
+        return file.Value()
+            ->ErrorFrom(QSqlError(QStringLiteral("Unable to commit transaction"), QLatin1String(words),
+                                  QSqlError::TransactionError),
+                        StoreProblem::WriteFailed)
+            .problem;
+    };
+    EXPECT_EQ(problem("database is locked"), StoreProblem::InUse);
+    EXPECT_EQ(problem("database table is locked"), StoreProblem::InUse);
+    EXPECT_EQ(problem("database or disk is full"), StoreProblem::WriteFailed);
+}
+
+// ---- a folder that may not be written, holding a file that may ----
+
+class ReadOnlyFolder : public SettingsStoreTest {
+protected:
+    void SetUp() override {
+        SettingsStoreTest::SetUp();
+        m_folderPermissions = QFile::permissions(m_dir.path());
+        // The owner's write bit cleared, which holds for an administrator too.
+        QFile::setPermissions(m_dir.path(),
+                              m_folderPermissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                      QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    }
+    void TearDown() override { QFile::setPermissions(m_dir.path(), m_folderPermissions); }
+
+    QFileDevice::Permissions m_folderPermissions;
+};
+
+TEST_F(ReadOnlyFolder, IsNamedAsTheFolderAndNothingIsWritten) {
+    ASSERT_TRUE(QFileInfo(SettingsPath()).isWritable());
+    const QByteArray settingsBefore = FileBytes(SettingsPath());
+    const QByteArray stagingBefore = FileBytes(StagingPath());
+    EXPECT_TRUE(ReadSettings(SettingsPath(), kAllSettingsFields)); // reading needs no journal
+
+    const std::vector<std::pair<StoreError, QString>> failures = [&] {
+        std::vector<std::pair<StoreError, QString>> told;
+        const auto settings = WriteSettings(SettingsPath(), Settings{}, kAllSettingsFields);
+        EXPECT_FALSE(settings);
+        if (!settings)
+            told.emplace_back(settings.Error(), SettingsWriteFailedText());
+        const auto staging = WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                                {{QStringLiteral("TPName"), QStringLiteral("Alice")}});
+        EXPECT_FALSE(staging);
+        if (!staging)
+            told.emplace_back(staging.Error(), StagingWriteFailedText());
+        return told;
+    }();
+    for (const auto& [error, action] : failures) {
+        EXPECT_EQ(error.problem, StoreProblem::FolderReadOnly);
+        const QString text = StoreErrorMessage(error, action).text;
+        EXPECT_TRUE(text.contains(QStringLiteral("The folder %1 is read-only")
+                                      .arg(QDir::toNativeSeparators(QFileInfo(error.file).absolutePath()))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(error.file))) << text.toStdString();
+        EXPECT_FALSE(text.contains(
+            QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(error.file)),
+            Qt::CaseInsensitive))
+            << text.toStdString();
+    }
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(FileBytes(SettingsPath()), settingsBefore);
+    EXPECT_EQ(FileBytes(StagingPath()), stagingBefore);
+}
 
 } // namespace
 } // namespace salvero

@@ -5,6 +5,8 @@
 
 #include <QSqlDatabase>
 
+#include <cmath>
+
 namespace salvero {
 namespace {
 
@@ -119,6 +121,46 @@ TEST_F(StagingStoreTest, FieldsNotGivenKeepWhatTheRecordHolds) {
     EXPECT_EQ(record.Value().Find(u"mta03")->value.toDouble(), 250000.0);
     EXPECT_EQ(record.Value().Find(u"DateStart")->value.toString(), QStringLiteral("01/03/2009"));
     EXPECT_EQ(record.Value().Find(u"totcost")->value.toDouble(), 1234.5);
+}
+
+// The engine's source hands over the record its own write made, even when another copy of the program
+// stores the same kind of printout before the engine reads; the file keeps the last printout.
+TEST_F(StagingStoreTest, TheEngineIsGivenTheRecordItsOwnWriteMade) {
+    StagingRecordSource records(StagingPath());
+    ASSERT_TRUE(
+        records.Write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("Alice")},
+                                                    {QStringLiteral("Salary"), 250000.0}}));
+    ASSERT_TRUE(WriteStagingRecord(
+        StagingPath(), QStringLiteral("CompHouse"),
+        {{QStringLiteral("TPName"), QStringLiteral("Bob")}, {QStringLiteral("Salary"), 90000.0}}));
+
+    const ReportRecordRead given = records.ReadRecord(QStringLiteral("CompHouse"));
+    ASSERT_TRUE(given.record) << given.problem.toStdString();
+    EXPECT_EQ(given.record->Find(u"TPName")->value.toString(), QStringLiteral("Alice"));
+    EXPECT_EQ(given.record->Find(u"Salary")->value.toDouble(), 250000.0);
+    ASSERT_EQ(given.record->fields.size(),
+              ReadStagingRecord(StagingPath(), QStringLiteral("CompHouse")).Value().fields.size())
+        << "every field of the record, as the file holds them";
+    EXPECT_EQ(Sql(StagingPath(), QStringLiteral("SELECT TPName FROM CompHouse")).value(0).toString(),
+              QStringLiteral("Bob"));
+
+    // Once the printout is made, the engine reads the file again.
+    records.Forget();
+    EXPECT_EQ(records.ReadRecord(QStringLiteral("CompHouse")).record->Find(u"TPName")->value.toString(),
+              QStringLiteral("Bob"));
+}
+
+TEST_F(StagingStoreTest, AFailedWriteLeavesNoEarlierRecordForTheEngine) {
+    StagingRecordSource records(StagingPath());
+    ASSERT_TRUE(
+        records.Write(QStringLiteral("CompHouse"), {{QStringLiteral("TPName"), QStringLiteral("Alice")}}));
+    const StoreStatus refused =
+        records.Write(QStringLiteral("CompHouse"), {{QStringLiteral("Salary"), std::nan("")}});
+    ASSERT_FALSE(refused);
+    ASSERT_TRUE(WriteStagingRecord(StagingPath(), QStringLiteral("CompHouse"),
+                                   {{QStringLiteral("TPName"), QStringLiteral("Bob")}}));
+    EXPECT_EQ(records.ReadRecord(QStringLiteral("CompHouse")).record->Find(u"TPName")->value.toString(),
+              QStringLiteral("Bob"));
 }
 
 TEST_F(StagingStoreTest, ANumberGivenForATextFieldIsStoredAsItsPlainText) {

@@ -1,10 +1,11 @@
-// two_copies_printer STAGING TEMPLATE PDF COPY COUNT
+// two_copies_printer STAGING TEMPLATE PDFS COPY COUNT
 // One copy of the program (COPY is A or B) printing COUNT company house printouts as its window does: each
-// writes its staging record into STAGING, then the report engine reads the record back and (every tenth
-// time) prints it through TEMPLATE to PDF. Every record the engine reads must be whole (all its fields from
-// one printout, this copy's or the other's). The two copies start printing together: each waits for the other
-// to be ready. Prints the name on the last printout and how many printouts showed the other copy's record (it
-// printed in between); exit status 0 when every printout was made and whole.
+// stores its staging record in STAGING through the report engine's record source, then the engine prints it
+// through TEMPLATE to its own PDF file, PDFS/COPY-N.pdf. The record the engine prints must be the one this
+// copy's print step wrote: whole, and this copy's employee. The two copies go in step: each stores its
+// record of a round, then waits until the other has stored its own before printing it. Prints the name on the
+// last printout and when the copy began and ended printing; exit status 0 when every printout was made and
+// showed its own record.
 #include "PrintoutRecord.h"
 
 #include "platform/ReportEngine.h"
@@ -25,19 +26,17 @@
 
 namespace {
 
-// The engine's view of the staging database, keeping the last record it read.
+// The engine's record source, keeping the last record the engine was given.
 class KeepingSource final : public salvero::ReportRecordSource {
 public:
-    explicit KeepingSource(const QString& path) : m_staging(path) {}
+    explicit KeepingSource(const QString& path) : staging(path) {}
     salvero::ReportRecordRead ReadRecord(const QString& table) override {
-        salvero::ReportRecordRead read = m_staging.ReadRecord(table);
+        salvero::ReportRecordRead read = staging.ReadRecord(table);
         last = read.record;
         return read;
     }
+    salvero::StagingRecordSource staging;
     std::optional<salvero::ReportRecord> last;
-
-private:
-    salvero::StagingRecordSource m_staging;
 };
 
 } // namespace
@@ -48,15 +47,15 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 6) {
-        err << "usage: two_copies_printer STAGING TEMPLATE PDF COPY COUNT\n";
+        err << "usage: two_copies_printer STAGING TEMPLATE PDFS COPY COUNT\n";
         return 2;
     }
     const QString staging = args[1];
+    const QDir pdfs(args[3]);
     const int count = args[5].toInt();
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(args[3]);
     salvero::test::RecordingPresenter presenter;
     KeepingSource records(staging);
     salvero::ReportEngine engine(printer, records, presenter);
@@ -81,34 +80,64 @@ int main(int argc, char** argv) {
         QThread::msleep(5);
     }
 
+    // A copy that gives up says so, so that the other does not wait for it.
+    const QString stopped = folder.filePath(args[4] + QStringLiteral(".stopped"));
+    const QString otherStopped = folder.filePath(other + QStringLiteral(".stopped"));
+    const auto stop = [&stopped] {
+        QFile marker(stopped);
+        marker.open(QIODevice::WriteOnly);
+        return 1;
+    };
+
     QString printed;
     const qint64 began = QDateTime::currentMSecsSinceEpoch();
     for (int i = 0; i < count; ++i) {
         const salvero::test::PrintoutKey key{args[4], i};
-        const salvero::StoreStatus written = salvero::WriteStagingRecord(staging, QStringLiteral("CompHouse"),
-                                                                         salvero::test::PrintoutFields(key));
+        // The print step as a window takes it: the record stored through the engine's source, then the run.
+        const salvero::StoreStatus written =
+            records.staging.Write(QStringLiteral("CompHouse"), salvero::test::PrintoutFields(key));
         if (!written) {
             err << key.Name() << ": " << salvero::DescribeStoreError(written.Error()) << "\n";
-            return 1;
+            return stop();
         }
-        // Every tenth printout, and the last, goes through the whole engine to PDF; the others stop after
-        // the engine's read of the record, so that the copies' writes and reads meet often.
-        if (i % 10 == 9 || i == count - 1) {
-            if (!engine.Run()) {
-                err << key.Name() << ": "
-                    << (presenter.messages.empty() ? QString() : presenter.messages.back().text) << "\n";
-                return 1;
+        // Both copies' records are stored before either prints: whichever stored first finds the other's
+        // record in the file by the time its engine runs, as when two clerks press Print together.
+        QFile stored(folder.filePath(key.Name() + QStringLiteral(".stored")));
+        if (!stored.open(QIODevice::WriteOnly)) {
+            err << "cannot write " << stored.fileName() << "\n";
+            return stop();
+        }
+        stored.close();
+        const QString otherStored = folder.filePath(QStringLiteral("%1-%2.stored").arg(other).arg(i));
+        const QDeadlineTimer roundDeadline(60000);
+        while (!QFileInfo::exists(otherStored)) {
+            if (roundDeadline.hasExpired() || QFileInfo::exists(otherStopped)) {
+                err << "the other copy stopped before printout " << i << "\n";
+                return stop();
             }
-        } else if (const auto read = records.ReadRecord(QStringLiteral("CompHouse")); !read.record) {
-            err << key.Name() << ": " << read.problem << "\n";
-            return 1;
+            QThread::msleep(1);
+        }
+        printer.setOutputFileName(pdfs.filePath(key.Name() + QStringLiteral(".pdf")));
+        records.last.reset();
+        if (!engine.Run()) {
+            err << key.Name() << ": "
+                << (presenter.messages.empty() ? QString() : presenter.messages.back().text) << "\n";
+            return stop();
+        }
+        if (!records.last) {
+            err << key.Name() << ": the engine printed without reading its record\n";
+            return stop();
         }
         const QString problem = salvero::test::WholeRecordProblem(*records.last);
         if (!problem.isEmpty()) {
             err << key.Name() << ": the record printed is not whole: " << problem << "\n";
-            return 1;
+            return stop();
         }
         printed = records.last->Find(u"TPName")->value.toString();
+        if (printed != key.Name()) {
+            err << key.Name() << ": the printout shows " << printed << "'s record\n";
+            return stop();
+        }
     }
     out << printed << "\n" << began << "\n" << QDateTime::currentMSecsSinceEpoch() << "\n";
     return 0;

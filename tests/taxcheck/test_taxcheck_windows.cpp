@@ -9,6 +9,7 @@
 #include "store/DatabaseSetup.h"
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
+#include "support/LockHolder.h"
 #include "taxcheck/TaxCheckWindow.h"
 
 #include <QAction>
@@ -638,6 +639,87 @@ TEST_F(TaxCheckWindowTest, SettingsThatCannotBeStoredAreToldAndStillUsed) {
     EXPECT_FALSE(window->SetupPanel()->isVisible());
     EXPECT_EQ(Shown("numMAns1"), QStringLiteral("150.00"));
 }
+
+// What keeps the store from being read as the window opens, and whether it lasts over a first O&K.
+struct UnreadableSettings {
+    const char* name;
+    bool locked;      // another program holds the file's write lock, else the table Setup is away
+    bool mendedFirst; // the trouble is over before O&K
+};
+
+void PrintTo(const UnreadableSettings& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableAtOpening : public TaxCheckWindowTest,
+                            public ::testing::WithParamInterface<UnreadableSettings> {
+protected:
+    void Break() {
+        if (GetParam().locked)
+            m_lock.emplace(m_paths.SettingsDatabase()).Hold(std::chrono::seconds(60));
+        else
+            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                                      QStringLiteral("ALTER TABLE Setup RENAME TO Away")));
+    }
+    void Mend() {
+        if (GetParam().locked)
+            m_lock->Release();
+        else
+            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                                      QStringLiteral("ALTER TABLE Away RENAME TO Setup")));
+    }
+    bool Told(const QString& words) const {
+        for (const Message& message : m_presenter.messages)
+            if (message.text.contains(words))
+                return true;
+        return false;
+    }
+    QByteArray SettingsBytes() const {
+        QFile file(m_paths.SettingsDatabase());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::optional<LockHolder> m_lock;
+};
+
+// The office's settings survive a tax check that had to go on with stand-ins: O&K stores only the setting
+// the clerk typed, once the others can be read, and the window then calculates with the stored ones.
+TEST_P(UnreadableAtOpening, OnlyTheSettingTypedIsStoredAndTheOthersAreRead) {
+    Break();
+    Open("mnuMonthly", "frmMonthly");
+    ASSERT_TRUE(Told(SettingsReadFailedText()));
+    Type("silgEdit10", QStringLiteral("20000"));
+    Click("cmdSettings");
+    EXPECT_EQ(Shown("numUIFLimit"), QStringLiteral("0.00"));
+    Type("numSkillPercent", QStringLiteral("2"));
+    if (!GetParam().mendedFirst) {
+        const QByteArray before = SettingsBytes();
+        m_presenter.messages.clear();
+        Click("cmdSetupOK");
+        ASSERT_TRUE(Told(SettingsStillUnreadText().section(QLatin1Char('\n'), 0, 0)));
+        EXPECT_EQ(SettingsBytes(), before) << "nothing is written";
+        EXPECT_EQ(Shown("numMAns1"), QStringLiteral("0.00")) << "the stand-ins stay in use";
+        Click("cmdSettings");
+    }
+    Mend();
+    m_presenter.messages.clear();
+    Click("cmdSetupOK");
+    EXPECT_TRUE(Told(SettingsReadAtLastText()));
+
+    Settings expected = ExampleSettings();
+    expected.SkillLevy = 2;
+    const auto stored = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(stored) << DescribeStoreError(stored.Error()).toStdString();
+    EXPECT_EQ(stored.Value(), expected) << "the other seven settings are as the office stored them";
+    // Calculated with the stored settings: employee UIF 1 % of the R 10 000 limit.
+    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("100.00"));
+    EXPECT_EQ(Shown("numUIFLimit"), QStringLiteral("10000.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnreadableAtOpening,
+                         ::testing::Values(UnreadableSettings{"LockedAtOpening", true, true},
+                                           UnreadableSettings{"TableStillMissingAtTheFirstOK", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- printing ----
 

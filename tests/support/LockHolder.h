@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace salvero::test {
+
+// Another program's connection to a database file, on its own thread, from Hold() until Release() or the
+// end of the test: either holding the file's write lock, as another copy of the program does while it
+// saves, or only reading it inside an open transaction, as a viewer or a backup might.
+class LockHolder final {
+public:
+    enum class Kind { Exclusive, Reading };
+
+    explicit LockHolder(QString path, Kind kind = Kind::Exclusive) : m_path(std::move(path)), m_kind(kind) {}
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    void Hold(std::chrono::milliseconds atMost) {
+        std::promise<bool> locked;
+        std::future<bool> isLocked = locked.get_future();
+        m_thread = std::thread([this, atMost, &locked] {
+            const QString name = QStringLiteral("lock-holder-%1").arg(reinterpret_cast<quintptr>(this));
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(m_path);
+                bool held = db.open();
+                if (held && m_kind == Kind::Exclusive) {
+                    held = QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                } else if (held) {
+                    QSqlQuery read(db);
+                    held = QSqlQuery(db).exec(QStringLiteral("BEGIN")) &&
+                           read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next();
+                    read.finish(); // the transaction, not the statement, keeps the read lock
+                }
+                locked.set_value(held);
+                std::unique_lock lock(m_mutex);
+                m_released.wait_for(lock, atMost, [this] { return m_release; });
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        ASSERT_TRUE(isLocked.get());
+    }
+
+    void Release() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_release = true;
+        }
+        m_released.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    QString m_path;
+    Kind m_kind;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_release = false;
+};
+
+// Another program changing a database file: runs one statement on a connection of its own.
+inline bool ChangeOutside(const QString& path, const QString& statement) {
+    const QString name = QStringLiteral("outside-%1").arg(reinterpret_cast<quintptr>(&statement));
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        done = db.open() && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
+} // namespace salvero::test
