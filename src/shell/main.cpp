@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
                                             .arg(SALVERO_VERSION_PATCH));
 
     // A read-only (installed) application folder keeps each user's databases in a folder of their own.
-    const salvero::AppPaths paths =
+    salvero::AppPaths paths =
         salvero::ChooseAppPaths(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    salvero::SetInstalledFolders(paths); // an office's templates and settings in /etc/salvero2010 win
     const std::vector<salvero::Message> dataProblems = salvero::PrepareDataFolder(paths);
     salvero::BoxMessagePresenter presenter;
     salvero::SharedState state;
