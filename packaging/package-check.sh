@@ -77,7 +77,7 @@ for file in $app/salvero2010 $app/salvero-calc $office/comphosE.rpt $office/Sett
     ./usr/share/man/man1/salvero2010.1.gz; do
     grep -qxF "$file" "$work/paths" || fail "the package lacks $file"
 done
-outside=$(grep -vE '^\./((usr|etc)/?)?$|^\./etc/salvero2010(/|$)|^\./usr/(bin|lib/salvero2010|share/(salvero2010|applications|icons|man|metainfo|doc|doc/salvero2010))(/|$)' \
+outside=$(grep -vE '^\./((usr|etc)/?)?$|^\./etc/salvero2010(/|$)|^\./usr/(bin|lib/salvero2010|share/(salvero2010|applications|icons|man|metainfo|doc|doc/salvero2010|lintian|lintian/overrides))(/|$)' \
     "$work/paths" | grep -vxE '\./usr/(lib|share)/' || true)
 [ -z "$outside" ] || fail "the package puts files elsewhere: $outside"
 [ -z "$(grep -E '^\./usr/lib/salvero2010/.' "$work/paths" | grep -vE '/salvero(2010|-calc)$' || true)" ] ||

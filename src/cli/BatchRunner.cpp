@@ -884,15 +884,21 @@ public:
         struct sigaction action {};
         action.sa_handler = RemovePartFileAndStop;
         sigemptyset(&action.sa_mask);
-        for (std::size_t k = 0; k < std::size(kSignals); ++k)
-            sigaction(kSignals[k], &action, &m_previous[k]);
+        // A signal the caller ignores (nohup, a background job) stays ignored.
+        for (std::size_t k = 0; k < std::size(kSignals); ++k) {
+            sigaction(kSignals[k], nullptr, &m_previous[k]);
+            m_replaced[k] = m_previous[k].sa_handler != SIG_IGN;
+            if (m_replaced[k])
+                sigaction(kSignals[k], &action, nullptr);
+        }
         m_installed = true;
     }
     ~PartFileGuard() {
         if (!m_installed)
             return;
         for (std::size_t k = 0; k < std::size(kSignals); ++k)
-            sigaction(kSignals[k], &m_previous[k], nullptr);
+            if (m_replaced[k])
+                sigaction(kSignals[k], &m_previous[k], nullptr);
         g_partFileSet = 0;
     }
     PartFileGuard(const PartFileGuard&) = delete;
@@ -901,6 +907,7 @@ public:
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     struct sigaction m_previous[std::size(kSignals)] {};
+    bool m_replaced[std::size(kSignals)] {};
     bool m_installed = false;
 };
 
