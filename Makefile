@@ -14,6 +14,9 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	libsqlite3-dev
 # Only `make fuzz` needs these (clang's libFuzzer).
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Only `make package-check` needs these: Debian's package checker and the desktop entry's and the AppStream
+# metainfo's validators.
+PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream
 
 .PHONY: all deps configure build run test test-asan bench fuzz clean
 
@@ -69,29 +72,20 @@ PKG_DIR := build/package
 
 .PHONY: package package-check
 
+# Debian's hardening flags (fortify, stack protector, read-only relocations, bind now), as dpkg-buildflags
+# gives them to every Debian package; CMake takes no CPPFLAGS, so they go with the compiler's flags.
+PKG_HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all
+PKG_CXXFLAGS = $(shell $(PKG_HARDENING) dpkg-buildflags --get CXXFLAGS) $(shell $(PKG_HARDENING) dpkg-buildflags --get CPPFLAGS)
+PKG_LDFLAGS = $(shell $(PKG_HARDENING) dpkg-buildflags --get LDFLAGS)
+
 package: deps
-	cmake -S . -B $(PKG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALVERO_BUILD_TESTS=OFF
+	cmake -S . -B $(PKG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALVERO_BUILD_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$(PKG_CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(PKG_LDFLAGS)"
 	cmake --build $(PKG_DIR)
 	rm -f $(PKG_DIR)/salvero2010_*.deb
 	cd $(PKG_DIR) && cpack -G DEB
 	@ls -l $(PKG_DIR)/salvero2010_*.deb
 
 package-check: package
-	packaging/package-check.sh $(PKG_DIR)/salvero2010_*.deb
-
-# The batch tool's readers under libFuzzer: each target FUZZ_SECONDS from its seed corpus and the kept
-# regression inputs, one after the other (not part of `make test`; its regressions are). A finding is
-# written to build/fuzz/findings/ and stops the run.
-FUZZ_SECONDS ?= 60
-fuzz: deps
-	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(FUZZ_PACKAGES)"
-	cmake --preset fuzz
-	cmake --build --preset fuzz
-	@mkdir -p build/fuzz/findings
-	@for t in jsonl csv numbers; do \
-		mkdir -p build/fuzz/corpus/$$t; \
-		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
-		build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-			-artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 \
-			build/fuzz/corpus/$$t fuzz/corpus/$$t tests/cli/fuzz-regressions/$$t || exit 1; \
-	done
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(PACKAGE_CHECK_PACKAGES)"
+	packaging/package-check.sh --lint $(PKG_DIR)/salvero2010_*.deb

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Checks the Debian package as a user would meet it:
 #   package-check.sh salvero2010_VERSION_ARCH.deb    check a built package
+#   package-check.sh --lint salvero2010_...deb       the same, after Debian's own checks: lintian (no error
+#                                                    or warning), desktop-file-validate, appstreamcli validate
 #   package-check.sh --build BUILD_FOLDER            make the package from a build folder first (cpack)
 # Lists the package, checks its dependencies and contents, unpacks it into a temporary root (dpkg -x), makes
 # the installed application folder read-only and runs the installed salvero-calc and, offscreen, the
@@ -11,6 +13,11 @@ set -euo pipefail
 fail() { echo "package-check: FAILED: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
+lint=false
+if [ "${1:-}" = "--lint" ]; then
+    lint=true
+    shift
+fi
 if [ "${1:-}" = "--build" ]; then
     build=$(cd "${2:?usage: package-check.sh --build BUILD_FOLDER}" && pwd)
     out="$build/package-check"
@@ -28,6 +35,21 @@ fi
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
+if $lint; then
+    # The package as Debian's tools judge it. lintian's overrides, if any, ship in the package with the
+    # reason beside each.
+    step "lintian"
+    lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
+    mkdir -p "$work/lint"
+    dpkg -x "$deb" "$work/lint"
+    step "desktop-file-validate"
+    desktop-file-validate "$work/lint/usr/share/applications/salvero2010.desktop" ||
+        fail "the desktop entry is not valid"
+    step "appstreamcli validate"
+    appstreamcli validate --no-net "$work"/lint/usr/share/metainfo/*.metainfo.xml ||
+        fail "the AppStream metainfo is not valid"
+fi
+
 step "Package $deb"
 dpkg-deb --info "$deb"
 step "Contents"
@@ -44,27 +66,50 @@ done
 step "Files"
 awk '{print $6}' "$work/contents" >"$work/paths"
 app=./usr/lib/salvero2010
-for file in $app/salvero2010 $app/salvero-calc $app/comphosE.rpt $app/Salvero2010.hlp $app/Settings.sql \
-    $app/Crysprin.sql $app/Settings.mdb $app/Crysprin.mdb ./usr/bin/salvero2010 ./usr/bin/salvero-calc \
+share=./usr/share/salvero2010
+office=./etc/salvero2010
+for file in $app/salvero2010 $app/salvero-calc $office/comphosE.rpt $office/Settings.mdb $share/Salvero2010.hlp \
+    $share/Settings.sql $share/Crysprin.sql $share/Crysprin.mdb ./usr/bin/salvero2010 ./usr/bin/salvero-calc \
     ./usr/share/applications/salvero2010.desktop ./usr/share/icons/hicolor/48x48/apps/salvero2010.png \
-    ./usr/share/icons/hicolor/256x256/apps/salvero2010.png ./usr/share/man/man1/salvero-calc.1.gz \
+    ./usr/share/icons/hicolor/256x256/apps/salvero2010.png ./usr/share/icons/hicolor/scalable/apps/salvero2010.svg \
+    ./usr/share/metainfo/org.salvero2010.Salvero2010.metainfo.xml ./usr/share/doc/salvero2010/copyright \
+    ./usr/share/doc/salvero2010/changelog.Debian.gz ./usr/share/man/man1/salvero-calc.1.gz \
     ./usr/share/man/man1/salvero2010.1.gz; do
     grep -qxF "$file" "$work/paths" || fail "the package lacks $file"
 done
-outside=$(grep -vE '^\./(usr/?)?$|^\./usr/(bin|lib/salvero2010|share/(applications|icons|man))(/|$)' \
+outside=$(grep -vE '^\./((usr|etc)/?)?$|^\./etc/salvero2010(/|$)|^\./usr/(bin|lib/salvero2010|share/(salvero2010|applications|icons|man|metainfo|doc|doc/salvero2010|lintian|lintian/overrides))(/|$)' \
     "$work/paths" | grep -vxE '\./usr/(lib|share)/' || true)
 [ -z "$outside" ] || fail "the package puts files elsewhere: $outside"
+[ -z "$(grep -E '^\./usr/lib/salvero2010/.' "$work/paths" | grep -vE '/salvero(2010|-calc)$' || true)" ] ||
+    fail "architecture-independent files in /usr/lib/salvero2010"
 grep -q 'salvero2010 -> ../lib/salvero2010/salvero2010' "$work/contents" ||
     fail "/usr/bin/salvero2010 is not a link into /usr/lib/salvero2010"
+step "Office defaults are conffiles"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles >"$work/conffiles" || fail "the package has no conffiles"
+cat "$work/conffiles"
+for file in $(grep -E '^\./etc/salvero2010/.' "$work/paths"); do
+    grep -qxF "${file#.}" "$work/conffiles" || fail "${file#.} is not a conffile"
+done
 
 root="$work/root"
-step "Unpacking into $root (dpkg -x), application folder read-only"
+step "Unpacking into $root (dpkg -x), installed folders read-only"
 dpkg -x "$deb" "$root"
-chmod -R a-w "$root/usr/lib/salvero2010"
-installed_before=$(cd "$root/usr/lib/salvero2010" && find . -printf '%p %s %m\n' | sort && md5sum ./*.mdb)
+installed_dirs=("$root/usr/lib/salvero2010" "$root/usr/share/salvero2010" "$root/etc/salvero2010")
+chmod -R a-w "${installed_dirs[@]}"
+snapshot() { for dir in "${installed_dirs[@]}"; do (cd "$dir" && find . -printf '%p %s %m\n' | sort && md5sum ./*); done; }
+installed_before=$(snapshot)
 desktop="$root/usr/share/applications/salvero2010.desktop"
 grep -qx 'Exec=/usr/bin/salvero2010' "$desktop" || fail "the desktop entry does not start /usr/bin/salvero2010"
 grep -qx 'Icon=salvero2010' "$desktop" || fail "the desktop entry names no icon"
+
+step "--version and --help, without a display"
+for program in salvero2010 salvero-calc; do
+    version=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --version) || fail "$program --version failed"
+    head -1 <<<"$version"
+    grep -q "^$program (Salvero 2010) [0-9]" <<<"$version" || fail "$program --version said $version"
+done
+env -i PATH=/usr/bin:/bin "$root/usr/bin/salvero2010" --help | grep -q '^Usage: salvero2010' ||
+    fail "salvero2010 --help"
 
 step "salvero-calc --list"
 "$root/usr/bin/salvero-calc" --list >"$work/list"
@@ -102,7 +147,17 @@ run_program
 [ "$(sql "$data/Settings.mdb" 'SELECT UIFLimit || " " || SkillLevy FROM Setup')" = "14872.0 0.5" ] ||
     fail "the second start did not keep the user's settings"
 
-installed_after=$(cd "$root/usr/lib/salvero2010" && find . -printf '%p %s %m\n' | sort && md5sum ./*.mdb)
-[ "$installed_before" = "$installed_after" ] || fail "the program changed its installed folder"
+installed_after=$(snapshot)
+[ "$installed_before" = "$installed_after" ] || fail "the program changed its installed folders"
+
+step "A new user after the office changed its defaults in /etc/salvero2010"
+chmod u+w "$root/etc/salvero2010" "$root/etc/salvero2010/Settings.mdb"
+sql "$root/etc/salvero2010/Settings.mdb" 'UPDATE Setup SET UIFLimit = 15000'
+home="$work/home2"
+mkdir -p "$home"
+data="$home/.local/share/Salvero 2010"
+run_program
+[ "$(sql "$data/Settings.mdb" 'SELECT UIFLimit FROM Setup')" = 15000.0 ] ||
+    fail "a new user did not get the office's settings from /etc/salvero2010"
 
 step "package-check: all good"

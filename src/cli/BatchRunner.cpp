@@ -13,7 +13,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -21,6 +24,9 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace salvero::cli {
 namespace {
@@ -644,6 +650,9 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
     // that the spreadsheet program opens it as UTF-8 again.
     if (reader.HadByteOrderMark())
         buffer += "\xEF\xBB\xBF";
+    // Rows end as the question's do: CR LF (the spreadsheet programs' own) unless it came with bare line
+    // feeds.
+    const char* const rowEnd = reader.HadBareLineFeeds() ? "\n" : "\r\n";
     // A semicolon or a tab between fields goes with a decimal comma (South African regional settings).
     const bool decimalComma = delimiter != ',';
     if (header.size() == 1 && header[0].empty())
@@ -700,7 +709,8 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
     }
     buffer += "message";
     buffer += delimiter;
-    buffer += "error\r\n";
+    buffer += "error";
+    buffer += rowEnd;
 
     bool allGood = !headerError;
     std::vector<std::string> fields;
@@ -769,7 +779,7 @@ bool RunCsv(const CalculatorDef& calc, const RunOptions& options, std::istream& 
             AppendCsvField(buffer, "line " + std::to_string(reader.LineNumber()) + ": " + *error, delimiter);
             allGood = false;
         }
-        buffer += "\r\n";
+        buffer += rowEnd;
         Flush(buffer, out, false);
     }
     Flush(buffer, out, true);
@@ -841,7 +851,7 @@ namespace {
 const char* const Usage =
     "usage: salvero-calc [--format jsonl|csv] [--calculator NAME] [--input FILE] [--output FILE]\n"
     "                    [--settings FILE] [--display] [--keep COL,...]\n"
-    "       salvero-calc --list\n";
+    "       salvero-calc --list | --help | --version\n";
 
 const char* const OptionsHelp =
     "\n"
@@ -849,15 +859,81 @@ const char* const OptionsHelp =
     "                      commas, semicolons or tabs (taken from the header row); with semicolons or\n"
     "                      tabs numbers have a decimal comma. An \"id\" column passes through.\n"
     "  --calculator NAME   the calculator of every line (--list names them)\n"
-    "  --input FILE        read FILE instead of standard input\n"
+    "  --input FILE        read FILE instead of standard input (- is standard input)\n"
     "  --output FILE       write FILE (complete, or not at all) instead of standard output\n"
+    "                      (- is standard output)\n"
     "  --settings FILE     take the settings a line leaves out from this settings database\n"
     "                      (default: the program's own Settings.mdb)\n"
     "  --display           write figures as the windows show them (two decimals or whole Rand)\n"
     "  --keep COL,...      CSV columns that are not inputs and pass through to the output\n"
     "  --list              the calculators with their inputs, defaults, ranges and outputs\n"
+    "  --version           the version of salvero-calc\n"
     "\n"
+    "A long option's value may also follow an equals sign: --format=csv.\n"
     "Exit status: 0 every line calculated, 1 some line has an error, 2 usage error.\n";
+
+const char* const VersionText =
+    "salvero-calc (Salvero 2010) " SALVERO_VERSION "\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// The system's words for a failed file operation ("No such file or directory").
+std::string Reason(int error) {
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+// The .part file of the running output, for the signal handler: a fixed buffer, since the handler may
+// neither allocate nor lock.
+char g_partFile[4096];
+volatile std::sig_atomic_t g_partFileSet = 0;
+
+extern "C" void RemovePartFileAndStop(int signalNumber) {
+    if (g_partFileSet)
+        ::unlink(g_partFile);
+    // Ended by the signal as the caller expects (status 128 + signal in a shell).
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+// While it lives, an interrupt, a terminate or a hang-up removes the given .part file before the
+// program ends; the previous handlers come back afterwards.
+class PartFileGuard final {
+public:
+    explicit PartFileGuard(const std::string& path) {
+        if (path.size() >= sizeof g_partFile)
+            return;
+        std::memcpy(g_partFile, path.c_str(), path.size() + 1);
+        g_partFileSet = 1;
+        struct sigaction action {};
+        action.sa_handler = RemovePartFileAndStop;
+        sigemptyset(&action.sa_mask);
+        // A signal the caller ignores (nohup, a background job) stays ignored.
+        for (std::size_t k = 0; k < std::size(kSignals); ++k) {
+            sigaction(kSignals[k], nullptr, &m_previous[k]);
+            m_replaced[k] = m_previous[k].sa_handler != SIG_IGN;
+            if (m_replaced[k])
+                sigaction(kSignals[k], &action, nullptr);
+        }
+        m_installed = true;
+    }
+    ~PartFileGuard() {
+        if (!m_installed)
+            return;
+        for (std::size_t k = 0; k < std::size(kSignals); ++k)
+            if (m_replaced[k])
+                sigaction(kSignals[k], &m_previous[k], nullptr);
+        g_partFileSet = 0;
+    }
+    PartFileGuard(const PartFileGuard&) = delete;
+    PartFileGuard& operator=(const PartFileGuard&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction m_previous[std::size(kSignals)] {};
+    bool m_replaced[std::size(kSignals)] {};
+    bool m_installed = false;
+};
 
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
@@ -881,26 +957,45 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
               const SettingsPlaces& places) {
     RunOptions options;
     std::string inputPath, outputPath, settingsPath;
-    bool list = false, help = false, keepGiven = false;
+    bool list = false, help = false, version = false, keepGiven = false;
     const auto usageError = [&](const std::string& text) {
         stdErr << "salvero-calc: " << text << "\n" << Usage;
         return 2;
     };
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+        // GNU long options: "--input FILE" or "--input=FILE".
+        std::string_view arg = argv[i];
+        std::optional<std::string> attached;
+        if (arg.starts_with("--")) {
+            if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+                attached = std::string(arg.substr(eq + 1));
+                arg = arg.substr(0, eq);
+            }
+        }
         const auto value = [&](std::string& into) {
-            if (i + 1 >= argc)
-                return false;
-            into = argv[++i];
+            if (attached) {
+                into = *attached;
+            } else {
+                if (i + 1 >= argc)
+                    return false;
+                into = argv[++i];
+            }
             return !into.empty();
         };
+        const auto takesNoValue = [&](std::string_view name) {
+            return attached ? std::optional<int>(usageError(std::string(name) + " takes no value"))
+                            : std::nullopt;
+        };
         std::string text;
-        if (arg == "--list") {
-            list = true;
-        } else if (arg == "--help" || arg == "-h") {
+        if (arg == "--list" || arg == "--help" || arg == "--version" || arg == "--display") {
+            if (const auto refused = takesNoValue(arg))
+                return *refused;
+            list |= arg == "--list";
+            help |= arg == "--help";
+            version |= arg == "--version";
+            options.display |= arg == "--display";
+        } else if (arg == "-h") {
             help = true;
-        } else if (arg == "--display") {
-            options.display = true;
         } else if (arg == "--format") {
             if (!value(text) || (text != "jsonl" && text != "csv"))
                 return usageError("--format takes jsonl or csv");
@@ -910,10 +1005,10 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
                 return usageError("--calculator takes a name");
         } else if (arg == "--input") {
             if (!value(inputPath))
-                return usageError("--input takes a file name");
+                return usageError("--input takes a file name (- for standard input)");
         } else if (arg == "--output") {
             if (!value(outputPath))
-                return usageError("--output takes a file name");
+                return usageError("--output takes a file name (- for standard output)");
         } else if (arg == "--settings") {
             if (!value(settingsPath))
                 return usageError("--settings takes the file name of a settings database");
@@ -924,8 +1019,26 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
                 options.keep.push_back(std::move(name));
             keepGiven = true;
         } else {
-            return usageError("unknown option " + std::string(arg));
+            return usageError("unknown option " + std::string(argv[i]));
         }
+    }
+    if (inputPath == "-")
+        inputPath.clear();
+    if (outputPath == "-")
+        outputPath.clear();
+    // What --help, --list and --version print must arrive whole: a full disk or a closed pipe is an error.
+    // (errno is cleared before each such text is written: the failure may come from any write of it.)
+    const auto printed = [&] {
+        stdOut.flush();
+        if (stdOut)
+            return 0;
+        stdErr << "salvero-calc: cannot write the output: " << Reason(errno) << "\n";
+        return 2;
+    };
+    if (version) {
+        errno = 0;
+        stdOut << VersionText;
+        return printed();
     }
 
     // The settings a line leaves out: --settings, else the program's own database, else a new
@@ -939,15 +1052,17 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
 
     const Registry& registry = AllCalculators();
     if (help) {
+        errno = 0;
         stdOut << Usage << OptionsHelp
                << "\nSettings in force for the inputs a line leaves out: " << settingsLine << "\n";
-        return 0;
+        return printed();
     }
     if (list) {
+        errno = 0;
         PrintCatalogue(registry, options.settings, stdOut);
         if (settingsError)
             stdOut << "\nThe settings database " << settingsLine << "\n";
-        return 0;
+        return printed();
     }
     if (settingsError) {
         stdErr << "salvero-calc: the settings " << (settingsPath.empty() ? "database of the program " : "")
@@ -985,22 +1100,29 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     std::istream* in = &stdIn;
     if (!inputPath.empty()) {
         std::error_code ec;
-        if (!std::filesystem::is_directory(inputPath, ec))
+        errno = 0;
+        if (std::filesystem::is_directory(inputPath, ec))
+            errno = EISDIR;
+        else
             inFile.open(inputPath, std::ios::binary);
         if (!inFile.is_open()) {
-            stdErr << "salvero-calc: cannot read " << inputPath << "\n";
+            stdErr << "salvero-calc: cannot read " << inputPath << ": " << Reason(errno) << "\n";
             return 2;
         }
         in = &inFile;
     }
-    // The output goes to a file beside the named one and takes its name only when complete.
+    // The output goes to a file beside the named one and takes its name only when complete; an
+    // interruption (Ctrl+C, a shutdown) removes it.
     std::ofstream outFile;
     std::ostream* out = &stdOut;
     const std::string partPath = outputPath + ".part";
+    std::optional<PartFileGuard> guard;
     if (!outputPath.empty()) {
+        guard.emplace(partPath);
+        errno = 0;
         outFile.open(partPath, std::ios::binary | std::ios::trunc);
         if (!outFile) {
-            stdErr << "salvero-calc: cannot write " << outputPath << "\n";
+            stdErr << "salvero-calc: cannot write " << outputPath << ": " << Reason(errno) << "\n";
             return 2;
         }
         out = &outFile;
@@ -1019,15 +1141,24 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
         return 2;
     }
     if (!outputPath.empty()) {
+        errno = 0;
         outFile.close();
-        if (!outFile || std::rename(partPath.c_str(), outputPath.c_str()) != 0) {
+        bool written = static_cast<bool>(outFile);
+        if (written && std::rename(partPath.c_str(), outputPath.c_str()) != 0)
+            written = false;
+        if (!written) {
+            const int error = errno;
             std::remove(partPath.c_str());
-            stdErr << "salvero-calc: cannot write " << outputPath << "\n";
+            stdErr << "salvero-calc: cannot write " << outputPath << ": " << Reason(error) << "\n";
             return 2;
         }
-    } else if (!*out) {
-        stdErr << "salvero-calc: cannot write the output\n";
-        return 2;
+    } else {
+        errno = 0;
+        out->flush();
+        if (!*out) {
+            stdErr << "salvero-calc: cannot write the output: " << Reason(errno) << "\n";
+            return 2;
+        }
     }
     return allGood ? 0 : 1;
 }

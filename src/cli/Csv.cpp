@@ -49,6 +49,7 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     }
     if (m_first) {
         m_first = false;
+        m_bareLineFeeds = m_lines.EndedInLineFeed() && (first.text.empty() || first.text.back() != '\r');
         // The separator is the header record's, and a quoted header name may go on over a line break: the
         // lines it goes on over are looked at too (and read again as the record's own).
         std::string header = first.text;

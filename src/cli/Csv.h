@@ -40,6 +40,9 @@ public:
     char Delimiter() const { return m_delimiter; }
     // The input began with a UTF-8 byte-order mark (Excel's "CSV UTF-8"), known after the first Next.
     bool HadByteOrderMark() const { return m_lines.SkippedByteOrderMark(); }
+    // The first line ended in a line feed alone (a Unix or macOS text file), known after the first Next;
+    // false for CR LF and for an input with no line end at all.
+    bool HadBareLineFeeds() const { return m_bareLineFeeds; }
 
 private:
     struct Line {
@@ -52,6 +55,7 @@ private:
     LineReader m_lines;
     std::deque<Line> m_replay; // lines to read again after a quote left open
     bool m_first = true;
+    bool m_bareLineFeeds = false;
     char m_delimiter = ',';
     std::int64_t m_recordLine = 0;
     Problem m_problem = Problem::None;

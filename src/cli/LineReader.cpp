@@ -26,6 +26,7 @@ bool LineReader::Fill() {
 bool LineReader::Next(std::string& line) {
     line.clear();
     m_tooLong = false;
+    m_endedInLineFeed = false;
     bool any = false;
     for (;;) {
         if (m_pos == m_end && !Fill())
@@ -55,6 +56,7 @@ bool LineReader::Next(std::string& line) {
         if (nl) {
             ++m_pos;
             ++m_lineNumber;
+            m_endedInLineFeed = true;
             return true;
         }
     }

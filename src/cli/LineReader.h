@@ -24,6 +24,8 @@ public:
     bool TooLong() const { return m_tooLong; }
     std::int64_t LineNumber() const { return m_lineNumber; }
     bool SkippedByteOrderMark() const { return m_bom; }
+    // The last line read ended in a line feed (false for a last line that ends the input without one).
+    bool EndedInLineFeed() const { return m_endedInLineFeed; }
     std::size_t MaxBytes() const { return m_maxBytes; }
 
 private:
@@ -38,6 +40,7 @@ private:
     bool m_started = false;
     bool m_bom = false;
     bool m_tooLong = false;
+    bool m_endedInLineFeed = false;
     std::int64_t m_lineNumber = 0;
 };
 

@@ -129,6 +129,11 @@ SettingsPlaces ProgramSettingsPlaces() {
     if (!ec) {
         places.appDir = exe.parent_path().string();
         places.appDirWritable = access(places.appDir.c_str(), W_OK) == 0;
+        // The office's folder by the installation's rule: PREFIX/lib/salvero2010 has /etc/salvero2010 for
+        // the prefix /usr, PREFIX/etc/salvero2010 otherwise.
+        const fs::path prefix = exe.parent_path().parent_path().parent_path();
+        places.officeDir =
+            ((prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc") / "salvero2010").string();
     }
     // The data home as the desktop names it: $XDG_DATA_HOME when set to an absolute path, else
     // ~/.local/share.
@@ -149,8 +154,12 @@ std::string FindProgramSettings(const SettingsPlaces& places) {
         places.dataDir.empty() ? std::string() : (fs::path(places.dataDir) / SettingsFileName).string();
     if (places.appDirWritable && IsFile(appFile))
         return appFile;
+    const std::string officeFile =
+        places.officeDir.empty() ? std::string() : (fs::path(places.officeDir) / SettingsFileName).string();
     if (IsFile(dataFile))
         return dataFile;
+    if (IsFile(officeFile))
+        return officeFile;
     if (IsFile(appFile))
         return appFile;
     return {};

@@ -31,16 +31,19 @@ struct SettingsInForce {
 std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInForce& settings);
 
 // Where the program keeps its settings database: the application folder (the folder of the running
-// salvero-calc), or, when the installed program may not write there, the user's data folder.
+// salvero-calc), or, when the installed program may not write there, the user's data folder, made from
+// the office's defaults (/etc/salvero2010 for an installation under /usr) on the user's first start.
 struct SettingsPlaces {
     std::string appDir;
     std::string dataDir;
     bool appDirWritable = true;
+    std::string officeDir; // empty: none
 };
 SettingsPlaces ProgramSettingsPlaces();
 
 // The settings database the program itself uses, or empty when there is none: the application folder's
-// when that folder is writable, else the data folder's, else the application folder's.
+// when that folder is writable, else the data folder's, else the office's (what a new user starts with),
+// else the application folder's.
 std::string FindProgramSettings(const SettingsPlaces& places);
 
 } // namespace salvero::cli

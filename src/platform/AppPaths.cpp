@@ -16,6 +16,13 @@ QString InFolder(const QString& dir, const QString& name) {
 } // namespace
 
 QString AppPaths::File(const QString& name) const {
+    for (const QString* dir : {&officeDir, &appDir, &sharedDir}) {
+        if (dir->isEmpty())
+            continue;
+        const QString file = InFolder(*dir, name);
+        if (QFileInfo(file).isFile())
+            return file;
+    }
     return InFolder(appDir, name);
 }
 
@@ -37,6 +44,15 @@ AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir) {
     if (!FolderIsWritable(appDir))
         paths.dataDir = userDataDir;
     return paths;
+}
+
+void SetInstalledFolders(AppPaths& paths) {
+    const QString prefix = QDir::cleanPath(paths.appDir + QStringLiteral("/../.."));
+    const QString configuration = QFileInfo(prefix).fileName() == QLatin1String("usr")
+                                      ? QDir::cleanPath(prefix + QStringLiteral("/../etc"))
+                                      : prefix + QStringLiteral("/etc");
+    paths.officeDir = configuration + QStringLiteral("/salvero2010");
+    paths.sharedDir = prefix + QStringLiteral("/share/salvero2010");
 }
 
 } // namespace salvero

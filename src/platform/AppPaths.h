@@ -11,11 +11,19 @@ namespace salvero {
 // database schemas; the data folder holds what the program writes (the two databases and the About
 // preference). They are the same folder unless the application folder is read-only, as an installed
 // program's is: then each user keeps the data in a folder of their own (see ChooseAppPaths).
+//
+// An installed program has two more folders it reads (InstalledFolders): the office's defaults (report
+// templates, a new user's Settings.mdb), which an office may change and which win; and the shared data
+// (help, schemas), which the program falls back on.
 struct AppPaths {
     QString appDir;
-    QString dataDir; // empty: the application folder
+    QString dataDir;   // empty: the application folder
+    QString officeDir; // empty: none
+    QString sharedDir; // empty: none
 
-    QString File(const QString& name) const; // in the application folder: "\\comphosE.rpt", "Settings.sql"
+    // The installed file `name` ("\\comphosE.rpt", "Settings.sql"): the office's copy, else the one in the
+    // application folder, else the shared one; the application folder's name when none is there.
+    QString File(const QString& name) const;
     QString DataFile(const QString& name) const; // in the data folder
     QString DataDir() const { return dataDir.isEmpty() ? appDir : dataDir; }
     // True when the data lives in a folder of the user's own, apart from the application folder.
@@ -35,5 +43,10 @@ bool FolderIsWritable(const QString& dir);
 // The folders of one run: everything in `appDir` while it is writable (a portable or development folder);
 // otherwise the data in `userDataDir` (the user's own data folder) and the rest in `appDir`.
 AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir);
+
+// The office and shared folders of an installation whose application folder is `appDir`
+// (PREFIX/lib/salvero2010): PREFIX/share/salvero2010 and the system configuration folder's salvero2010,
+// which is /etc/salvero2010 for the prefix /usr and PREFIX/etc/salvero2010 otherwise.
+void SetInstalledFolders(AppPaths& paths);
 
 } // namespace salvero

@@ -1,5 +1,6 @@
 #include "platform/FocusStyle.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -20,7 +21,15 @@ void DrawFocusFrame(const QRect& area, const QPalette& palette, QPainter* painte
 
 } // namespace
 
-FocusVisibleStyle::FocusVisibleStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+FocusVisibleStyle::FocusVisibleStyle(const QString& key) : QProxyStyle(key) {}
+
+void InstallFocusVisibleStyle() {
+    // A fresh instance by name: the application deletes the style it replaces, so it cannot be wrapped.
+    const QString current = QApplication::style() ? QApplication::style()->name() : QString();
+    if (dynamic_cast<FocusVisibleStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new FocusVisibleStyle(current)); // the application owns it
+}
 
 void FocusVisibleStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                       const QWidget* widget) const {

@@ -5,10 +5,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace salvero {
+
+QColor PrintPanelTint(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    constexpr double share = 0.3; // of the selection colour: clearly tinted, text still easy to read
+    const auto mix = [&](int a, int b) { return qRound(a * (1 - share) + b * share); };
+    return QColor(mix(window.red(), highlight.red()), mix(window.green(), highlight.green()),
+                  mix(window.blue(), highlight.blue()));
+}
 
 PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
     : QFrame(window), m_nameLabel(new QLabel(options.nameLabel, this)), m_name(new QLineEdit(this)),
@@ -19,11 +29,7 @@ PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
     setObjectName(QStringLiteral("fraPrint"));
     setFrameShape(QFrame::Box);
     setLineWidth(2);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::cyan);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    // Filled in paintEvent with a tint of the palette in force, which follows a change of theme.
 
     m_nameLabel->setObjectName(QStringLiteral("lblEmployeeName"));
     m_name->setObjectName(QStringLiteral("Text1"));
@@ -101,6 +107,14 @@ void PrintPanel::HidePanel() {
 void PrintPanel::Cancel() {
     hide();
     emit Cancelled();
+}
+
+void PrintPanel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), PrintPanelTint(palette()));
+    }
+    QFrame::paintEvent(event);
 }
 
 void PrintPanel::keyPressEvent(QKeyEvent* event) {

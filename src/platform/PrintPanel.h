@@ -2,7 +2,9 @@
 
 #include "platform/ReportDestination.h"
 
+#include <QColor>
 #include <QFrame>
+#include <QPalette>
 #include <QString>
 
 class QLabel;
@@ -13,6 +15,10 @@ class QRadioButton;
 namespace salvero {
 
 enum class PrintLanguage { English, Afrikaans };
+
+// The print panel's background: the window colour tinted with the selection colour, so that the panel
+// stands out over its window in a light and a dark theme alike.
+QColor PrintPanelTint(const QPalette& palette);
 
 struct PrintPanelOptions {
     // The name box's caption, with its Alt letter: Alt+N in every panel, a letter none of the panel's
@@ -53,6 +59,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Cancel();

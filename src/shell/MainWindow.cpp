@@ -118,13 +118,14 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Salvero 2010"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setBackground(QColor(192, 192, 192));
+    // The frame area in the desktop's colour for an empty workspace (light grey in a light theme).
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    resize(TwipsToPixelsX(MainWidthTwips), TwipsToPixelsY(MainHeightTwips));
 
     CreateMenus();
+    resize(OpeningSize());
     RegisterCalculatorWindows(m_registry);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
@@ -159,6 +160,18 @@ int MainWindow::TwipsToPixelsY(int twips) const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
     return qRound(twips * dpi / 1440.0);
+}
+
+QSize MainWindow::OpeningSize() const {
+    // No menu falls into the overflow button at a large font: every menu is the only way to its windows.
+    const int menus = menuBar()->sizeHint().width();
+    return {std::max(TwipsToPixelsX(MainWidthTwips), menus), TwipsToPixelsY(MainHeightTwips)};
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::CreateMenus() {
@@ -416,7 +429,7 @@ void MainWindow::StartUp() {
     // The window's own size, centred on its screen.
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect desk = s ? s->geometry() : QRect(0, 0, 1024, 768);
-    resize(TwipsToPixelsX(MainWidthTwips), TwipsToPixelsY(MainHeightTwips));
+    resize(OpeningSize());
     move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
 
     // Painted, frame and menus, before the rest.

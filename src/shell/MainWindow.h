@@ -72,9 +72,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateMenus();
+    // The design size, widened where the whole menu bar needs more at the user's font.
+    QSize OpeningSize() const;
     enum class Buttons { CloseAndMinimise, CloseOnly, None };
     ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons, QSize designTwips = {});
     void FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const;

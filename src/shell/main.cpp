@@ -11,9 +11,60 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+#define SALVERO_VERSION_TEXT                                                                                 \
+    QT_STRINGIFY(SALVERO_VERSION_MAJOR) "." QT_STRINGIFY(SALVERO_VERSION_MINOR) "." QT_STRINGIFY(SALVERO_VERSION_PATCH)
+
+const char* const kVersion =
+    "salvero2010 (Salvero 2010) " SALVERO_VERSION_TEXT "\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+const char* const kHelp =
+    "Usage: salvero2010 [OPTION]...\n"
+    "South African employees' tax and remuneration calculator, tax year 2009/2010.\n"
+    "\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "  -style NAME    the widget style to draw with (the desktop's by default)\n"
+    "\n"
+    "The other options of Qt programs apply as well (-platform, -display, -reverse and so on).\n"
+    "The batch tool salvero-calc runs the same calculators on whole files.\n";
+
+// --help and --version answer on standard output without starting the program (no window, no display
+// needed). Returns the exit status, or -1 to start the program.
+int AnswerInformationOption(int argc, char** argv) {
+    const char* text = nullptr;
+    for (int i = 1; i < argc && !text; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            text = kHelp;
+        else if (std::strcmp(argv[i], "--version") == 0)
+            text = kVersion;
+    }
+    if (!text)
+        return -1;
+    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written)
+        return 0;
+    std::fprintf(stderr, "salvero2010: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const int status = AnswerInformationOption(argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
-    QApplication::setStyle(new salvero::FocusVisibleStyle); // the application owns it
+    salvero::InstallFocusVisibleStyle();
     QApplication::setApplicationName(QStringLiteral("Salvero 2010"));
     QApplication::setWindowIcon(salvero::ProgramIcon());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
@@ -22,9 +73,10 @@ int main(int argc, char** argv) {
                                             .arg(SALVERO_VERSION_PATCH));
 
     // A read-only (installed) application folder keeps each user's databases in a folder of their own.
-    const salvero::AppPaths paths =
+    salvero::AppPaths paths =
         salvero::ChooseAppPaths(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    salvero::SetInstalledFolders(paths); // an office's templates and settings in /etc/salvero2010 win
     const std::vector<salvero::Message> dataProblems = salvero::PrepareDataFolder(paths);
     salvero::BoxMessagePresenter presenter;
     salvero::SharedState state;

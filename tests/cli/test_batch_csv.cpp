@@ -57,57 +57,57 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{"TabDecimalComma",
                     {},
                     "TaxableIncome\tAge\n100000,5\t65\n",
-                    "TaxableIncome\tAge\tScaleTax\tRebateForAge\tTaxAfterPrimaryRebate\tmessage\terror\r\n"
-                    "100000,5\t65\t18000,09\t15156\t8244,09\t\t\r\n",
+                    "TaxableIncome\tAge\tScaleTax\tRebateForAge\tTaxAfterPrimaryRebate\tmessage\terror\n"
+                    "100000,5\t65\t18000,09\t15156\t8244,09\t\t\n",
                     0},
         // A decimal comma is no thousands separator, nor is a comma decimal in a comma-separated file.
         DialectCase{"GroupedNumberRefused",
                     {},
                     "TaxableIncome;Age\n1.234,5;40\n",
-                    "TaxableIncome;Age;ScaleTax;RebateForAge;TaxAfterPrimaryRebate;message;error\r\n"
+                    "TaxableIncome;Age;ScaleTax;RebateForAge;TaxAfterPrimaryRebate;message;error\n"
                     "1.234,5;40;;;;;\"line 2: TaxableIncome must be a number (a decimal comma or point), not "
-                    "\"\"1.234,5\"\"\"\r\n",
+                    "\"\"1.234,5\"\"\"\n",
                     1},
         DialectCase{"QuotedCommaInCommaFile",
                     {},
                     "TaxableIncome\n\"100000,5\"\n",
-                    "TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
-                    "\"100000,5\",,,,,\"line 2: TaxableIncome must be a number, not \"\"100000,5\"\"\"\r\n",
+                    "TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
+                    "\"100000,5\",,,,,\"line 2: TaxableIncome must be a number, not \"\"100000,5\"\"\"\n",
                     1},
         DialectCase{"IdPassesThrough",
                     {},
                     "id;TaxableIncome\nSmith, J.;100000\n\"Nel; P\";0\n",
-                    "id;TaxableIncome;ScaleTax;RebateForAge;TaxAfterPrimaryRebate;message;error\r\n"
-                    "Smith, J.;100000;18000;9756;8244;;\r\n"
-                    "\"Nel; P\";0;0;9756;0;;\r\n",
+                    "id;TaxableIncome;ScaleTax;RebateForAge;TaxAfterPrimaryRebate;message;error\n"
+                    "Smith, J.;100000;18000;9756;8244;;\n"
+                    "\"Nel; P\";0;0;9756;0;;\n",
                     0},
         DialectCase{
             "OtherColumnRefused",
             {},
             "Name,TaxableIncome\nJ. Smith,100000\n",
-            "Name,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
+            "Name,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
             "J. Smith,100000,,,,,\"line 2: unknown input key \"\"Name\"\" for tax-scale (salvero-calc "
-            "--list names the inputs; --keep Name passes the column through)\"\r\n",
+            "--list names the inputs; --keep Name passes the column through)\"\n",
             1},
         DialectCase{"KeptColumns",
                     {"--keep", "Name,Branch"},
                     "Name,TaxableIncome,Branch\nJ. Smith,100000,\n",
-                    "Name,TaxableIncome,Branch,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
-                    "J. Smith,100000,,18000,9756,8244,,\r\n",
+                    "Name,TaxableIncome,Branch,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
+                    "J. Smith,100000,,18000,9756,8244,,\n",
                     0},
         // Spreadsheets often end rows with an empty column; a value in it is not ignored.
         DialectCase{"UnnamedEmptyColumn",
                     {},
                     "TaxableIncome;Age;\n100000;40;\n100000;40;x\n",
-                    "TaxableIncome;Age;ScaleTax;RebateForAge;TaxAfterPrimaryRebate;message;error\r\n"
-                    "100000;40;18000;9756;8244;;\r\n"
-                    "100000;40;;;;;line 3: a value in column 3, which has no name in the header\r\n",
+                    "TaxableIncome;Age;ScaleTax;RebateForAge;TaxAfterPrimaryRebate;message;error\n"
+                    "100000;40;18000;9756;8244;;\n"
+                    "100000;40;;;;;line 3: a value in column 3, which has no name in the header\n",
                     1},
         DialectCase{"ColumnNamedTwice",
                     {},
                     "Age,TaxableIncome,Age\n40,1,41\n",
-                    "Age,TaxableIncome,Age,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
-                    "40,1,41,,,,,\"line 2: column \"\"Age\"\" named twice in the header\"\r\n",
+                    "Age,TaxableIncome,Age,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
+                    "40,1,41,,,,,\"line 2: column \"\"Age\"\" named twice in the header\"\n",
                     1},
         DialectCase{"EmptyInputAnswersTheHeader",
                     {},

@@ -122,12 +122,12 @@ TEST(BatchHostile, CsvQuoteLeftOpenIsThatRowsErrorAndTheRunGoesOn) {
                                                                              "e,100000\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "id,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\r\n"
-              "a,100000,18000,9756,8244,,\r\n"
-              "d,\"100\n000\",,,,,\"line 3: TaxableIncome must be a number, not \"\"100\\n000\"\"\"\r\n"
-              ",,,,,,line 5: a quoted field is not closed\r\n"
-              "c,100000,18000,9756,8244,,\r\n"
-              "e,100000,18000,9756,8244,,\r\n");
+              "id,TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
+              "a,100000,18000,9756,8244,,\n"
+              "d,\"100\n000\",,,,,\"line 3: TaxableIncome must be a number, not \"\"100\\n000\"\"\"\n"
+              ",,,,,,line 5: a quoted field is not closed\n"
+              "c,100000,18000,9756,8244,,\n"
+              "e,100000,18000,9756,8244,,\n");
 }
 
 TEST(BatchHostile, CsvQuoteOpenOverManyLinesGivesUpAndReadsThemAgain) {
@@ -136,9 +136,9 @@ TEST(BatchHostile, CsvQuoteOpenOverManyLinesGivesUpAndReadsThemAgain) {
         input += "r" + std::to_string(i) + ",100000\n";
     const auto run = Batch({"--format", "csv", "--calculator", "tax-scale"}, input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(",,,,,,line 2: a quoted field is not closed\r\nr0,100000,18000,"),
+    EXPECT_NE(run.out.find(",,,,,,line 2: a quoted field is not closed\nr0,100000,18000,"),
               std::string::npos);
-    EXPECT_NE(run.out.find("r149,100000,18000,9756,8244,,\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("r149,100000,18000,9756,8244,,\n"), std::string::npos);
 }
 
 TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
@@ -162,7 +162,7 @@ TEST(BatchHostile, CsvCellsOfAnyBytesGiveTheirRowsError) {
     EXPECT_NE(lines[4].find("line 5: TaxableIncome must be a number"), std::string::npos);
     EXPECT_NE(lines[5].find("line 6: TaxableIncome must be a number"), std::string::npos);
     EXPECT_NE(lines[6].find("line 7: the row is longer than 1048576 bytes"), std::string::npos);
-    EXPECT_EQ(lines[7], "5,5,0.9,9756,0,,\r");
+    EXPECT_EQ(lines[7], "5,5,0.9,9756,0,,");
 }
 
 TEST(BatchHostile, OutputFileIsWholeOrNotThere) {

@@ -28,14 +28,16 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "app");
         fs::create_directories(m_dir / "data");
+        fs::create_directories(m_dir / "office");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
     SettingsPlaces Places(bool appWritable = true) const {
-        return {(m_dir / "app").string(), (m_dir / "data").string(), appWritable};
+        return {(m_dir / "app").string(), (m_dir / "data").string(), appWritable, (m_dir / "office").string()};
     }
     std::string AppDb() const { return (m_dir / "app" / "Settings.mdb").string(); }
     std::string DataDb() const { return (m_dir / "data" / "Settings.mdb").string(); }
+    std::string OfficeDb() const { return (m_dir / "office" / "Settings.mdb").string(); }
     std::string OtherDb() const { return (m_dir / "other.mdb").string(); }
 
     // The outputs of one monthly check of R 20 000.
@@ -109,7 +111,8 @@ struct PlaceCase {
     bool inApp;
     bool inData;
     bool appWritable;
-    const char* found; // "app", "data" or ""
+    const char* found; // "app", "data", "office" or ""
+    bool inOffice = false;
 };
 
 class BatchSettingsPlace : public BatchSettings, public ::testing::WithParamInterface<PlaceCase> {};
@@ -120,9 +123,12 @@ TEST_P(BatchSettingsPlace, FindsTheDatabaseTheProgramUses) {
         WriteSettingsDb(AppDb(), {});
     if (c.inData)
         WriteSettingsDb(DataDb(), {});
-    const std::string expected = std::string(c.found) == "app"    ? AppDb()
-                                 : std::string(c.found) == "data" ? DataDb()
-                                                                  : "";
+    if (c.inOffice)
+        WriteSettingsDb(OfficeDb(), {});
+    const std::string expected = std::string(c.found) == "app"      ? AppDb()
+                                 : std::string(c.found) == "data"   ? DataDb()
+                                 : std::string(c.found) == "office" ? OfficeDb()
+                                                                    : "";
     EXPECT_EQ(FindProgramSettings(Places(c.appWritable)), expected);
 }
 
@@ -134,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"DataFolderOfAnInstalledProgram", true, true, false, "data"},
                       PlaceCase{"InstalledFileUntilTheUserSaves", true, false, false, "app"},
                       PlaceCase{"DataFolderAlone", false, true, true, "data"},
-                      PlaceCase{"None", false, false, true, ""}),
+                      PlaceCase{"None", false, false, true, ""},
+                      // The office's defaults are what a new user starts with; the user's own win.
+                      PlaceCase{"OfficeDefaultsUntilTheUserSaves", true, false, false, "office", true},
+                      PlaceCase{"UsersOwnBeforeTheOffices", false, true, false, "data", true},
+                      PlaceCase{"WritableFolderBeforeTheOffices", true, false, true, "app", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {

@@ -73,7 +73,8 @@ TEST_F(ShellTest, MenuBarOrderWithTheTwoCommandsOnTheBar) {
 TEST_F(ShellTest, MainWindowFrame) {
     EXPECT_EQ(m_window->objectName(), QStringLiteral("MDIForm1"));
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Salvero 2010"));
-    EXPECT_EQ(m_window->MdiArea()->background().color(), QColor(192, 192, 192));
+    // The empty workspace in the palette's colour for it (light grey in a light theme).
+    EXPECT_EQ(m_window->MdiArea()->background().color(), m_window->palette().color(QPalette::Dark));
     EXPECT_EQ(m_window->size(), QSize(m_window->TwipsToPixelsX(9450), m_window->TwipsToPixelsY(7665)));
 }
 

@@ -118,6 +118,65 @@ TEST_F(DataFolderTest, FirstStartMakesTheUsersFilesFromTheInstalledOnes) {
     EXPECT_EQ(Contents(AppDir()), installed);
 }
 
+// The package's layout: the programs in PREFIX/lib/salvero2010, the help and schemas in
+// PREFIX/share/salvero2010, the office's templates and new-user settings in /etc/salvero2010.
+TEST_F(DataFolderTest, OfficeDefaultsInTheConfigurationFolderWin) {
+    const QDir root(m_root.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("usr/lib/salvero2010")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("usr/share/salvero2010")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("etc/salvero2010")));
+    const QString lib = root.filePath(QStringLiteral("usr/lib/salvero2010"));
+    const QString share = root.filePath(QStringLiteral("usr/share/salvero2010"));
+    const QString office = root.filePath(QStringLiteral("etc/salvero2010"));
+    for (const char* name : {"Settings.sql", "Crysprin.sql", "Crysprin.mdb", "comphosE.rpt"})
+        ASSERT_TRUE(QFile::copy(AppFile(QLatin1String(name)), QDir(share).filePath(QLatin1String(name))));
+    ASSERT_TRUE(QFile::copy(AppFile(QStringLiteral("Settings.mdb")), QDir(office).filePath(QStringLiteral("Settings.mdb"))));
+    Sql(QDir(office).filePath(QStringLiteral("Settings.mdb")), QStringLiteral("UPDATE Setup SET UIFLimit = 14872"));
+    QFile edited(QDir(office).filePath(QStringLiteral("comphosE.rpt")));
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("the office's own template");
+    edited.close();
+    SetWritable(lib, false);
+
+    AppPaths paths = ChooseAppPaths(lib, UserDataDir());
+    SetInstalledFolders(paths);
+    EXPECT_EQ(QDir(paths.officeDir), QDir(office));
+    EXPECT_EQ(QDir(paths.sharedDir), QDir(share));
+    m_told = PrepareDataFolder(paths);
+    SetWritable(lib, true);
+    EXPECT_TRUE(m_told.empty()) << m_told[0].text.toStdString();
+
+    EXPECT_EQ(QFileInfo(paths.File(QStringLiteral("\\comphosE.rpt"))), QFileInfo(edited));
+    EXPECT_EQ(QFileInfo(paths.File(QStringLiteral("Crysprin.sql"))).absolutePath(), QFileInfo(share).absoluteFilePath());
+    const auto settings = ReadSettings(paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(settings) << DescribeStoreError(settings.Error()).toStdString();
+    EXPECT_EQ(settings.Value().UIFLimit, 14872.0); // the office's, copied for the new user
+    EXPECT_TRUE(ReadStagingRecord(paths.ReportDatabase(), QStringLiteral("CompHouse")));
+}
+
+struct PrefixCase {
+    const char* appDir;
+    const char* office;
+    const char* shared;
+};
+
+class InstalledFolderRule : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(InstalledFolderRule, FollowsThePrefix) {
+    AppPaths paths{QString::fromUtf8(GetParam().appDir), {}};
+    SetInstalledFolders(paths);
+    EXPECT_EQ(paths.officeDir, QString::fromUtf8(GetParam().office));
+    EXPECT_EQ(paths.sharedDir, QString::fromUtf8(GetParam().shared));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefixes, InstalledFolderRule,
+    ::testing::Values(PrefixCase{"/usr/lib/salvero2010", "/etc/salvero2010", "/usr/share/salvero2010"},
+                      PrefixCase{"/usr/local/lib/salvero2010", "/usr/local/etc/salvero2010",
+                                 "/usr/local/share/salvero2010"},
+                      PrefixCase{"/opt/salvero/lib/salvero2010", "/opt/salvero/etc/salvero2010",
+                                 "/opt/salvero/share/salvero2010"}));
+
 TEST_F(DataFolderTest, SecondStartKeepsTheUsersChangedSettings) {
     SetWritable(AppDir(), false);
     const QStringList installed = Contents(AppDir());
