@@ -199,12 +199,6 @@ bool WholeNumberField::CommitEntry() {
     if (isReadOnly())
         return true;
     const QString typed = text();
-    // Enter on what the field shows confirms the value it holds, even one with more decimals than the
-    // field takes (a setting stored by another window).
-    if (typed == Format(m_value)) {
-        SetValue(m_value);
-        return true;
-    }
     RangeError error = RangeError::NotAValue;
     if (const auto value = Read(typed, &error)) {
         SetValue(*value);
