@@ -14,8 +14,10 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	libsqlite3-dev
 # Only `make fuzz` needs these (clang's libFuzzer).
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Only `make monkey` needs these (the key driver; Xvfb is above).
+MONKEY_PACKAGES := python3 xdotool libx11-6
 
-.PHONY: all deps configure build run test test-asan bench fuzz clean
+.PHONY: all deps configure build run test test-asan bench fuzz monkey clean
 
 all: build
 
@@ -95,3 +97,18 @@ fuzz: deps
 			-artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 \
 			build/fuzz/corpus/$$t fuzz/corpus/$$t tests/cli/fuzz-regressions/$$t || exit 1; \
 	done
+
+# The keyboard monkey: the whole program under AddressSanitizer and UndefinedBehaviorSanitizer (its own
+# preset, not part of `make test`), driven under Xvfb with seeded random keys, MONKEY_SECONDS per seed for
+# MONKEY_SEEDS seeds from MONKEY_FIRST_SEED. Key logs and findings go to build/monkey/runs/; a seed's log
+# replays by running that seed again. Stops with a failure on a sanitizer report, an unexpected exit or a
+# main window that stops answering.
+MONKEY_SECONDS ?= 240
+MONKEY_SEEDS ?= 3
+MONKEY_FIRST_SEED ?= 1
+monkey: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(MONKEY_PACKAGES)"
+	cmake --preset monkey
+	cmake --build --preset monkey
+	python3 tests/monkey/monkey.py --app-dir build/monkey/app --out build/monkey/runs \
+		--seconds $(MONKEY_SECONDS) --seeds $(MONKEY_SEEDS) --first $(MONKEY_FIRST_SEED)

@@ -35,6 +35,9 @@ public:
 
     QPrintPreviewWidget* View() const { return m_view; }
 
+    // The folder the report's images come from (its template's folder); none until set.
+    void SetResourceFolder(const QString& folder) { m_resourceFolder = folder; }
+
     // The suitcase of the export button.
     static QIcon SuitcaseIcon();
 
@@ -44,6 +47,7 @@ private:
 
     QString m_html;
     QString m_exportName;
+    QString m_resourceFolder;
     QPrinter& m_printer;
     MessagePresenter& m_presenter;
     QPrinter m_pages; // lays out the preview with the program printer's page layout
