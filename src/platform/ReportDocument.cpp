@@ -11,7 +11,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextBlock>
+#include <QTextFormat>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -45,7 +45,7 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
         m_type = type;
-        const QString asked = name.toString();
+        const QString asked = Shown(name);
         if (m_folder.isEmpty()) {
             return Refuse(QStringLiteral("\"%1\", but a report shows no image or other file of its own here.")
                               .arg(asked));
@@ -94,6 +94,17 @@ protected:
     }
 
 private:
+    // The file as the template names it: within the folder, its path there; elsewhere, its full path.
+    QString Shown(const QUrl& name) const {
+        const QUrl url = name.isRelative() ? baseUrl().resolved(name) : name;
+        if (!url.isLocalFile())
+            return name.toString();
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        if (!m_folder.isEmpty() && path.startsWith(m_folder + QLatin1Char('/')))
+            return QDir::toNativeSeparators(path.mid(m_folder.size() + 1));
+        return QDir::toNativeSeparators(path);
+    }
+
     // Nothing at all is shown in place of a refused file. An image is answered with an empty one of its own,
     // since an answer with no image makes the text layout read the file by its name.
     QVariant Refuse(const QString& what) {
@@ -141,13 +152,14 @@ QString CheckReportLayout(const QString& html, QPagedPaintDevice& device, const 
     ReportTextDocument document(QFileInfo(file).absolutePath());
     LayOut(document, html, device);
     const int pages = document.pageCount(); // lays the whole document out, loading what it shows
-    // An image given its size is read only when painted: read each now, to tell of a refused one before
-    // anything is printed.
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat())
-                document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    // An image given its size, and a background, are read only when painted: read each now, to tell of a
+    // refused one before anything is printed.
+    for (const QTextFormat& format : document.allFormats()) {
+        if (format.isImageFormat())
+            document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+        if (format.hasProperty(QTextFormat::BackgroundImageUrl)) {
+            document.resource(QTextDocument::ImageResource,
+                              QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
         }
     }
     const QString shown = QDir::toNativeSeparators(file);

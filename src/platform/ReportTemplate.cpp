@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -355,34 +356,51 @@ namespace {
 // The body with each {{#Field}}…{{/Field}} part kept (without its markers) when the field holds something
 // and dropped when it does not; a problem in words when a marker is unmatched or names no field.
 ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
-    static const QRegularExpression opening(QStringLiteral(R"(\{\{#\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\})"));
-    static const QRegularExpression closing(QStringLiteral(R"(\{\{/\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\})"));
-    // One pass: each part's end is looked for from its start, and the next part from that end. A part
-    // whose end is missing stops the pass; its marker stays in the body and is told when filling.
+    // Every marker in one pass over the body; then each part's end is the first end marker of its name
+    // after it, found by moving forward through that name's end markers only, so the work stays in
+    // proportion to the body however many markers it holds. A part whose end is missing stops the keeping:
+    // its marker stays in the body and is told when filling.
+    static const QRegularExpression marker(
+        QStringLiteral(R"(\{\{([#/])\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\})"));
+    struct Marker {
+        bool opening;
+        QString name;
+        qsizetype start;
+        qsizetype end;
+    };
+    std::vector<Marker> markers;
+    QHash<QString, std::vector<std::size_t>> endsByName; // indexes into `markers`, in order
+    auto all = marker.globalMatch(report.body);
+    while (all.hasNext()) {
+        const QRegularExpressionMatch match = all.next();
+        const bool opening = match.capturedView(1) == QLatin1String("#");
+        markers.push_back({opening, match.captured(2), match.capturedStart(), match.capturedEnd()});
+        if (!opening)
+            endsByName[markers.back().name].push_back(markers.size() - 1);
+    }
+    QHash<QString, std::size_t> endsPassed; // how many of each name's end markers lie behind
     QString body;
     qsizetype from = 0;
-    while (true) {
-        const QRegularExpressionMatch open = opening.match(report.body, from);
-        if (!open.hasMatch())
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker& open = markers[i];
+        if (!open.opening || open.start < from)
+            continue;
+        const std::vector<std::size_t>& ends = endsByName[open.name];
+        std::size_t& passed = endsPassed[open.name];
+        while (passed < ends.size() && ends[passed] < i)
+            ++passed;
+        if (passed == ends.size())
             break;
-        const QString name = open.captured(1);
-        QRegularExpressionMatch close;
-        for (qsizetype look = open.capturedEnd();; look = close.capturedEnd()) {
-            close = closing.match(report.body, look);
-            if (!close.hasMatch() || close.captured(1) == name)
-                break;
-        }
-        if (!close.hasMatch())
-            break;
-        body += QStringView(report.body).mid(from, open.capturedStart() - from);
-        from = close.capturedEnd();
-        const ReportField* field = record.Find(name);
+        const Marker& close = markers[ends[passed]];
+        body += QStringView(report.body).mid(from, open.start - from);
+        from = close.end;
+        const ReportField* field = record.Find(open.name);
         if (!field) {
             return {
                 std::nullopt,
                 QStringLiteral("The report template %1 prints a part for the field \"%2\", which the table "
                                "\"%3\" does not have.")
-                    .arg(Shown(file), name, report.table)};
+                    .arg(Shown(file), open.name, report.table)};
         }
         const QVariant& value = field->value;
         const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
@@ -390,7 +408,7 @@ ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& rec
         const bool filled =
             !value.isNull() && (isNumber ? value.toDouble() != 0.0 : !value.toString().isEmpty());
         if (filled)
-            body += QStringView(report.body).mid(open.capturedEnd(), close.capturedStart() - open.capturedEnd());
+            body += QStringView(report.body).mid(open.end, close.start - open.end);
     }
     body += QStringView(report.body).mid(from);
     return {body, {}};

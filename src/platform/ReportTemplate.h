@@ -33,9 +33,9 @@ struct ReportTemplateRead {
     QString problem; // in words for the user, naming the file
 };
 
-// What a report may hold. The installed templates are at most 5 KB, nest elements at most 6 deep and tables
-// not at all; the limits leave room for any edited report while bounding the work of laying one out (a
-// nested table doubles it, so tables are held to few levels).
+// What a report may hold. The installed templates are at most 5 KB with 58 placeholders, nest elements at
+// most 9 deep and tables 2 deep, and fill one page; the limits leave wide room for any edited report while
+// bounding the work of laying one out (each level of nested tables doubles it, so they are held to few).
 struct ReportLimits {
     static constexpr qint64 kTemplateBytes = 256 * 1024;
     static constexpr int kNestingDepth = 40;
