@@ -81,8 +81,8 @@ package: deps
 package-check: package
 	packaging/package-check.sh $(PKG_DIR)/salvero2010_*.deb
 
-# The batch tool's readers under libFuzzer: each target FUZZ_SECONDS from its seed corpus and the kept
-# regression inputs, one after the other (not part of `make test`; its regressions are). A finding is
+# The batch tool's readers and the report template filler under libFuzzer: each target FUZZ_SECONDS from its
+# seed corpus and the kept regression inputs (tests/*/fuzz-regressions/<target>), one after the other (not part of `make test`; its regressions are). A finding is
 # written to build/fuzz/findings/ and stops the run.
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -90,12 +90,12 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@mkdir -p build/fuzz/findings
-	@for t in jsonl csv numbers; do \
+	@for t in jsonl csv numbers template; do \
 		mkdir -p build/fuzz/corpus/$$t; \
 		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
 		build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
 			-artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 \
-			build/fuzz/corpus/$$t fuzz/corpus/$$t tests/cli/fuzz-regressions/$$t || exit 1; \
+			build/fuzz/corpus/$$t fuzz/corpus/$$t $$(ls -d tests/*/fuzz-regressions/$$t) || exit 1; \
 	done
 
 # The keyboard monkey: the whole program under AddressSanitizer and UndefinedBehaviorSanitizer (its own
