@@ -92,8 +92,9 @@ fuzz: deps
 	@mkdir -p build/fuzz/findings
 	@for t in jsonl csv numbers template; do \
 		mkdir -p build/fuzz/corpus/$$t; \
+		maxlen=4096; [ $$t = template ] && maxlen=16384; \
 		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
-		build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+		build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$$maxlen -timeout=10 -rss_limit_mb=2048 \
 			-artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 \
 			build/fuzz/corpus/$$t fuzz/corpus/$$t $$(ls -d tests/*/fuzz-regressions/$$t) || exit 1; \
 	done

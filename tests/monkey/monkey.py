@@ -299,8 +299,9 @@ class Run:
         if not found:
             return
         focused = self.xdotool(["getwindowfocus", "-f"], capture=True).strip()
-        if focused in found:
+        if focused == found[-1]:  # the search lists the windows bottom to top
             return
+        self.note("focus to window %s (was %s)" % (found[-1], focused or "none"))
         self.xdotool(["windowfocus", found[-1]])
 
     def sanitizer_report(self):
@@ -359,8 +360,7 @@ class Run:
                 return finding
             if time.monotonic() >= next_check:
                 next_check = time.monotonic() + self.args.check_seconds
-            if rng.random() < 0.2:
-                self.focus_program()
+            self.focus_program()
         self.note("ran %d keys with no finding" % keys)
         finding = self.check(force=True)
         return None if finding in (None, "restart") else finding
