@@ -37,11 +37,11 @@ struct ReportTemplateRead {
 // most 9 deep and tables 2 deep, and fill one page; the limits leave wide room for any edited report while
 // bounding the work of laying one out (each level of nested tables doubles it, so they are held to few).
 struct ReportLimits {
-    static constexpr qint64 kTemplateBytes = 256 * 1024;
+    static constexpr qint64 kTemplateBytes = 64 * 1024;
     static constexpr int kNestingDepth = 40;
     static constexpr int kTableNesting = 6;
-    static constexpr qsizetype kFilledChars = 2 * 1024 * 1024; // the template with every value filled in
-    static constexpr int kPages = 50;
+    static constexpr qsizetype kFilledChars = 1024 * 1024; // the template with every value filled in
+    static constexpr int kPages = 20;
     static constexpr qint64 kResourceBytes = 8 * 1024 * 1024; // an image beside the template
 };
 

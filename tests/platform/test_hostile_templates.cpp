@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileTemplate{"NotUtf8InTheHeader", QByteArray("\xff\xfe<\0!\0-\0-\0", 10),
                         "is not UTF-8 text: line 1"},
         HostileTemplate{"NoTableNamed", "<p>{{TPName}}</p>\n", "does not name the table it prints"},
-        HostileTemplate{"DeepTables", kHeader + Repeated("<table><tr><td>", "</td></tr></table>", 3000),
+        HostileTemplate{"DeepTables", kHeader + Repeated("<table><tr><td>", "</td></tr></table>", 2000),
                         "nests tables more than 6 deep (line 2)"},
         HostileTemplate{"TablesOneLevelTooDeep", kHeader + Repeated("<table><tr><td>\n", "</td></tr></table>", 7),
                         "nests tables more than 6 deep (line 8)"},
@@ -175,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileTemplate{"DeepInlineMarkup", kHeader + Repeated("<b>", "</b>", 3000),
                         "nests elements more than 40 deep (line 2)"},
         HostileTemplate{"HugeBody", kHeader + "<p>" + QByteArray(20 * 1024 * 1024, 'x') + "</p>\n",
-                        "is 20481 KB, more than a report template can be (256 KB)"},
+                        "is 20481 KB, more than a report template can be (64 KB)"},
+        HostileTemplate{"ThousandsOfRows",
+                        kHeader + "<table>" + QByteArray("<tr><td>{{TPName}}</td></tr>\n").repeated(2000) + "</table>\n",
+                        "pages, more than a report can have (20)"},
         HostileTemplate{"ImageOfDevZero", kHeader + "<p>{{TPName}}</p><img src=\"/dev/zero\">\n",
                         "shows \"/dev/zero\", which is not a file in the template's folder"},
         HostileTemplate{"ImageOfDevZeroWithItsSize",
@@ -241,7 +244,7 @@ TEST(TemplateFilling, ManyPlaceholdersAndPartsAreFilledInOnePass) {
     ReportRecord record{{{QStringLiteral("TPName"), QStringLiteral("Thandi")}, {QStringLiteral("Salary"), 1234.5}}};
     QString body;
     for (int i = 0; i < 100'000; ++i)
-        body += QStringLiteral("{{TPName}}{{Salary:money}}{{#Salary}}+{{/Salary}}");
+        body += QStringLiteral("{{Salary:money}}{{#TPName}}+{{/TPName}}");
     // Opening markers with no end: each is looked for once, not once per marker after it.
     QString unmatched = QStringLiteral("{{#TPName}}").repeated(100'000);
     QElapsedTimer took;
@@ -251,10 +254,18 @@ TEST(TemplateFilling, ManyPlaceholdersAndPartsAreFilledInOnePass) {
         FillReportTemplate({QStringLiteral("CompHouse"), unmatched}, record, QStringLiteral("t.rpt"));
     EXPECT_LT(took.elapsed(), 30'000); // a bound against work without end, not a speed target
     ASSERT_TRUE(filled.html);
-    EXPECT_EQ(*filled.html, QStringLiteral("Thandi1,234.50+").repeated(100'000));
+    EXPECT_EQ(*filled.html, QStringLiteral("1,234.50+").repeated(100'000));
     EXPECT_FALSE(stray.html);
     EXPECT_TRUE(stray.problem.contains(QStringLiteral("not understood on line 2: \"{{#TPName}}\"")))
         << stray.problem.toStdString();
+
+    // Values that swell a report past what any report needs: refused, not printed.
+    const ReportFill swollen = FillReportTemplate(
+        {QStringLiteral("CompHouse"), QStringLiteral("{{Salary:money}}").repeated(150'000)}, record,
+        QStringLiteral("t.rpt"));
+    EXPECT_FALSE(swollen.html);
+    EXPECT_TRUE(swollen.problem.contains(QStringLiteral("t.rpt makes a report larger than 1 MB of text")))
+        << swollen.problem.toStdString();
 }
 
 // Staging databases that cannot be read: told, and the program does not wait on them.
