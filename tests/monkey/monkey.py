@@ -138,8 +138,14 @@ def word(rng):
 def menu(rng):
     keys = ["F10"]
     if rng.random() < 0.7:
-        keys.append(rng.choice(MENU_LETTERS))  # opens that menu from the focused menu bar
-        keys += [rng.choice(["Down", "Up"]) for _ in range(rng.randint(0, 4))]
+        letter = rng.choice(MENU_LETTERS)
+        keys.append(letter)  # opens that menu from the focused menu bar
+        if letter == "f":
+            # File > Exit (last, and first going up) ends the program; it is reached only now and then,
+            # so that each run spends its time in the windows rather than in starting up.
+            keys += ["Down"] * rng.choice([0, 0, 0, 1, 1, 2, 3])
+        else:
+            keys += [rng.choice(["Down", "Up"]) for _ in range(rng.randint(0, 4))]
         keys.append(rng.choice(["Return", "Return", "Return", "Escape", "Right", "Left"]))
     else:
         keys += [rng.choice(["Right", "Left", "Down"]) for _ in range(rng.randint(1, 5))]
@@ -406,6 +412,7 @@ def main():
         print("monkey: no program in %s: build the monkey preset first" % args.app_dir, file=sys.stderr)
         return 2
     os.makedirs(args.out, exist_ok=True)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))  # stopped: the run's finish() still cleans up
     findings = 0
     for seed in range(args.first, args.first + args.seeds):
         run = Run(args, seed, args.out)
@@ -414,9 +421,9 @@ def main():
             finding = run.run()
         except RuntimeError as error:
             print("monkey: seed %d could not run: %s" % (seed, error), file=sys.stderr)
-            run.finish()
             return 2
-        run.finish()
+        finally:
+            run.finish()  # the program and its display end with the run, however it ends
         if finding:
             findings += 1
             report = os.path.join(args.out, "finding-seed-%d.txt" % seed)

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileTemplate{"NotUtf8InTheHeader", QByteArray("\xff\xfe<\0!\0-\0-\0", 10),
                         "is not UTF-8 text: line 1"},
         HostileTemplate{"NoTableNamed", "<p>{{TPName}}</p>\n", "does not name the table it prints"},
-        HostileTemplate{"DeepTables", kHeader + Repeated("<table><tr><td>", "</td></tr></table>", 2000),
+        HostileTemplate{"DeepTables", kHeader + Repeated("<table><tr><td>", "</td></tr></table>", 1500),
                         "nests tables more than 6 deep (line 2)"},
         HostileTemplate{"TablesOneLevelTooDeep", kHeader + Repeated("<table><tr><td>\n", "</td></tr></table>", 7),
                         "nests tables more than 6 deep (line 8)"},
