@@ -266,8 +266,9 @@ class Run:
             "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_DATA_HOME": os.path.join(home, ".local"),
             "XDG_CACHE_HOME": os.path.join(home, ".cache"), "PATH": "/usr/bin:/bin",
             # Leaks of a program stopped by the monkey are not findings; everything else stops it at once.
-            "ASAN_OPTIONS": "detect_leaks=0:halt_on_error=1:abort_on_error=0:log_path=" + self.san_prefix,
-            "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1:log_path=" + self.san_prefix,
+            # Reports go to the program's output, kept with the finding, each with its stack.
+            "ASAN_OPTIONS": "detect_leaks=0:halt_on_error=1:abort_on_error=0:fast_unwind_on_fatal=0",
+            "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         })
         env.pop("WAYLAND_DISPLAY", None)
         self.output = open(os.path.join(self.work, "program-output.txt"), "ab")
