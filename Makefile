@@ -17,8 +17,10 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Only `make package-check` needs these: Debian's package checker and the desktop entry's and the AppStream
 # metainfo's validators.
 PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream
+# Only `make monkey` needs these (the key driver; Xvfb is above).
+MONKEY_PACKAGES := python3 xdotool libx11-6
 
-.PHONY: all deps configure build run test test-asan bench fuzz clean
+.PHONY: all deps configure build run test test-asan bench fuzz monkey clean
 
 all: build
 
@@ -89,3 +91,36 @@ package: deps
 package-check: package
 	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(PACKAGE_CHECK_PACKAGES)"
 	packaging/package-check.sh --lint $(PKG_DIR)/salvero2010_*.deb
+
+# The batch tool's readers and the report template filler under libFuzzer: each target FUZZ_SECONDS from its
+# seed corpus and the kept regression inputs (tests/*/fuzz-regressions/<target>), one after the other (not part of `make test`; its regressions are). A finding is
+# written to build/fuzz/findings/ and stops the run.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(FUZZ_PACKAGES)"
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@mkdir -p build/fuzz/findings
+	@for t in jsonl csv numbers template; do \
+		mkdir -p build/fuzz/corpus/$$t; \
+		maxlen=4096; [ $$t = template ] && maxlen=16384; \
+		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+		build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$$maxlen -timeout=10 -rss_limit_mb=2048 \
+			-artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 \
+			build/fuzz/corpus/$$t fuzz/corpus/$$t $$(ls -d tests/*/fuzz-regressions/$$t) || exit 1; \
+	done
+
+# The keyboard monkey: the whole program under AddressSanitizer and UndefinedBehaviorSanitizer (its own
+# preset, not part of `make test`), driven under Xvfb with seeded random keys, MONKEY_SECONDS per seed for
+# MONKEY_SEEDS seeds from MONKEY_FIRST_SEED. Key logs and findings go to build/monkey/runs/; a seed's log
+# replays by running that seed again. Stops with a failure on a sanitizer report, an unexpected exit or a
+# main window that stops answering.
+MONKEY_SECONDS ?= 240
+MONKEY_SEEDS ?= 3
+MONKEY_FIRST_SEED ?= 1
+monkey: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(MONKEY_PACKAGES)"
+	cmake --preset monkey
+	cmake --build --preset monkey
+	python3 tests/monkey/monkey.py --app-dir build/monkey/app --out build/monkey/runs \
+		--seconds $(MONKEY_SECONDS) --seeds $(MONKEY_SEEDS) --first $(MONKEY_FIRST_SEED)

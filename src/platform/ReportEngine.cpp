@@ -7,6 +7,7 @@
 #include "platform/ReportTemplate.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace salvero {
@@ -49,10 +50,17 @@ bool ReportEngine::Run() {
     const ReportFill filled = FillReportTemplate(*loaded.report, *read.record, m_reportFile);
     if (!filled.html)
         return Fail(filled.problem);
+    // Laid out once before anything is shown or printed, so that a report that cannot be made whole is
+    // told instead of printed in part.
+    const QString layoutProblem = CheckReportLayout(*filled.html, m_printer, m_reportFile);
+    if (!layoutProblem.isEmpty())
+        return Fail(layoutProblem);
+    const QString folder = QFileInfo(m_reportFile).absolutePath();
 
     if (m_destination == ReportDestination::PreviewWindow) {
         auto* preview = new ReportPreview(*filled.html, m_previewTitle, m_printer, m_presenter, m_owner);
         preview->SetExportName(m_exportName);
+        preview->SetResourceFolder(folder);
         m_lastPreview = preview;
         preview->show();
         preview->raise();
@@ -69,7 +77,7 @@ bool ReportEngine::Run() {
     // The job's name in the printer's queue (and a PDF printer's Title): the report and the employee.
     m_printer.setDocName(m_exportName.isEmpty() ? m_previewTitle.section(QStringLiteral(" - "), 0, 0).trimmed()
                                                 : m_exportName);
-    if (!PaintReport(*filled.html, m_printer)) {
+    if (!PaintReport(*filled.html, m_printer, folder)) {
         return Fail(QStringLiteral("The printer %1 could not be started. Check that it is switched on and "
                                    "ready, then try again.")
                         .arg(m_printer.printerName()));

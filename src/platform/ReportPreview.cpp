@@ -33,7 +33,7 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
     m_view = new QPrintPreviewWidget(&m_pages, this);
     m_view->setObjectName(QStringLiteral("pvwReport"));
     connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* pages) { PaintReport(m_html, *pages); });
+            [this](QPrinter* pages) { PaintReport(m_html, *pages, m_resourceFolder); });
     setCentralWidget(m_view);
 
     auto* bar = addToolBar(QStringLiteral("Report"));
@@ -105,6 +105,11 @@ QIcon ReportPreview::SuitcaseIcon() {
     return QIcon(pixmap);
 }
 
+ReportPreview::~ReportPreview() {
+    delete m_view;
+    m_view = nullptr;
+}
+
 bool ReportPreview::ExportPdf(const QString& file) {
     QSaveFile out(file);
     bool written = out.open(QIODevice::WriteOnly);
@@ -113,7 +118,7 @@ bool ReportPreview::ExportPdf(const QString& file) {
         writer.setPageLayout(m_pages.pageLayout());
         writer.setCreator(QStringLiteral("Salvero 2010"));
         writer.setTitle(DocumentTitle());
-        written = PaintReport(m_html, writer);
+        written = PaintReport(m_html, writer, m_resourceFolder);
     }
     if (written)
         written = out.commit();
@@ -172,7 +177,7 @@ void ReportPreview::PrintOnPrinter() {
     QPrintDialog dialog(&m_printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PaintReport(m_html, m_printer)) {
+    if (!PaintReport(m_html, m_printer, m_resourceFolder)) {
         m_presenter.Show(this,
                          Message{QStringLiteral("The printer could not be started. Check that it is "
                                                 "switched on and ready, then try again."),

@@ -20,6 +20,9 @@ public:
     // `printer` is the program's printer: its page layout is previewed, and "Print" prints on it.
     ReportPreview(QString html, const QString& title, QPrinter& printer, MessagePresenter& presenter,
                   QWidget* parent = nullptr);
+    // The preview widget uses the window's own page printer to the end: it goes first, while the printer
+    // is still whole (child widgets would otherwise outlive the members they point into).
+    ~ReportPreview() override;
 
     // Saves the report as a PDF file; tells the user and returns false when it cannot. The file is either
     // written whole or left as it was. A file written is remembered: the next export, in this run or a later
@@ -38,6 +41,9 @@ public:
 
     QPrintPreviewWidget* View() const { return m_view; }
 
+    // The folder the report's images come from (its template's folder); none until set.
+    void SetResourceFolder(const QString& folder) { m_resourceFolder = folder; }
+
     // The suitcase of the export button.
     static QIcon SuitcaseIcon();
 
@@ -47,6 +53,7 @@ private:
 
     QString m_html;
     QString m_exportName;
+    QString m_resourceFolder;
     QPrinter& m_printer;
     MessagePresenter& m_presenter;
     QPrinter m_pages; // lays out the preview with the program printer's page layout

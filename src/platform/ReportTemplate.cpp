@@ -5,11 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace salvero {
 namespace {
@@ -38,6 +46,12 @@ QString Escaped(const QString& text) {
     QString html = text.toHtmlEscaped();
     html.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
     return html;
+}
+
+QString TooLargeFilled(const QString& file) {
+    return QStringLiteral("The report template %1 makes a report larger than %2 MB of text once filled in, "
+                          "more than any report needs. Check the template for a part repeated by mistake.")
+        .arg(Shown(file), QString::number(ReportLimits::kFilledChars / (1024 * 1024)));
 }
 
 } // namespace
@@ -69,17 +83,80 @@ ReportTemplateRead ParseReportTemplate(const QString& text, const QString& file)
 }
 
 ReportTemplateRead LoadReportTemplate(const QString& file) {
-    if (!QFileInfo(file).isFile()) {
-        return {std::nullopt, QStringLiteral("The report template %1 was not found. It belongs to the "
-                                             "installation: reinstall the program to restore it.")
-                                  .arg(Shown(file))};
+    const auto refused = [&](const QString& problem) {
+        return ReportTemplateRead{std::nullopt, problem.arg(Shown(file))};
+    };
+    // Looked at before it is opened, and opened without waiting, so that a pipe or a device put in a
+    // template's place can neither hold the program up nor feed it without end.
+    const QByteArray path = QFile::encodeName(file);
+    struct stat before {};
+    if (::stat(path.constData(), &before) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return refused(QStringLiteral("The report template %1 was not found. It belongs to the "
+                                          "installation: reinstall the program to restore it."));
+        }
+        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+                           .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(errno))));
     }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {std::nullopt, QStringLiteral("The report template %1 could not be read (%2).")
-                                  .arg(Shown(file), in.errorString())};
+    if (S_ISDIR(before.st_mode)) {
+        return refused(QStringLiteral("The report template %1 is a folder, not a file. Remove the folder "
+                                      "and reinstall the program to restore the template."));
     }
-    const QByteArray bytes = in.readAll();
+    if (!S_ISREG(before.st_mode)) {
+        return refused(QStringLiteral("The report template %1 is not an ordinary file (it is a device, a pipe "
+                                      "or another special file), so it is not read. Reinstall the program "
+                                      "to restore the template."));
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+                           .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) { // replaced between the two looks
+        ::close(fd);
+        return refused(QStringLiteral("The report template %1 is not an ordinary file (it is a device, a pipe "
+                                      "or another special file), so it is not read. Reinstall the program "
+                                      "to restore the template."));
+    }
+    if (opened.st_size == 0) {
+        ::close(fd);
+        return refused(QStringLiteral("The report template %1 is empty. Reinstall the program to restore "
+                                      "it."));
+    }
+    if (opened.st_size > ReportLimits::kTemplateBytes) {
+        ::close(fd);
+        return ReportTemplateRead{
+            std::nullopt,
+            QStringLiteral("The report template %1 is %2 KB, more than a report template can be (%3 KB). "
+                           "It is not a report template of this program, or it has been damaged: "
+                           "reinstall the program to restore it.")
+                .arg(Shown(file), QString::number((opened.st_size + 1023) / 1024),
+                     QString::number(ReportLimits::kTemplateBytes / 1024))};
+    }
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+                           .arg(QStringLiteral("%1"), in.errorString()));
+    }
+    // Never more than the limit, even from a file that grows while it is read.
+    const QByteArray raw = in.read(ReportLimits::kTemplateBytes + 1);
+    if (in.error() != QFileDevice::NoError) {
+        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+                           .arg(QStringLiteral("%1"), in.errorString()));
+    }
+    if (raw.size() > ReportLimits::kTemplateBytes) {
+        return refused(QStringLiteral("The report template %1 grew while it was read. Try again when no "
+                                      "other program is writing it."));
+    }
+    // Text mode: a template saved with Windows line ends reads as one saved with Unix ones.
+    QByteArray bytes = raw;
+    bytes.replace("\r\n", "\n");
+    if (bytes.isEmpty()) {
+        return refused(QStringLiteral("The report template %1 is empty. Reinstall the program to restore "
+                                      "it."));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError()) {
@@ -97,7 +174,181 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
                                "in another encoding. Save it again as UTF-8.")
                     .arg(Shown(file), QString::number(line))};
     }
-    return ParseReportTemplate(text, file);
+    ReportTemplateRead parsed = ParseReportTemplate(text, file);
+    if (parsed.report) {
+        const QString problem = CheckTemplateStructure(parsed.report->body, file);
+        if (!problem.isEmpty())
+            return {std::nullopt, problem};
+    }
+    return parsed;
+}
+
+namespace {
+
+bool IsNameChar(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// Elements that never hold anything and take no end tag.
+bool IsVoidElement(const QString& name) {
+    static const QStringList names{"area", "base",  "br",   "col",   "embed", "hr",    "img",
+                                   "input", "link", "meta", "param", "source", "track", "wbr"};
+    return names.contains(name);
+}
+
+// Elements whose end the file must hold: a file that ends inside one of them was cut short. (Paragraphs,
+// list items and table cells may go unclosed, as HTML allows; inline markup left open is a slip, not an end.)
+bool MustBeClosed(const QString& name) {
+    static const QStringList names{"html", "head", "body",  "table", "div",   "ul",  "ol",
+                                   "dl",   "style", "title", "script", "blockquote", "pre", "center"};
+    return names.contains(name);
+}
+
+// Where a new element implicitly ends the open one on top, as an HTML reader does for paragraphs, list
+// items, rows and cells.
+bool EndsOpen(const QString& opening, const QString& open) {
+    if (open == QLatin1String("p"))
+        return !(opening == QLatin1String("b") || opening == QLatin1String("i") || opening == QLatin1String("u") ||
+                 opening == QLatin1String("span") || opening == QLatin1String("a") ||
+                 opening == QLatin1String("font") || opening == QLatin1String("em") ||
+                 opening == QLatin1String("strong") || opening == QLatin1String("small") ||
+                 opening == QLatin1String("big") || opening == QLatin1String("sub") ||
+                 opening == QLatin1String("sup") || opening == QLatin1String("code") ||
+                 opening == QLatin1String("s") || opening == QLatin1String("tt"));
+    if (open == QLatin1String("li"))
+        return opening == QLatin1String("li");
+    if (open == QLatin1String("dt") || open == QLatin1String("dd"))
+        return opening == QLatin1String("dt") || opening == QLatin1String("dd");
+    if (open == QLatin1String("td") || open == QLatin1String("th"))
+        return opening == QLatin1String("td") || opening == QLatin1String("th") || opening == QLatin1String("tr") ||
+               opening == QLatin1String("tbody") || opening == QLatin1String("thead") ||
+               opening == QLatin1String("tfoot");
+    if (open == QLatin1String("tr"))
+        return opening == QLatin1String("tr") || opening == QLatin1String("tbody") ||
+               opening == QLatin1String("thead") || opening == QLatin1String("tfoot");
+    if (open == QLatin1String("thead") || open == QLatin1String("tbody") || open == QLatin1String("tfoot"))
+        return opening == QLatin1String("tbody") || opening == QLatin1String("thead") ||
+               opening == QLatin1String("tfoot");
+    return false;
+}
+
+} // namespace
+
+QString CheckTemplateStructure(const QString& html, const QString& file, int firstLine) {
+    struct Open {
+        QString name;
+        qsizetype line;
+    };
+    std::vector<Open> open;
+    int tables = 0;
+    qsizetype line = firstLine;
+    qsizetype lineCountedTo = 0;
+    const auto lineAt = [&](qsizetype at) { // lines are counted once, as the scan moves forward
+        for (; lineCountedTo < at; ++lineCountedTo) {
+            if (html[lineCountedTo] == QLatin1Char('\n'))
+                ++line;
+        }
+        return line;
+    };
+    const auto cutShort = [&](const QString& what, qsizetype at) {
+        return QStringLiteral("The report template %1 ends before its document does: %2 on line %3 is "
+                              "never closed. The file may have been cut short; restore it from a copy or "
+                              "reinstall the program.")
+            .arg(Shown(file), what, QString::number(at));
+    };
+    const qsizetype size = html.size();
+    qsizetype at = 0;
+    while (true) {
+        at = html.indexOf(QLatin1Char('<'), at);
+        if (at < 0)
+            break;
+        const qsizetype start = at;
+        if (html.mid(at, 4) == QLatin1String("<!--")) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), at + 4);
+            if (end < 0)
+                return cutShort(QStringLiteral("the comment \"<!--\" begun"), lineAt(start));
+            at = end + 3;
+            continue;
+        }
+        const bool closing = at + 1 < size && html[at + 1] == QLatin1Char('/');
+        qsizetype nameAt = at + (closing ? 2 : 1);
+        const bool declaration = !closing && nameAt < size &&
+                                 (html[nameAt] == QLatin1Char('!') || html[nameAt] == QLatin1Char('?'));
+        if (!declaration && (nameAt >= size || !IsNameChar(html[nameAt]))) {
+            if (nameAt >= size) // the file ends on "<" or "</"
+                return cutShort(QStringLiteral("a tag begun"), lineAt(start));
+            ++at; // a "<" in the text, not a tag
+            continue;
+        }
+        qsizetype nameEnd = nameAt + (declaration ? 1 : 0);
+        while (nameEnd < size && IsNameChar(html[nameEnd]))
+            ++nameEnd;
+        const QString name = html.mid(nameAt, nameEnd - nameAt).toLower();
+        // The tag's end, past any quoted attribute value (which may hold a ">").
+        qsizetype end = nameEnd;
+        QChar quote;
+        for (; end < size; ++end) {
+            const QChar c = html[end];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (c == QLatin1Char('>')) {
+                break;
+            }
+        }
+        if (end >= size)
+            return cutShort(QStringLiteral("the tag \"<%1\" begun").arg(closing ? QLatin1Char('/') + name : name),
+                            lineAt(start));
+        at = end + 1;
+        if (declaration)
+            continue;
+        const bool selfClosed = html[end - 1] == QLatin1Char('/');
+        if (closing) {
+            for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                if (it->name == name) {
+                    const auto keep = static_cast<std::size_t>(open.rend() - it) - 1;
+                    for (std::size_t i = keep; i < open.size(); ++i)
+                        tables -= open[i].name == QLatin1String("table") ? 1 : 0;
+                    open.resize(keep);
+                    break;
+                }
+            }
+            continue;
+        }
+        if (IsVoidElement(name) || selfClosed)
+            continue;
+        while (!open.empty() && EndsOpen(name, open.back().name)) {
+            tables -= open.back().name == QLatin1String("table") ? 1 : 0;
+            open.pop_back();
+        }
+        open.push_back({name, lineAt(start)});
+        if (name == QLatin1String("table") && ++tables > ReportLimits::kTableNesting) {
+            return QStringLiteral("The report template %1 nests tables more than %2 deep (line %3), more "
+                                  "than any report needs and more than can be laid out in reasonable time.")
+                .arg(Shown(file), QString::number(ReportLimits::kTableNesting), QString::number(line));
+        }
+        if (static_cast<int>(open.size()) > ReportLimits::kNestingDepth) {
+            return QStringLiteral("The report template %1 nests elements more than %2 deep (line %3), more "
+                                  "than any report needs.")
+                .arg(Shown(file), QString::number(ReportLimits::kNestingDepth), QString::number(line));
+        }
+        // Style sheets and scripts are not markup: skip to their end tag.
+        if (name == QLatin1String("style") || name == QLatin1String("script") || name == QLatin1String("title")) {
+            const qsizetype close =
+                html.indexOf(QLatin1String("</") + name, at, Qt::CaseInsensitive);
+            if (close < 0)
+                return cutShort(QStringLiteral("the element <%1> begun").arg(name), open.back().line);
+            at = close;
+        }
+    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (MustBeClosed(it->name))
+            return cutShort(QStringLiteral("the element <%1> begun").arg(it->name), it->line);
+    }
+    return {};
 }
 
 namespace {
@@ -105,23 +356,51 @@ namespace {
 // The body with each {{#Field}}…{{/Field}} part kept (without its markers) when the field holds something
 // and dropped when it does not; a problem in words when a marker is unmatched or names no field.
 ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& record, const QString& file) {
-    static const QRegularExpression part(
-        QStringLiteral(R"(\{\{#\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\}(.*?)\{\{/\s*\1\s*\}\})"),
-        QRegularExpression::DotMatchesEverythingOption);
+    // Every marker in one pass over the body; then each part's end is the first end marker of its name
+    // after it, found by moving forward through that name's end markers only, so the work stays in
+    // proportion to the body however many markers it holds. A part whose end is missing stops the keeping:
+    // its marker stays in the body and is told when filling.
+    static const QRegularExpression marker(
+        QStringLiteral(R"(\{\{([#/])\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\})"));
+    struct Marker {
+        bool opening;
+        QString name;
+        qsizetype start;
+        qsizetype end;
+    };
+    std::vector<Marker> markers;
+    QHash<QString, std::vector<std::size_t>> endsByName; // indexes into `markers`, in order
+    auto all = marker.globalMatch(report.body);
+    while (all.hasNext()) {
+        const QRegularExpressionMatch match = all.next();
+        const bool opening = match.capturedView(1) == QLatin1String("#");
+        markers.push_back({opening, match.captured(2), match.capturedStart(), match.capturedEnd()});
+        if (!opening)
+            endsByName[markers.back().name].push_back(markers.size() - 1);
+    }
+    QHash<QString, std::size_t> endsPassed; // how many of each name's end markers lie behind
     QString body;
     qsizetype from = 0;
-    auto matches = part.globalMatch(report.body);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        body += report.body.mid(from, match.capturedStart() - from);
-        from = match.capturedEnd();
-        const ReportField* field = record.Find(match.captured(1));
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker& open = markers[i];
+        if (!open.opening || open.start < from)
+            continue;
+        const std::vector<std::size_t>& ends = endsByName[open.name];
+        std::size_t& passed = endsPassed[open.name];
+        while (passed < ends.size() && ends[passed] < i)
+            ++passed;
+        if (passed == ends.size())
+            break;
+        const Marker& close = markers[ends[passed]];
+        body += QStringView(report.body).mid(from, open.start - from);
+        from = close.end;
+        const ReportField* field = record.Find(open.name);
         if (!field) {
             return {
                 std::nullopt,
                 QStringLiteral("The report template %1 prints a part for the field \"%2\", which the table "
                                "\"%3\" does not have.")
-                    .arg(Shown(file), match.captured(1), report.table)};
+                    .arg(Shown(file), open.name, report.table)};
         }
         const QVariant& value = field->value;
         const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
@@ -129,9 +408,9 @@ ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& rec
         const bool filled =
             !value.isNull() && (isNumber ? value.toDouble() != 0.0 : !value.toString().isEmpty());
         if (filled)
-            body += match.captured(2);
+            body += QStringView(report.body).mid(open.end, close.start - open.end);
     }
-    body += report.body.mid(from);
+    body += QStringView(report.body).mid(from);
     return {body, {}};
 }
 
@@ -214,9 +493,13 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
                     .arg(Shown(file), name, format));
         }
         html += Escaped(shown);
+        if (html.size() > ReportLimits::kFilledChars)
+            return fault(TooLargeFilled(file));
     }
     if (!copyTemplateText(report.body.size()))
         return stray;
+    if (html.size() > ReportLimits::kFilledChars)
+        return fault(TooLargeFilled(file));
     return {html, {}};
 }
 
