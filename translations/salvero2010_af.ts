@@ -4,8 +4,815 @@
 <context>
     <name>Window</name>
     <message>
+        <source> (if kept)</source>
+        <translation> (indien gehou)</translation>
+    </message>
+    <message>
+        <source>&amp;About Salvero2010...</source>
+        <translation>&amp;Oor Salvero2010...</translation>
+    </message>
+    <message>
+        <source>&amp;Afrikaans</source>
+        <translation>&amp;Afrikaans</translation>
+    </message>
+    <message>
+        <source>&amp;Afrikaans print</source>
+        <translation>&amp;Afrikaanse drukstuk</translation>
+    </message>
+    <message>
+        <source>&amp;Annual</source>
+        <translation>&amp;Jaarliks</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Bereken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Kanselleer</translation>
+    </message>
+    <message>
+        <source>&amp;Car Calculations</source>
+        <translation>&amp;Motorberekenings</translation>
+    </message>
+    <message>
+        <source>&amp;Company car</source>
+        <translation>&amp;Maatskappymotor</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Daagliks</translation>
+    </message>
+    <message>
+        <source>&amp;Employer</source>
+        <translation>&amp;Werkgewer</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Engels</translation>
+    </message>
+    <message>
+        <source>&amp;English print</source>
+        <translation>&amp;Engelse drukstuk</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Lêer</translation>
+    </message>
+    <message>
+        <source>&amp;Furnished</source>
+        <translation>&amp;Gemeubileer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
+    </message>
+    <message>
+        <source>&amp;Initialise All</source>
+        <translation>&amp;Herstel alles</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Maandeliks</translation>
+    </message>
+    <message>
+        <source>&amp;MS-Calculator</source>
+        <translation>MS-Sa&amp;krekenaar</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Druk</translation>
+    </message>
+    <message>
+        <source>&amp;Printer Setup</source>
+        <translation>&amp;Drukkeropstelling</translation>
+    </message>
+    <message>
+        <source>&amp;R/A Explained</source>
+        <translation>&amp;U/T verduidelik</translation>
+    </message>
+    <message>
+        <source>&amp;Salvero</source>
+        <translation>&amp;Salvero</translation>
+    </message>
+    <message>
+        <source>&amp;Self</source>
+        <translation>&amp;Self</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellings</translation>
+    </message>
+    <message>
+        <source>&amp;TaxCalcs</source>
+        <translation>&amp;Belasting</translation>
+    </message>
+    <message>
+        <source>&amp;Unfurnished</source>
+        <translation>&amp;Ongemeubileer</translation>
+    </message>
+    <message>
+        <source>&amp;View/Export report</source>
+        <translation>&amp;Vertoon/voer verslag uit</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Weekliks</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>(and for car 2)</source>
+        <translation>(en vir motor 2)</translation>
+    </message>
+    <message>
+        <source>(max.50 chrs.)</source>
+        <translation>(maks. 50 karakters)</translation>
+    </message>
+    <message>
+        <source>(plus a &quot;once-off&quot; cost of R</source>
+        <translation>(plus 'n &quot;eenmalige&quot; koste van R</translation>
+    </message>
+    <message>
+        <source>(R380pm each)</source>
+        <translation>(R380 pm elk)</translation>
+    </message>
+    <message>
+        <source>(R625pm each)</source>
+        <translation>(R625 pm elk)</translation>
+    </message>
+    <message>
+        <source>A:  R 3 500 less employee pension contributions </source>
+        <translation>A:  R 3 500 min werknemer se pensioenbydraes </translation>
+    </message>
+    <message>
+        <source>About Salvero 2010...</source>
+        <translation>Oor Salvero 2010...</translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation>Akkommodasie</translation>
+    </message>
+    <message>
+        <source>Accurate record kept</source>
+        <translation>Akkurate rekord gehou</translation>
+    </message>
+    <message>
+        <source>Accurate record kept (Y/N)</source>
+        <translation>Akkurate rekord gehou (J/N)</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Ouderdom</translation>
+    </message>
+    <message>
+        <source>Allowable pension contributions</source>
+        <translation>Toelaatbare pensioenbydraes</translation>
+    </message>
+    <message>
+        <source>Allowable R/A contributions</source>
+        <translation>Toelaatbare U/T-bydraes</translation>
+    </message>
+    <message>
+        <source>Allowance received</source>
+        <translation>Toelae ontvang</translation>
+    </message>
+    <message>
+        <source>Ambr&amp;ovel</source>
+        <translation>Ambr&amp;ovel</translation>
+    </message>
+    <message>
+        <source>Ambrovel : Annual Calculation</source>
+        <translation>Ambrovel : Jaarlikse berekening</translation>
+    </message>
+    <message>
+        <source>Ambrovel : Monthly Calculation</source>
+        <translation>Ambrovel : Maandelikse berekening</translation>
+    </message>
+    <message>
+        <source>and for the second car   R</source>
+        <translation>en vir die tweede motor   R</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Jaarliks</translation>
+    </message>
+    <message>
+        <source>Assuming fuel and </source>
+        <translation>Aanname: brandstof en </translation>
+    </message>
+    <message>
+        <source>B: R 1 750</source>
+        <translation>B: R 1 750</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Business distance</source>
+        <translation>Besigheidsafstand</translation>
+    </message>
+    <message>
+        <source>Business km</source>
+        <translation>Besigheids-km</translation>
+    </message>
+    <message>
+        <source>Business Km's</source>
+        <translation>Besigheids-km</translation>
+    </message>
+    <message>
+        <source>by employer.</source>
+        <translation>deur werkgewer.</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>C: 15% of non-retirement funding income. </source>
+        <translation>C: 15% van nie-aftreefondsinkomste. </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+    <message>
+        <source>Car :</source>
+        <translation>Motor :</translation>
+    </message>
+    <message>
+        <source>Car Allowance</source>
+        <translation>Motortoelae</translation>
+    </message>
+    <message>
+        <source>Car Comparison</source>
+        <translation>Motorvergelyking</translation>
+    </message>
+    <message>
+        <source>Car value</source>
+        <translation>Motorwaarde</translation>
+    </message>
+    <message>
+        <source>Car value                      R</source>
+        <translation>Motorwaarde                    R</translation>
+    </message>
+    <message>
+        <source>cents/km</source>
+        <translation>sent/km</translation>
+    </message>
+    <message>
+        <source>Close km reading</source>
+        <translation>Km-lesing aan einde</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpany House</source>
+        <translation>Maatskappy&amp;woning</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Kommissie</translation>
+    </message>
+    <message>
+        <source>Company car value</source>
+        <translation>Waarde van maatskappymotor</translation>
+    </message>
+    <message>
+        <source>Company House</source>
+        <translation>Maatskappywoning</translation>
+    </message>
+    <message>
+        <source>Company Motor Vehicle</source>
+        <translation>Maatskappymotorvoertuig</translation>
+    </message>
+    <message>
+        <source>Cost to company</source>
+        <translation>Koste vir maatskappy</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daagliks</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dae</translation>
+    </message>
+    <message>
+        <source>Deduction claim</source>
+        <translation>Aftrekkingseis</translation>
+    </message>
+    <message>
+        <source>Deduction claim          R</source>
+        <translation>Aftrekkingseis            R</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beskrywing</translation>
+    </message>
+    <message>
+        <source>Do not display this message again on start up</source>
+        <translation>Moenie hierdie boodskap weer by die begin wys nie</translation>
+    </message>
+    <message>
+        <source>E&amp;mployee</source>
+        <translation>Werk&amp;nemer</translation>
+    </message>
+    <message>
+        <source>E&amp;mployer</source>
+        <translation>Werk&amp;gewer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Verlaat</translation>
+    </message>
+    <message>
+        <source>Emp&amp;loyer</source>
+        <translation>Werkge&amp;wer</translation>
+    </message>
+    <message>
+        <source>Emplo&amp;yee</source>
+        <translation>Werkne&amp;mer</translation>
+    </message>
+    <message>
+        <source>Employee &amp;name :</source>
+        <translation>&amp;Naam van werknemer :</translation>
+    </message>
+    <message>
+        <source>Employee pension contribution</source>
+        <translation>Werknemer se pensioenbydrae</translation>
+    </message>
+    <message>
+        <source>Employee provident contribution</source>
+        <translation>Werknemer se voorsorgbydrae</translation>
+    </message>
+    <message>
+        <source>Employee UIF portion</source>
+        <translation>Werknemer se UIF-deel</translation>
+    </message>
+    <message>
+        <source>Employer UIF portion</source>
+        <translation>Werkgewer se UIF-deel</translation>
+    </message>
+    <message>
+        <source>Employer's pension contribution</source>
+        <translation>Werkgewer se pensioenbydrae</translation>
+    </message>
+    <message>
+        <source>Employer's provident contribution</source>
+        <translation>Werkgewer se voorsorgbydrae</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Einddatum</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Einddatum</translation>
+    </message>
+    <message>
+        <source>F1 for Help</source>
+        <translation>F1 vir hulp</translation>
+    </message>
+    <message>
+        <source>Fixed cost</source>
+        <translation>Vaste koste</translation>
+    </message>
+    <message>
+        <source>for the company car and this does not include fuel, maintenance etc).</source>
+        <translation>vir die maatskappymotor, sonder brandstof, onderhoud ens.).</translation>
+    </message>
+    <message>
+        <source>Fuel costs</source>
+        <translation>Brandstofkoste</translation>
+    </message>
+    <message>
+        <source>Fuel costs (Paid by)</source>
+        <translation>Brandstofkoste (betaal deur)</translation>
+    </message>
+    <message>
+        <source>Fuel/Oil</source>
+        <translation>Brandstof/olie</translation>
+    </message>
+    <message>
+        <source>Fuel/Power paid for by ...</source>
+        <translation>Brandstof/krag betaal deur ...</translation>
+    </message>
+    <message>
+        <source>Gross salary</source>
+        <translation>Bruto salaris</translation>
+    </message>
+    <message>
+        <source>ie:</source>
+        <translation>dws:</translation>
+    </message>
+    <message>
+        <source>Include Fuel Costs</source>
+        <translation>Sluit brandstofkoste in</translation>
+    </message>
+    <message>
+        <source>Include Maintenance Costs</source>
+        <translation>Sluit onderhoudskoste in</translation>
+    </message>
+    <message>
+        <source>Insurance/Licence</source>
+        <translation>Versekering/lisensie</translation>
+    </message>
+    <message>
+        <source>Kms.</source>
+        <translation>Km.</translation>
+    </message>
+    <message>
+        <source>Lease payments</source>
+        <translation>Huurpaaiemente</translation>
+    </message>
+    <message>
+        <source>Less private use</source>
+        <translation>Min privaat gebruik</translation>
+    </message>
+    <message>
+        <source>Maintenance (Paid by)</source>
+        <translation>Onderhoud (betaal deur)</translation>
+    </message>
+    <message>
+        <source>Maintenance costs</source>
+        <translation>Onderhoudskoste</translation>
+    </message>
+    <message>
+        <source>maintenance paid</source>
+        <translation>onderhoud betaal</translation>
+    </message>
+    <message>
+        <source>Medical aid contributions</source>
+        <translation>Mediesefondsbydraes</translation>
+    </message>
+    <message>
+        <source>Medical deductions</source>
+        <translation>Mediese aftrekkings</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandeliks</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>maande</translation>
+    </message>
+    <message>
+        <source>months.</source>
+        <translation>maande.</translation>
+    </message>
+    <message>
+        <source>Net annual salary required</source>
+        <translation>Netto jaarsalaris verlang</translation>
+    </message>
+    <message>
+        <source>Net monthly salary required</source>
+        <translation>Netto maandsalaris verlang</translation>
+    </message>
+    <message>
+        <source>Net salary(take-home)</source>
+        <translation>Netto salaris (huis toe)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Normal work week</source>
+        <translation>Normale werkweek</translation>
+    </message>
+    <message>
+        <source>Number of additional beneficiaries </source>
+        <translation>Getal bykomende afhanklikes </translation>
+    </message>
+    <message>
+        <source>Number of rooms</source>
+        <translation>Getal kamers</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open km reading</source>
+        <translation>Km-lesing aan begin</translation>
+    </message>
+    <message>
+        <source>Original value of vehicle</source>
+        <translation>Oorspronklike waarde van voertuig</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Ander uitgawes</translation>
+    </message>
+    <message>
+        <source>Other Expenses :</source>
+        <translation>Ander uitgawes :</translation>
+    </message>
+    <message>
+        <source>Other taxable f/benefits</source>
+        <translation>Ander belasbare byvoordele</translation>
+    </message>
+    <message>
+        <source>P&amp;rint directly to printer</source>
+        <translation>D&amp;ruk direk na drukker</translation>
+    </message>
+    <message>
+        <source>p.a.</source>
+        <translation>p.j.</translation>
+    </message>
+    <message>
+        <source>P.O. Box 36214
+Menlo Park
+0102 Pretoria</source>
+        <translation>Posbus 36214
+Menlo Park
+0102 Pretoria</translation>
+    </message>
+    <message>
+        <source>PAYE</source>
+        <translation>LBS</translation>
+    </message>
+    <message>
+        <source>Pension deducted</source>
+        <translation>Pensioen afgetrek</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>persent</translation>
+    </message>
+    <message>
+        <source>Period (number of days)</source>
+        <translation>Tydperk (getal dae)</translation>
+    </message>
+    <message>
+        <source>Period occupied            </source>
+        <translation>Tydperk bewoon             </translation>
+    </message>
+    <message>
+        <source>Period of use</source>
+        <translation>Gebruikstydperk</translation>
+    </message>
+    <message>
+        <source>Present tax commitment</source>
+        <translation>Huidige belastingverpligting</translation>
+    </message>
+    <message>
+        <source>Present taxable income</source>
+        <translation>Huidige belasbare inkomste</translation>
+    </message>
+    <message>
+        <source>Principal member &amp; first beneficiary</source>
+        <translation>Hooflid &amp; eerste afhanklike</translation>
+    </message>
+    <message>
+        <source>Private distance</source>
+        <translation>Privaat afstand</translation>
+    </message>
+    <message>
+        <source>Private Km's</source>
+        <translation>Privaat km</translation>
+    </message>
+    <message>
+        <source>Provident fund</source>
+        <translation>Voorsorgfonds</translation>
+    </message>
+    <message>
+        <source>R/A ded. (directive?)</source>
+        <translation>U/T-aftr. (opdrag?)</translation>
+    </message>
+    <message>
+        <source>R/A Explained(Annual Figures Shown)</source>
+        <translation>U/T verduidelik (jaarsyfers getoon)</translation>
+    </message>
+    <message>
+        <source>Remuneration/salary</source>
+        <translation>Besoldiging/salaris</translation>
+    </message>
+    <message>
+        <source>Rent paid (if any)           R</source>
+        <translation>Huur betaal (indien enige)   R</translation>
+    </message>
+    <message>
+        <source>Repairs/Maintenance</source>
+        <translation>Herstel/onderhoud</translation>
+    </message>
+    <message>
+        <source>Repairs/Miantenance</source>
+        <translation>Herstel/onderhoud</translation>
+    </message>
+    <message>
+        <source>S.D.L.</source>
+        <translation>S.D.L.</translation>
+    </message>
+    <message>
+        <source>Salary                           R</source>
+        <translation>Salaris                          R</translation>
+    </message>
+    <message>
+        <source>Salvero 2010</source>
+        <translation>Salvero 2010</translation>
+    </message>
+    <message>
+        <source>Salvero 2010, employees' tax and remuneration
+by Kestrum Software (Pty) Ltd</source>
+        <translation>Salvero 2010, werknemersbelasting en besoldiging
+deur Kestrum Software (Edms) Bpk
+(Die hulplêer is slegs in Engels.)</translation>
+    </message>
+    <message>
+        <source>Salvero : Annual Calculation</source>
+        <translation>Salvero : Jaarlikse berekening</translation>
+    </message>
+    <message>
+        <source>Salvero : Monthly Calculation</source>
+        <translation>Salvero : Maandelikse berekening</translation>
+    </message>
+    <message>
+        <source>Salvero's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard anytime for on-screen HELP or click on the word &lt;u&gt;H&lt;/u&gt;elp and Contents for a full menu of all the Salvero HELP options. </source>
+        <translation>Salvero se hulp is een van sy kragtigste funksies. Druk enige tyd die F1-sleutel bo-aan u sleutelbord vir HULP op die skerm, of klik op die woord &lt;u&gt;H&lt;/u&gt;ulp en dan Inhoud vir 'n volledige lys van al Salvero se HULP-opsies. Die hulp is slegs in Engels beskikbaar. </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Opstelling</translation>
+    </message>
+    <message>
+        <source>SITE</source>
+        <translation>SIBW</translation>
+    </message>
+    <message>
+        <source>Skills levy</source>
+        <translation>Vaardigheidsheffing</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Begindatum</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Begindatum</translation>
+    </message>
+    <message>
+        <source>Tax commitment</source>
+        <translation>Belastingverpligting</translation>
+    </message>
+    <message>
+        <source>Tax commitment (1st)</source>
+        <translation>Belastingverpligting (1ste)</translation>
+    </message>
+    <message>
+        <source>Tax commitment (2nd)</source>
+        <translation>Belastingverpligting (2de)</translation>
+    </message>
+    <message>
+        <source>Tax deduction</source>
+        <translation>Belastingaftrekking</translation>
+    </message>
+    <message>
+        <source>Taxpayer's &amp;name :(max50Chrs.</source>
+        <translation>&amp;Naam van belastingbetaler :(maks. 50 kar.)</translation>
+    </message>
+    <message>
+        <source>Taxpayer's age</source>
+        <translation>Belastingbetaler se ouderdom</translation>
+    </message>
+    <message>
+        <source>Tel: (012) 346 5100
+Fax: (012) 346 5101
+E-mail: help@kestrum.co.za</source>
+        <translation>Tel: (012) 346 5100
+Faks: (012) 346 5101
+E-pos: help@kestrum.co.za</translation>
+    </message>
+    <message>
+        <source>The  taxable amount is</source>
+        <translation>Die  belasbare bedrag is</translation>
+    </message>
+    <message>
+        <source>The language could not be saved in %1: %2.</source>
+        <translation>Die taal kon nie in %1 gestoor word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The maximum R/A contribution allowed is the greater between A, B or C.</source>
+        <translation>Die hoogste toelaatbare U/T-bydrae is die grootste van A, B of C.</translation>
+    </message>
+    <message>
+        <source>The Microsoft Calculator is not installed or in the Windows directory</source>
+        <translation>Die Microsoft-sakrekenaar is nie geïnstalleer nie of nie in die Windows-gids nie</translation>
+    </message>
+    <message>
+        <source>The new language takes effect when Salvero 2010 is started again.</source>
+        <translation>Die nuwe taal geld wanneer Salvero 2010 weer begin word.</translation>
+    </message>
+    <message>
+        <source>The taxable 60 % of the travel allowance</source>
+        <translation>Die belasbare 60 % van die reistoelae</translation>
+    </message>
+    <message>
+        <source>The taxable amount is    R</source>
+        <translation>Die belasbare bedrag is   R</translation>
+    </message>
+    <message>
+        <source>This work week</source>
+        <translation>Hierdie werkweek</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Total cost to company R</source>
+        <translation>Totale koste vir maatskappy R</translation>
+    </message>
+    <message>
+        <source>Total costs</source>
+        <translation>Totale koste</translation>
+    </message>
+    <message>
+        <source>Total distance</source>
+        <translation>Totale afstand</translation>
+    </message>
+    <message>
+        <source>Total Km's</source>
+        <translation>Totale km</translation>
+    </message>
+    <message>
+        <source>Total package amount</source>
+        <translation>Totale pakketbedrag</translation>
+    </message>
+    <message>
+        <source>Travel Allowance</source>
+        <translation>Reistoelae</translation>
+    </message>
+    <message>
+        <source>Travel allowance</source>
+        <translation>Reistoelae</translation>
+    </message>
+    <message>
+        <source>Travel allowance received</source>
+        <translation>Reistoelae ontvang</translation>
+    </message>
+    <message>
+        <source>Travel expenses</source>
+        <translation>Reisuitgawes</translation>
+    </message>
+    <message>
+        <source>UIF contribution</source>
+        <translation>UIF-bydrae</translation>
+    </message>
+    <message>
+        <source>UIF contribution Employee</source>
+        <translation>UIF-bydrae werknemer</translation>
+    </message>
+    <message>
+        <source>UIF contribution Employer</source>
+        <translation>UIF-bydrae werkgewer</translation>
+    </message>
+    <message>
+        <source>UIF monthly limit</source>
+        <translation>UIF maandelikse limiet</translation>
+    </message>
+    <message>
+        <source>Use of Company car</source>
+        <translation>Gebruik van maatskappymotor</translation>
+    </message>
+    <message>
+        <source>Version: %1.%2.%3</source>
+        <translation>Weergawe: %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law. Unauthorised reproduction or distribution of this program, or of any part of it, may result in civil and criminal penalties and will be prosecuted to the full extent of the law.</source>
+        <translation>Waarskuwing: hierdie program word deur die kopieregwet beskerm. Ongemagtigde reproduksie of verspreiding van hierdie program, of van enige deel daarvan, kan tot siviele en strafregtelike strawwe lei en sal so ver as wat die wet toelaat, vervolg word.</translation>
+    </message>
+    <message>
+        <source>Wear and tear</source>
+        <translation>Slytasie</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekliks</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/Mnemonics.h"
+#include "platform/Translation.h"
 #include "shell/SharedState.h"
 
 #include <QCheckBox>
@@ -100,7 +101,7 @@ bool WriteAboutPreference(const QString& iniFile, bool showAtStartup, QString* e
 }
 
 QString VersionText(int major, int minor, int revision) {
-    return QStringLiteral("Version: %1.%2.%3")
+    return Tr("Version: %1.%2.%3")
         .arg(major)
         .arg(minor, 2, 10, QLatin1Char('0'))
         .arg(revision, 3, 10, QLatin1Char('0'));
