@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>&amp;Unfurnished</source>
-        <translation>&amp;Ongemeubileer</translation>
+        <translation>O&amp;ngemeubileer</translation>
     </message>
     <message>
         <source>&amp;View/Export report</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Business km</source>
-        <translation>Besigheids-km</translation>
+        <translation>Besigheidskilometers</translation>
     </message>
     <message>
         <source>Business Km's</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>E&amp;mployer</source>
-        <translation>Werk&amp;gewer</translation>
+        <translation>Werkge&amp;wer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Emp&amp;loyer</source>
-        <translation>Werkge&amp;wer</translation>
+        <translation>Werk&amp;gewer</translation>
     </message>
     <message>
         <source>Emplo&amp;yee</source>
