@@ -4,8 +4,44 @@
 <context>
     <name>Window</name>
     <message>
+        <source>
+
+(Database message: %1)</source>
+        <translation>
+
+(Databasisboodskap: %1)</translation>
+    </message>
+    <message>
         <source> (if kept)</source>
         <translation> (indien gehou)</translation>
+    </message>
+    <message>
+        <source>%1 has cents, but this field takes whole Rand.</source>
+        <translation>%1 het sente, maar hierdie veld neem hele Rand.</translation>
+    </message>
+    <message>
+        <source>%1 has letters in it; this field takes digits only.</source>
+        <translation>%1 bevat letters; hierdie veld neem slegs syfers.</translation>
+    </message>
+    <message>
+        <source>%1 has more decimals than this field holds (%2).</source>
+        <translation>%1 het meer desimale as wat hierdie veld hou (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a number. Group thousands in threes (100 000) and write at most one decimal point or comma.</source>
+        <translation>%1 is nie 'n getal nie. Groepeer duisende in drieë (100 000) en skryf hoogstens een desimale punt of komma.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number.</source>
+        <translation>%1 is nie 'n heelgetal nie.</translation>
+    </message>
+    <message>
+        <source>%1: please write the number out in digits, without an exponent.</source>
+        <translation>%1: skryf asseblief die getal in syfers uit, sonder 'n eksponent.</translation>
+    </message>
+    <message>
+        <source>%1: this field takes no plus or minus sign.</source>
+        <translation>%1: hierdie veld neem geen plus- of minusteken nie.</translation>
     </message>
     <message>
         <source>&amp;About Salvero2010...</source>
@@ -308,6 +344,10 @@
         <translation>Daagliks</translation>
     </message>
     <message>
+        <source>Database problem</source>
+        <translation>Databasisprobleem</translation>
+    </message>
+    <message>
         <source>days</source>
         <translation>dae</translation>
     </message>
@@ -384,6 +424,30 @@
         <translation>Einddatum</translation>
     </message>
     <message>
+        <source>Enter the %1 (more than 0).</source>
+        <translation>Voer die %1 in (meer as 0).</translation>
+    </message>
+    <message>
+        <source>Enter the present taxable income.</source>
+        <translation>Voer die huidige belasbare inkomste in.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Uitvoer</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Uitvoer het misluk</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Voer verslag uit</translation>
+    </message>
+    <message>
+        <source>Export the report to a PDF file (Ctrl+E)</source>
+        <translation>Voer die verslag uit na 'n PDF-lêer (Ctrl+E)</translation>
+    </message>
+    <message>
         <source>F1 for Help</source>
         <translation>F1 vir hulp</translation>
     </message>
@@ -428,6 +492,22 @@
         <translation>Sluit onderhoudskoste in</translation>
     </message>
     <message>
+        <source>Incorrect Date</source>
+        <translation>Verkeerde datum</translation>
+    </message>
+    <message>
+        <source>Incorrect Entry</source>
+        <translation>Verkeerde inskrywing</translation>
+    </message>
+    <message>
+        <source>Incorrect Number of Days</source>
+        <translation>Verkeerde getal dae</translation>
+    </message>
+    <message>
+        <source>Incorrect period of use!</source>
+        <translation>Verkeerde gebruikstydperk!</translation>
+    </message>
+    <message>
         <source>Insurance/Licence</source>
         <translation>Versekering/lisensie</translation>
     </message>
@@ -456,6 +536,10 @@
         <translation>onderhoud betaal</translation>
     </message>
     <message>
+        <source>Making it new failed: %1</source>
+        <translation>Om dit nuut te maak, het misluk: %1</translation>
+    </message>
+    <message>
         <source>Medical aid contributions</source>
         <translation>Mediesefondsbydraes</translation>
     </message>
@@ -476,6 +560,10 @@
         <translation>maande.</translation>
     </message>
     <message>
+        <source>Neither %1 nor %2 could be read.</source>
+        <translation>Nóg %1 nóg %2 kon gelees word.</translation>
+    </message>
+    <message>
         <source>Net annual salary required</source>
         <translation>Netto jaarsalaris verlang</translation>
     </message>
@@ -490,6 +578,14 @@
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>No help file has been registered.</source>
+        <translation>Geen hulplêer is geregistreer nie.</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Choose one with File &gt; Printer Setup, or use &quot;View/Export report&quot; and export the report as a PDF file.</source>
+        <translation>Geen drukker is opgestel nie. Kies een met Lêer &gt; Drukkeropstelling, of gebruik &quot;Vertoon/voer verslag uit&quot; en voer die verslag as 'n PDF-lêer uit.</translation>
     </message>
     <message>
         <source>Normal work week</source>
@@ -584,6 +680,10 @@ Menlo Park
         <translation>Hooflid &amp; eerste afhanklike</translation>
     </message>
     <message>
+        <source>Printing failed</source>
+        <translation>Druk het misluk</translation>
+    </message>
+    <message>
         <source>Private distance</source>
         <translation>Privaat afstand</translation>
     </message>
@@ -618,6 +718,10 @@ Menlo Park
     <message>
         <source>Repairs/Miantenance</source>
         <translation>Herstel/onderhoud</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Verslagprobleem</translation>
     </message>
     <message>
         <source>S.D.L.</source>
@@ -707,6 +811,114 @@ E-pos: help@kestrum.co.za</translation>
         <translation>Die  belasbare bedrag is</translation>
     </message>
     <message>
+        <source>The amount entered is not correct please enter an amount in Rand and cents between %1 and %2</source>
+        <translation>Die bedrag wat ingevoer is, is nie korrek nie; voer asseblief 'n bedrag in Rand en sent tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The amount entered is not correct please enter an amount in whole Rand between %1 and %2</source>
+        <translation>Die bedrag wat ingevoer is, is nie korrek nie; voer asseblief 'n bedrag in hele Rand tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The amount entered is not correct please enter an amount with up to %3 decimals between %1 and %2</source>
+        <translation>Die bedrag wat ingevoer is, is nie korrek nie; voer asseblief 'n bedrag met hoogstens %3 desimale tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The contribution settings could not be read.</source>
+        <translation>Die bydraestellings kon nie gelees word nie.</translation>
+    </message>
+    <message>
+        <source>The contribution settings could not be saved. The stored settings are unchanged.</source>
+        <translation>Die bydraestellings kon nie gestoor word nie. Die gestoorde stellings is onveranderd.</translation>
+    </message>
+    <message>
+        <source>The date entered is not correct please enter a date between %1 and %2</source>
+        <translation>Die datum wat ingevoer is, is nie korrek nie; voer asseblief 'n datum tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The entry is not correct.</source>
+        <translation>Die inskrywing is nie korrek nie.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%2&quot; in the file %1 holds no value. Enter the value again and save it, or restore the file from a backup.</source>
+        <translation>Die veld &quot;%2&quot; in die lêer %1 bevat geen waarde nie. Voer die waarde weer in en stoor dit, of herstel die lêer uit 'n rugsteun.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%2&quot; of the file %1 needs a number, but the value is not a valid number.</source>
+        <translation>Die veld &quot;%2&quot; van die lêer %1 moet 'n getal bevat, maar die waarde is nie 'n geldige getal nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened. Check that it is a file you may read and write, and that no other program is using it.</source>
+        <translation>Die lêer %1 kon nie oopgemaak word nie. Maak seker dat u dit mag lees en skryf, en dat geen ander program dit gebruik nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved to. Check that the disk is not full and try again.</source>
+        <translation>Daar kon nie in die lêer %1 gestoor word nie. Maak seker dat die skyf nie vol is nie en probeer weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Die lêer %1 kon nie gebruik word nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 has no table &quot;%2&quot;. Restore the file from a backup or reinstall the program.</source>
+        <translation>Die lêer %1 het geen tabel &quot;%2&quot; nie. Herstel die lêer uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is not a database of this program. Restore it from a backup or reinstall the program.</source>
+        <translation>Die lêer %1 is beskadig of is nie 'n databasis van hierdie program nie. Herstel dit uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another program, or by another copy of this one that is printing or saving at this moment. Wait a moment and try again.</source>
+        <translation>Die lêer %1 word deur 'n ander program gebruik, of deur 'n ander kopie van hierdie een wat op die oomblik druk of stoor. Wag 'n oomblik en probeer weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a help file of Salvero 2010.</source>
+        <translation>Die lêer %1 is nie 'n hulplêer van Salvero 2010 nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only, so nothing could be saved in it. Ask whoever looks after this computer to allow changes to it.</source>
+        <translation>Die lêer %1 is leesalleen, dus kon niks daarin gestoor word nie. Vra die persoon wat na hierdie rekenaar omsien om veranderinge daaraan toe te laat.</translation>
+    </message>
+    <message>
+        <source>The file %1 lacks the field &quot;%2&quot;. Restore the file from a backup or reinstall the program.</source>
+        <translation>Die veld &quot;%2&quot; ontbreek in die lêer %1. Herstel die lêer uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It belongs to the installation: restore it from a backup or reinstall the program.</source>
+        <translation>Die lêer %1 is nie gevind nie. Dit behoort tot die installasie: herstel dit uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die lêer kan nie geskryf word nie</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die lêer is beskadig</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die lêer is leesalleen</translation>
+    </message>
+    <message>
+        <source>The folder %1, where your contribution settings and printouts are kept, could not be made.
+
+Check that you may write in your home folder and that the disk is not full, then start the program again. Until then the calculators work, but nothing can be printed and no settings can be read or saved.</source>
+        <translation>Die gids %1, waar u bydraestellings en drukstukke bewaar word, kon nie gemaak word nie.
+
+Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begin dan die program weer. Tot dan werk die sakrekenaars, maar niks kan gedruk word nie en geen stellings kan gelees of gestoor word nie.</translation>
+    </message>
+    <message>
+        <source>the folder is read-only or missing</source>
+        <translation>die gids is leesalleen of ontbreek</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: %2.</source>
+        <translation>Die hulplêer %1 kan nie oopgemaak word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <translation>Die hulplêer %1 kan nie gelees word nie: %2.</translation>
+    </message>
+    <message>
         <source>The language could not be saved in %1: %2.</source>
         <translation>Die taal kon nie in %1 gestoor word nie: %2.</translation>
     </message>
@@ -723,12 +935,88 @@ E-pos: help@kestrum.co.za</translation>
         <translation>Die nuwe taal geld wanneer Salvero 2010 weer begin word.</translation>
     </message>
     <message>
+        <source>The number entered is not correct please enter a whole number between %1 and %2</source>
+        <translation>Die getal wat ingevoer is, is nie korrek nie; voer asseblief 'n heelgetal tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The number of 'Normal work-week' days must be = to or larger than 'This work-week'.</source>
+        <translation>Die getal dae van 'Normale werkweek' moet gelyk aan of groter as 'Hierdie werkweek' wees.</translation>
+    </message>
+    <message>
+        <source>The number of 'This work-week' days must be at least 1.</source>
+        <translation>Die getal dae van 'Hierdie werkweek' moet minstens 1 wees.</translation>
+    </message>
+    <message>
+        <source>The percentage entered is not correct please enter a percentage with up to %3 decimals between %1 and %2</source>
+        <translation>Die persentasie wat ingevoer is, is nie korrek nie; voer asseblief 'n persentasie met hoogstens %3 desimale tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The percentage entered is not correct please enter a whole percentage between %1 and %2</source>
+        <translation>Die persentasie wat ingevoer is, is nie korrek nie; voer asseblief 'n heel persentasie tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started. Check that it is switched on and ready, then try again.</source>
+        <translation>Die drukker %1 kon nie begin word nie. Maak seker dat dit aangeskakel en gereed is, en probeer dan weer.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started. Check that it is switched on and ready, then try again.</source>
+        <translation>Die drukker kon nie begin word nie. Maak seker dat dit aangeskakel en gereed is, en probeer dan weer.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made: its figures could not be stored for the report.</source>
+        <translation>Die drukstuk kon nie gemaak word nie: die syfers daarvan kon nie vir die verslag gestoor word nie.</translation>
+    </message>
+    <message>
+        <source>The report could not be exported to %1 (%2). Choose another folder or file name and try again.</source>
+        <translation>Die verslag kon nie na %1 uitgevoer word nie (%2). Kies 'n ander gids of lêernaam en probeer weer.</translation>
+    </message>
+    <message>
+        <source>The report could not be made.
+
+</source>
+        <translation>Die verslag kon nie gemaak word nie.
+
+</translation>
+    </message>
+    <message>
+        <source>The report template %1 prints the table &quot;%2&quot;, which the report database does not have. Correct the table named on the template's first line, or reinstall the program to restore the template.</source>
+        <translation>Die verslagsjabloon %1 druk die tabel &quot;%2&quot;, wat nie in die verslagdatabasis is nie. Verbeter die tabel wat op die sjabloon se eerste reël genoem word, of installeer die program weer om die sjabloon te herstel.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1</source>
+        <translation>Die verslag is gestoor as %1</translation>
+    </message>
+    <message>
+        <source>the SQLite driver is missing</source>
+        <translation>die SQLite-drywer ontbreek</translation>
+    </message>
+    <message>
+        <source>The Start and End dates entered must be for the same Month</source>
+        <translation>Die begin- en einddatum wat ingevoer is, moet in dieselfde maand wees</translation>
+    </message>
+    <message>
+        <source>The Start date entered must be before the End date</source>
+        <translation>Die begindatum wat ingevoer is, moet voor die einddatum wees</translation>
+    </message>
+    <message>
+        <source>The start-up setting of the About box could not be saved in %1: %2. The setting applies until the program ends.</source>
+        <translation>Die beginstelling van die Oor-venster kon nie in %1 gestoor word nie: %2. Die stelling geld totdat die program eindig.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%2&quot; in the file %1 holds no record. Restore the file from a backup or reinstall the program.</source>
+        <translation>Die tabel &quot;%2&quot; in die lêer %1 bevat geen rekord nie. Herstel die lêer uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
         <source>The taxable 60 % of the travel allowance</source>
         <translation>Die belasbare 60 % van die reistoelae</translation>
     </message>
     <message>
         <source>The taxable amount is    R</source>
         <translation>Die belasbare bedrag is   R</translation>
+    </message>
+    <message>
+        <source>There are no figures to print: the entries give no result. %1</source>
+        <translation>Daar is geen syfers om te druk nie: die inskrywings gee geen resultaat nie. %1</translation>
     </message>
     <message>
         <source>This work week</source>
@@ -791,6 +1079,14 @@ E-pos: help@kestrum.co.za</translation>
         <translation>UIF maandelikse limiet</translation>
     </message>
     <message>
+        <source>Until then nothing can be printed.</source>
+        <translation>Tot dan kan niks gedruk word nie.</translation>
+    </message>
+    <message>
+        <source>Until then the contribution settings can be neither read nor saved.</source>
+        <translation>Tot dan kan die bydraestellings nóg gelees nóg gestoor word.</translation>
+    </message>
+    <message>
         <source>Use of Company car</source>
         <translation>Gebruik van maatskappymotor</translation>
     </message>
@@ -813,6 +1109,26 @@ E-pos: help@kestrum.co.za</translation>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Your own copy of %1 could not be made as %2.
+
+%3
+
+Check that you may write in the folder %4 and that the disk is not full, then start the program again; if that does not help, reinstall the program. %5</source>
+        <translation>U eie kopie van %1 kon nie as %2 gemaak word nie.
+
+%3
+
+Maak seker dat u in die gids %4 mag skryf en dat die skyf nie vol is nie, en begin dan die program weer; as dit nie help nie, installeer die program weer. %5</translation>
+    </message>
+    <message>
+        <source>Your own copy of %1 could not be made as %2: %3.
+
+Check that you may write in the folder %4. Until then the About box choice at start-up cannot be kept.</source>
+        <translation>U eie kopie van %1 kon nie as %2 gemaak word nie: %3.
+
+Maak seker dat u in die gids %4 mag skryf. Tot dan kan die keuse oor die Oor-venster by die begin nie bewaar word nie.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "package/SalaryPackagePrint.h"
 #include "platform/BusyCursor.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -331,8 +332,8 @@ bool SalaryPackageWindow::OnCalculate() {
     if (!m_result.NoResult)
         return true;
     if (m_calculated.Stop == PackageStop::NothingToCalculate)
-        NoResult(QStringLiteral("Enter the %1 (more than 0).")
-                     .arg(QString::fromUtf8(FirstRowCaption(m_kind, m_period)).toLower()));
+        NoResult(Tr("Enter the %1 (more than 0).")
+                     .arg(Tr(FirstRowCaption(m_kind, m_period)).toLower()));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/MessagePresenter.h"
+#include "platform/Translation.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,21 +41,21 @@ void HelpViewer::Fail(const QString& reason) {
 bool HelpViewer::Load() {
     const QString shown = QDir::toNativeSeparators(m_helpFile);
     if (m_helpFile.isEmpty()) {
-        Fail(QStringLiteral("No help file has been registered."));
+        Fail(Tr("No help file has been registered."));
         return false;
     }
     QFile file(m_helpFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("The help file %1 cannot be opened: %2.").arg(shown, file.errorString()));
+        Fail(Tr("The help file %1 cannot be opened: %2.").arg(shown, file.errorString()));
         return false;
     }
     const QString html = QString::fromUtf8(file.readAll());
     if (file.error() != QFileDevice::NoError) {
-        Fail(QStringLiteral("The help file %1 cannot be read: %2.").arg(shown, file.errorString()));
+        Fail(Tr("The help file %1 cannot be read: %2.").arg(shown, file.errorString()));
         return false;
     }
     if (!html.contains(QLatin1String(HelpMarker))) {
-        Fail(QStringLiteral("The file %1 is not a help file of Salvero 2010.").arg(shown));
+        Fail(Tr("The file %1 is not a help file of Salvero 2010.").arg(shown));
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/ReportDocument.h"
+#include "platform/Translation.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,7 +44,7 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
 
     auto* exportAction = bar->addAction(SuitcaseIcon(), QStringLiteral("&Export..."));
     exportAction->setObjectName(QStringLiteral("actExport"));
-    exportAction->setToolTip(QStringLiteral("Export the report to a PDF file (Ctrl+E)"));
+    exportAction->setToolTip(Tr("Export the report to a PDF file (Ctrl+E)"));
     exportAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence::Save});
     connect(exportAction, &QAction::triggered, this, &ReportPreview::ChooseAndExport);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportAction)))
@@ -124,14 +125,14 @@ bool ReportPreview::ExportPdf(const QString& file) {
                              QStringLiteral("Salvero2010"));
         remembered.setValue(QStringLiteral("Export/Folder"), QFileInfo(file).absolutePath());
         m_presenter.Show(
-            this, Message{QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(file)),
-                          QStringLiteral("Export"), MessageIcon::Information, MessageButtons::Ok});
+            this, Message{Tr("The report was saved as %1").arg(QDir::toNativeSeparators(file)),
+                          Tr("Export"), MessageIcon::Information, MessageButtons::Ok});
     } else {
         m_presenter.Show(this,
-                         Message{QStringLiteral("The report could not be exported to %1 (%2). Choose "
+                         Message{Tr("The report could not be exported to %1 (%2). Choose "
                                                 "another folder or file name and try again.")
                                      .arg(QDir::toNativeSeparators(file), out.errorString()),
-                                 QStringLiteral("Export failed"), MessageIcon::Error, MessageButtons::Ok});
+                                 Tr("Export failed"), MessageIcon::Error, MessageButtons::Ok});
     }
     return written;
 }
@@ -152,7 +153,7 @@ QString ReportPreview::SuggestedExportPath() const {
 
 void ReportPreview::ChooseAndExport() {
     const QString suggested = SuggestedExportPath();
-    QFileDialog dialog(this, QStringLiteral("Export report"), QFileInfo(suggested).absolutePath(),
+    QFileDialog dialog(this, Tr("Export report"), QFileInfo(suggested).absolutePath(),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -174,9 +175,9 @@ void ReportPreview::PrintOnPrinter() {
         return;
     if (!PaintReport(m_html, m_printer)) {
         m_presenter.Show(this,
-                         Message{QStringLiteral("The printer could not be started. Check that it is "
+                         Message{Tr("The printer could not be started. Check that it is "
                                                 "switched on and ready, then try again."),
-                                 QStringLiteral("Printing failed"), MessageIcon::Error, MessageButtons::Ok});
+                                 Tr("Printing failed"), MessageIcon::Error, MessageButtons::Ok});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseFile.h"
 #include "store/StagingSchema.h"
+#include "platform/Translation.h"
 
 #include <QLocale>
 #include <QSet>
@@ -146,7 +147,7 @@ StoreResult<ReportRecord> ReadStagingRecord(const QString& path, const QString& 
 }
 
 QString StagingWriteFailedText() {
-    return QStringLiteral("The printout could not be made: its figures could not be stored for the report.");
+    return Tr("The printout could not be made: its figures could not be stored for the report.");
 }
 
 ReportRecordRead StagingRecordSource::ReadRecord(const QString& table) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -81,6 +82,36 @@ TEST(TranslationFileTest, EveryTextHasAFinishedAfrikaansTranslation) {
         for (const QString& mark : {QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3")})
             EXPECT_EQ(e.source.contains(mark), e.translation.contains(mark)) << mark.toStdString();
     }
+}
+
+// Every text the code puts into the interface's language by name (Tr("...") in the sources) has its entry
+// in the file, so that none is left English by an oversight.
+TEST(TranslationFileTest, EveryTextTheCodeTranslatesIsInTheFile) {
+    std::set<QString> sources;
+    for (const Entry& e : ReadTranslationFile())
+        sources.insert(e.source);
+    static const QRegularExpression call(QStringLiteral(R"re(\bTr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    int found = 0;
+    QDirIterator files(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("src")),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& m : call.globalMatch(code)) {
+            QString text;
+            for (const QRegularExpressionMatch& part : literal.globalMatch(m.captured(1)))
+                text += part.captured(1);
+            text.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                .replace(QLatin1String("\\\""), QLatin1String("\""))
+                .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            ++found;
+            EXPECT_TRUE(sources.count(text)) << "no translation in " << file.fileName().toStdString() << ": \""
+                                             << text.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(found, 50);
 }
 
 // Texts that read the same in both languages. Kept short: units and symbols ("R", "%"), the names of the
