@@ -60,6 +60,10 @@
         <translation>&amp;Jaarliks</translation>
     </message>
     <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
         <source>&amp;Calculate</source>
         <translation>&amp;Bereken</translation>
     </message>
@@ -72,8 +76,16 @@
         <translation>&amp;Motorberekenings</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluit</translation>
+    </message>
+    <message>
         <source>&amp;Company car</source>
         <translation>&amp;Maatskappymotor</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;Daily</source>
@@ -90,6 +102,10 @@
     <message>
         <source>&amp;English print</source>
         <translation>&amp;Engelse drukstuk</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Voer uit...</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -130,6 +146,10 @@
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Druk</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Druk...</translation>
     </message>
     <message>
         <source>&amp;Printer Setup</source>
@@ -274,6 +294,10 @@
     <message>
         <source>by employer.</source>
         <translation>deur werkgewer.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluit</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
@@ -450,6 +474,10 @@
     <message>
         <source>F1 for Help</source>
         <translation>F1 vir hulp</translation>
+    </message>
+    <message>
+        <source>Fit &amp;width</source>
+        <translation>Pas by &amp;breedte</translation>
     </message>
     <message>
         <source>Fixed cost</source>
@@ -648,6 +676,10 @@ Menlo Park
         <translation>LBS</translation>
     </message>
     <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-lêers (*.pdf)</translation>
+    </message>
+    <message>
         <source>Pension deducted</source>
         <translation>Pensioen afgetrek</translation>
     </message>
@@ -678,6 +710,10 @@ Menlo Park
     <message>
         <source>Principal member &amp; first beneficiary</source>
         <translation>Hooflid &amp; eerste afhanklike</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Drukkeropstelling</translation>
     </message>
     <message>
         <source>Printing failed</source>
@@ -720,6 +756,10 @@ Menlo Park
         <translation>Herstel/onderhoud</translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Verslag</translation>
+    </message>
+    <message>
         <source>Report problem</source>
         <translation>Verslagprobleem</translation>
     </message>
@@ -734,6 +774,10 @@ Menlo Park
     <message>
         <source>Salvero 2010</source>
         <translation>Salvero 2010</translation>
+    </message>
+    <message>
+        <source>Salvero 2010 Help</source>
+        <translation>Salvero 2010 Hulp</translation>
     </message>
     <message>
         <source>Salvero 2010, employees' tax and remuneration
@@ -1107,6 +1151,10 @@ Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begi
         <translation>Weekliks</translation>
     </message>
     <message>
+        <source>Whole &amp;page</source>
+        <translation>&amp;Hele bladsy</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -1129,6 +1177,14 @@ Check that you may write in the folder %4. Until then the About box choice at st
         <translation>U eie kopie van %1 kon nie as %2 gemaak word nie: %3.
 
 Maak seker dat u in die gids %4 mag skryf. Tot dan kan die keuse oor die Oor-venster by die begin nie bewaar word nie.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoem &amp;in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoem &amp;uit</translation>
     </message>
 </context>
 </TS>

@@ -63,16 +63,16 @@ bool HelpViewer::Load() {
         auto* window = new QWidget(m_parent, Qt::Window);
         window->setObjectName(QStringLiteral("HelpWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(QStringLiteral("Salvero 2010 Help"));
+        window->setWindowTitle(Tr("Salvero 2010 Help"));
         window->resize(640, 560);
 
         m_browser = new QTextBrowser(window);
         m_browser->setObjectName(QStringLiteral("helpBrowser"));
         m_browser->setOpenExternalLinks(false);
 
-        auto* contents = new QPushButton(QStringLiteral("&Contents"), window);
-        auto* back = new QPushButton(QStringLiteral("&Back"), window);
-        auto* close = new QPushButton(QStringLiteral("C&lose"), window);
+        auto* contents = new QPushButton(Tr("&Contents"), window);
+        auto* back = new QPushButton(Tr("&Back"), window);
+        auto* close = new QPushButton(Tr("C&lose"), window);
         connect(contents, &QPushButton::clicked, this,
                 [this] { m_browser->scrollToAnchor(ContentsTopic()); });
         connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);

@@ -37,12 +37,12 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
             [this](QPrinter* pages) { PaintReport(m_html, *pages); });
     setCentralWidget(m_view);
 
-    auto* bar = addToolBar(QStringLiteral("Report"));
+    auto* bar = addToolBar(Tr("Report"));
     bar->setObjectName(QStringLiteral("tbrReport"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    auto* exportAction = bar->addAction(SuitcaseIcon(), QStringLiteral("&Export..."));
+    auto* exportAction = bar->addAction(SuitcaseIcon(), Tr("&Export..."));
     exportAction->setObjectName(QStringLiteral("actExport"));
     exportAction->setToolTip(Tr("Export the report to a PDF file (Ctrl+E)"));
     exportAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence::Save});
@@ -50,7 +50,7 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportAction)))
         button->setObjectName(QStringLiteral("cmdExport"));
 
-    auto* printAction = bar->addAction(QStringLiteral("&Print..."));
+    auto* printAction = bar->addAction(Tr("&Print..."));
     printAction->setObjectName(QStringLiteral("actPrint"));
     printAction->setShortcut(QKeySequence::Print);
     connect(printAction, &QAction::triggered, this, &ReportPreview::PrintOnPrinter);
@@ -63,16 +63,16 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
         connect(action, &QAction::triggered, m_view, slot);
         return action;
     };
-    addViewAction("actZoomIn", QStringLiteral("Zoom &in"), QKeySequence::ZoomIn,
+    addViewAction("actZoomIn", Tr("Zoom &in"), QKeySequence::ZoomIn,
                   [this] { m_view->zoomIn(); });
-    addViewAction("actZoomOut", QStringLiteral("Zoom &out"), QKeySequence::ZoomOut,
+    addViewAction("actZoomOut", Tr("Zoom &out"), QKeySequence::ZoomOut,
                   [this] { m_view->zoomOut(); });
-    addViewAction("actFitWidth", QStringLiteral("Fit &width"), QKeySequence(Qt::CTRL | Qt::Key_1),
+    addViewAction("actFitWidth", Tr("Fit &width"), QKeySequence(Qt::CTRL | Qt::Key_1),
                   [this] { m_view->fitToWidth(); });
-    addViewAction("actFitPage", QStringLiteral("Whole &page"), QKeySequence(Qt::CTRL | Qt::Key_2),
+    addViewAction("actFitPage", Tr("Whole &page"), QKeySequence(Qt::CTRL | Qt::Key_2),
                   [this] { m_view->fitInView(); });
     bar->addSeparator();
-    auto* closeAction = bar->addAction(QStringLiteral("&Close"));
+    auto* closeAction = bar->addAction(Tr("&Close"));
     closeAction->setObjectName(QStringLiteral("actClose"));
     closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
@@ -154,7 +154,7 @@ QString ReportPreview::SuggestedExportPath() const {
 void ReportPreview::ChooseAndExport() {
     const QString suggested = SuggestedExportPath();
     QFileDialog dialog(this, Tr("Export report"), QFileInfo(suggested).absolutePath(),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       Tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QFileInfo(suggested).fileName());
