@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Car Calculations</source>
-        <translation>&amp;Motorberekenings</translation>
+        <translation>&amp;Motors</translation>
     </message>
     <message>
         <source>&amp;Close</source>
