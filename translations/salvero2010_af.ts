@@ -488,6 +488,10 @@
         <translation>vir die maatskappymotor, sonder brandstof, onderhoud ens.).</translation>
     </message>
     <message>
+        <source>Fringe benefits more than salary required!</source>
+        <translation>Byvoordele is meer as die salaris verlang!</translation>
+    </message>
+    <message>
         <source>Fuel costs</source>
         <translation>Brandstofkoste</translation>
     </message>
@@ -616,6 +620,10 @@
         <translation>Geen drukker is opgestel nie. Kies een met Lêer &gt; Drukkeropstelling, of gebruik &quot;Vertoon/voer verslag uit&quot; en voer die verslag as 'n PDF-lêer uit.</translation>
     </message>
     <message>
+        <source>No salary gives a take-home pay above the net salary required: the contributions, UIF and tax take up every further rand of salary. Check the pension, provident and UIF percentages.</source>
+        <translation>Geen salaris gee 'n huis-toe-betaling bo die netto salaris verlang nie: die bydraes, UIF en belasting neem elke verdere rand salaris op. Gaan die pensioen-, voorsorg- en UIF-persentasies na.</translation>
+    </message>
+    <message>
         <source>Normal work week</source>
         <translation>Normale werkweek</translation>
     </message>
@@ -634,6 +642,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only a maximum of 2 are allowed i.e. Principal member &amp; first beneficiary</source>
+        <translation>Hoogstens 2 word toegelaat, d.w.s. hooflid &amp; eerste afhanklike</translation>
+    </message>
+    <message>
+        <source>Only one amount for either Wear &amp; Tear or Lease payments will be accepted</source>
+        <translation>Slegs een bedrag vir óf slytasie óf huurpaaiemente sal aanvaar word</translation>
     </message>
     <message>
         <source>Open km reading</source>
@@ -801,6 +817,10 @@ deur Kestrum Software (Edms) Bpk
     <message>
         <source>Setup</source>
         <translation>Opstelling</translation>
+    </message>
+    <message>
+        <source>Single Payment</source>
+        <translation>Enkele betaling</translation>
     </message>
     <message>
         <source>SITE</source>
@@ -997,6 +1017,10 @@ Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begi
     <message>
         <source>The percentage entered is not correct please enter a whole percentage between %1 and %2</source>
         <translation>Die persentasie wat ingevoer is, is nie korrek nie; voer asseblief 'n heel persentasie tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The period of use may only be between 1 and 12 months</source>
+        <translation>Die gebruikstydperk mag slegs tussen 1 en 12 maande wees</translation>
     </message>
     <message>
         <source>The printer %1 could not be started. Check that it is switched on and ready, then try again.</source>
