@@ -364,6 +364,10 @@
         <translation>Koste vir maatskappy</translation>
     </message>
     <message>
+        <source>cost to company</source>
+        <translation>koste vir maatskappy</translation>
+    </message>
+    <message>
         <source>Daily</source>
         <translation>Daagliks</translation>
     </message>
@@ -386,6 +390,14 @@
     <message>
         <source>description</source>
         <translation>beskrywing</translation>
+    </message>
+    <message>
+        <source>divided by the days of the year</source>
+        <translation>gedeel deur die dae van die jaar</translation>
+    </message>
+    <message>
+        <source>divided by the total distance, Kms.</source>
+        <translation>gedeel deur die totale afstand, km.</translation>
     </message>
     <message>
         <source>Do not display this message again on start up</source>
@@ -482,6 +494,10 @@
     <message>
         <source>Fixed cost</source>
         <translation>Vaste koste</translation>
+    </message>
+    <message>
+        <source>Fixed cost, </source>
+        <translation>Vaste koste, </translation>
     </message>
     <message>
         <source>for the company car and this does not include fuel, maintenance etc).</source>
@@ -644,6 +660,10 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>Once-off cost of the company car</source>
+        <translation>Eenmalige koste van die maatskappymotor</translation>
+    </message>
+    <message>
         <source>Only a maximum of 2 are allowed i.e. Principal member &amp; first beneficiary</source>
         <translation>Hoogstens 2 word toegelaat, d.w.s. hooflid &amp; eerste afhanklike</translation>
     </message>
@@ -658,6 +678,10 @@
     <message>
         <source>Original value of vehicle</source>
         <translation>Oorspronklike waarde van voertuig</translation>
+    </message>
+    <message>
+        <source>Other expense %1</source>
+        <translation>Ander uitgawe %1</translation>
     </message>
     <message>
         <source>Other expenses</source>
@@ -750,6 +774,10 @@ Menlo Park
     <message>
         <source>R/A ded. (directive?)</source>
         <translation>U/T-aftr. (opdrag?)</translation>
+    </message>
+    <message>
+        <source>R/A deduction</source>
+        <translation>U/T-aftrekking</translation>
     </message>
     <message>
         <source>R/A Explained(Annual Figures Shown)</source>
@@ -1055,6 +1083,10 @@ Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begi
         <translation>Die verslag is gestoor as %1</translation>
     </message>
     <message>
+        <source>the scale's fixed cost, Rand</source>
+        <translation>die skaal se vaste koste, Rand</translation>
+    </message>
+    <message>
         <source>the SQLite driver is missing</source>
         <translation>die SQLite-drywer ontbreek</translation>
     </message>
@@ -1089,6 +1121,10 @@ Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begi
     <message>
         <source>This work week</source>
         <translation>Hierdie werkweek</translation>
+    </message>
+    <message>
+        <source>times the period, days</source>
+        <translation>maal die tydperk, dae</translation>
     </message>
     <message>
         <source>Total</source>
