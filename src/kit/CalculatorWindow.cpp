@@ -9,6 +9,7 @@
 #include "store/StoreError.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+#include "platform/Translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,18 +43,17 @@ QString RangeSentence(const EntryField& field) {
         const QString high = Shown(static_cast<double>(whole->Maximum()), 0);
         switch (whole->GetQuantity()) {
         case Quantity::Rand:
-            return QStringLiteral("The amount entered is not correct please enter an amount in whole Rand "
+            return Tr("The amount entered is not correct please enter an amount in whole Rand "
                                   "between %1 and %2")
                 .arg(low, high);
         case Quantity::Percent:
-            return QStringLiteral("The percentage entered is not correct please enter a whole percentage "
+            return Tr("The percentage entered is not correct please enter a whole percentage "
                                   "between %1 and %2")
                 .arg(low, high);
         case Quantity::Number:
             break;
         }
-        return QStringLiteral(
-                   "The number entered is not correct please enter a whole number between %1 and %2")
+        return Tr("The number entered is not correct please enter a whole number between %1 and %2")
             .arg(low, high);
     }
     if (const auto* decimal = qobject_cast<const DecimalField*>(&field)) {
@@ -61,20 +61,20 @@ QString RangeSentence(const EntryField& field) {
         const QString low = Shown(decimal->Minimum(), decimals);
         const QString high = Shown(decimal->Maximum(), decimals);
         if (decimal->GetQuantity() == Quantity::Rand && decimals == 2)
-            return QStringLiteral("The amount entered is not correct please enter an amount in Rand and "
+            return Tr("The amount entered is not correct please enter an amount in Rand and "
                                   "cents between %1 and %2")
                 .arg(low, high);
         if (decimal->GetQuantity() == Quantity::Percent)
-            return QStringLiteral("The percentage entered is not correct please enter a percentage with up "
+            return Tr("The percentage entered is not correct please enter a percentage with up "
                                   "to %3 decimals between %1 and %2")
                 .arg(low, high)
                 .arg(decimals);
-        return QStringLiteral("The amount entered is not correct please enter an amount with up to %3 "
+        return Tr("The amount entered is not correct please enter an amount with up to %3 "
                               "decimals between %1 and %2")
             .arg(low, high)
             .arg(decimals);
     }
-    return QStringLiteral("The entry is not correct.");
+    return Tr("The entry is not correct.");
 }
 
 // Why the typed text was refused, where its being outside the range is not the reason.
@@ -90,25 +90,25 @@ QString ReasonSentence(const EntryField& field, RangeError error) {
     case RangeError::TooHigh:
         return {};
     case RangeError::NotAValue:
-        return QStringLiteral("%1 is not a number. Group thousands in threes (100 000) and write at most one "
+        return Tr("%1 is not a number. Group thousands in threes (100 000) and write at most one "
                               "decimal point or comma.")
             .arg(typed);
     case RangeError::Sign:
-        return QStringLiteral("%1: this field takes no plus or minus sign.").arg(typed);
+        return Tr("%1: this field takes no plus or minus sign.").arg(typed);
     case RangeError::Exponent:
-        return QStringLiteral("%1: please write the number out in digits, without an exponent.").arg(typed);
+        return Tr("%1: please write the number out in digits, without an exponent.").arg(typed);
     case RangeError::Letters:
-        return QStringLiteral("%1 has letters in it; this field takes digits only.").arg(typed);
+        return Tr("%1 has letters in it; this field takes digits only.").arg(typed);
     case RangeError::TooManyDecimals: {
         const auto* decimal = qobject_cast<const DecimalField*>(&field);
-        return QStringLiteral("%1 has more decimals than this field holds (%2).")
+        return Tr("%1 has more decimals than this field holds (%2).")
             .arg(typed)
             .arg(decimal ? decimal->Decimals() : 0);
     }
     case RangeError::NotWhole:
         if (quantity == Quantity::Rand)
-            return QStringLiteral("%1 has cents, but this field takes whole Rand.").arg(typed);
-        return QStringLiteral("%1 is not a whole number.").arg(typed);
+            return Tr("%1 has cents, but this field takes whole Rand.").arg(typed);
+        return Tr("%1 is not a whole number.").arg(typed);
     }
     return {};
 }
@@ -117,14 +117,14 @@ QString ReasonSentence(const EntryField& field, RangeError error) {
 
 Message RangeMessageFor(const EntryField& field, RangeError error) {
     if (const auto* date = qobject_cast<const DateField*>(&field)) {
-        return {QStringLiteral("The date entered is not correct please enter a date between %1 and %2")
+        return {Tr("The date entered is not correct please enter a date between %1 and %2")
                     .arg(QString::fromStdString(FormatDayDate(date->Earliest())),
                          QString::fromStdString(FormatDayDate(date->Latest()))),
-                QStringLiteral("Incorrect Date"), MessageIcon::Error, MessageButtons::Ok};
+                Tr("Incorrect Date"), MessageIcon::Error, MessageButtons::Ok};
     }
     const QString reason = ReasonSentence(field, error);
     const QString range = RangeSentence(field);
-    return {reason.isEmpty() ? range : reason + QLatin1Char('\n') + range, QStringLiteral("Incorrect Entry"),
+    return {reason.isEmpty() ? range : reason + QLatin1Char('\n') + range, Tr("Incorrect Entry"),
             MessageIcon::Error, MessageButtons::Ok};
 }
 
@@ -475,7 +475,7 @@ void CalculatorWindow::OnPrintClicked() {
     if (!PrepareToPrint() || !m_hasResults) {
         // A stop with a message of its own has said why; one without gets the reason here.
         if (m_noResult) {
-            Presenter().Show(this, {QStringLiteral("There are no figures to print: the entries give no "
+            Presenter().Show(this, {Tr("There are no figures to print: the entries give no "
                                                    "result. %1")
                                         .arg(*m_noResult),
                                     {},

@@ -1,6 +1,7 @@
 #include "kit/FormBuilder.h"
 
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -136,7 +137,7 @@ QString SpokenName(const QString& caption, const QString& qualifier, Unit unit, 
         parts << QStringLiteral("Rand");
     const QString after = suffix.trimmed();
     if (after == QLatin1String("%"))
-        parts << QStringLiteral("percent");
+        parts << Tr("percent");
     else if (!after.isEmpty())
         parts << SpokenCaption(after);
     return parts.join(QStringLiteral(", "));
@@ -158,7 +159,7 @@ void FormBuilder::Speak(QWidget* control, const QString& qualifier, Unit unit, c
 }
 
 void FormBuilder::SpeakAs(const char* spoken) {
-    m_lastSpoken = Utf8(spoken);
+    m_lastSpoken = Tr(spoken);
     for (const SpokenControl& named : m_lastNamed)
         named.control->setAccessibleName(SpokenName(m_lastSpoken, named.qualifier, named.unit, named.suffix));
 }
@@ -168,7 +169,7 @@ void FormBuilder::NameColumn(int column, const char* spoken) {
         return;
     if (m_columnNames.size() <= static_cast<std::size_t>(column))
         m_columnNames.resize(static_cast<std::size_t>(column) + 1);
-    m_columnNames[static_cast<std::size_t>(column)] = Utf8(spoken);
+    m_columnNames[static_cast<std::size_t>(column)] = Tr(spoken);
 }
 
 void FormBuilder::StartRow(const char* caption, const char* fieldName, Unit unit, const char* suffix,
@@ -176,9 +177,9 @@ void FormBuilder::StartRow(const char* caption, const char* fieldName, Unit unit
     m_lastRow.clear();
     m_lastNamed.clear();
     m_lastCaption = nullptr;
-    m_lastSpoken = caption ? Utf8(caption) : QString();
+    m_lastSpoken = caption ? Tr(caption) : QString();
     if (caption && *caption) {
-        m_lastCaption = new SpacedCaption(Utf8(caption), &m_container);
+        m_lastCaption = new SpacedCaption(Tr(caption), &m_container);
         m_lastCaption->setObjectName(QStringLiteral("lbl") + Utf8(fieldName));
         m_grid->addWidget(m_lastCaption, m_row, 0);
         m_lastRow.push_back(m_lastCaption);
@@ -191,7 +192,7 @@ void FormBuilder::StartRow(const char* caption, const char* fieldName, Unit unit
     }
     if (suffix && *suffix) {
         // The suffix stands right after its field ("12 months."), whatever the width of the fields below.
-        auto* after = new QLabel(Utf8(suffix), &m_container);
+        auto* after = new QLabel(Tr(suffix), &m_container);
         after->setObjectName(QStringLiteral("lblSuffix") + Utf8(fieldName));
         auto* cell = new QHBoxLayout;
         cell->setSpacing(6);
@@ -213,7 +214,7 @@ Field* FormBuilder::AddField(const char* caption, const char* name, Field* field
                              const char* suffix, bool input) {
     field->setObjectName(Utf8(name));
     StartRow(caption, name, unit, suffix, field);
-    Speak(field, {}, unit, suffix ? Utf8(suffix) : QString());
+    Speak(field, {}, unit, suffix ? Tr(suffix) : QString());
     if (input) {
         m_lines.push_back({field});
         m_fields.push_back(field);
@@ -268,9 +269,9 @@ DecimalField* FormBuilder::Result(const char* caption, const char* name, Unit un
 }
 
 SwitchPair* FormBuilder::Switch(const char* caption, ButtonSpec first, ButtonSpec second) {
-    auto* a = new QCheckBox(Utf8(first.caption), &m_container);
+    auto* a = new QCheckBox(Tr(first.caption), &m_container);
     a->setObjectName(Utf8(first.name));
-    auto* b = new QCheckBox(Utf8(second.caption), &m_container);
+    auto* b = new QCheckBox(Tr(second.caption), &m_container);
     b->setObjectName(Utf8(second.name));
     auto* boxes = new QWidget(&m_container);
     auto* row = new QHBoxLayout(boxes);
@@ -283,7 +284,7 @@ SwitchPair* FormBuilder::Switch(const char* caption, ButtonSpec first, ButtonSpe
     row->addStretch();
     StartRow(caption, first.name, Unit::None, nullptr, boxes);
     // Each box says the question it answers ("Fuel paid by, Employer"), not only its own word.
-    boxes->setAccessibleName(SpokenCaption(Utf8(caption)));
+    boxes->setAccessibleName(SpokenCaption(Tr(caption)));
     Speak(a, a->text(), Unit::None, {});
     Speak(b, b->text(), Unit::None, {});
     m_grid->removeWidget(boxes);
@@ -299,15 +300,15 @@ OptionPair* FormBuilder::Options(const char* caption, ButtonSpec first, ButtonSp
     auto* row = new QHBoxLayout(options);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
-    auto* a = new QRadioButton(Utf8(first.caption), options);
+    auto* a = new QRadioButton(Tr(first.caption), options);
     a->setObjectName(Utf8(first.name));
-    auto* b = new QRadioButton(Utf8(second.caption), options);
+    auto* b = new QRadioButton(Tr(second.caption), options);
     b->setObjectName(Utf8(second.name));
     row->addWidget(a);
     row->addWidget(b);
     row->addStretch();
     StartRow(caption, first.name, Unit::None, nullptr, options);
-    options->setAccessibleName(SpokenCaption(Utf8(caption)));
+    options->setAccessibleName(SpokenCaption(Tr(caption)));
     Speak(a, a->text(), Unit::None, {});
     Speak(b, b->text(), Unit::None, {});
     m_grid->removeWidget(options);
@@ -324,7 +325,7 @@ QWidget* FormBuilder::Input(const char* caption, QWidget* control, Unit unit, co
     if (caption && *caption) {
         // A box with a text of its own says its row's caption first; other controls are the caption.
         const auto* box = qobject_cast<QAbstractButton*>(control);
-        Speak(control, box ? box->text() : QString(), unit, suffix ? Utf8(suffix) : QString());
+        Speak(control, box ? box->text() : QString(), unit, suffix ? Tr(suffix) : QString());
     }
     m_lines.push_back({control});
     if (auto* field = qobject_cast<EntryField*>(control))
@@ -337,19 +338,19 @@ QWidget* FormBuilder::Display(const char* caption, const char* name, QWidget* co
     control->setObjectName(Utf8(name));
     StartRow(caption, name, unit, suffix, control);
     if (caption && *caption)
-        Speak(control, {}, unit, suffix ? Utf8(suffix) : QString());
+        Speak(control, {}, unit, suffix ? Tr(suffix) : QString());
     return control;
 }
 
 QLabel* FormBuilder::Note(const char* text, const char* name) {
-    auto* label = new QLabel(Utf8(text), &m_container);
+    auto* label = new QLabel(Tr(text), &m_container);
     label->setObjectName(Utf8(name));
     label->setTextFormat(Qt::PlainText);
     m_grid->addWidget(label, m_row++, 0, 1, -1);
     m_lastRow = std::vector<QWidget*>{label};
     m_lastCaption = label;
     // A control placed beside a note is spoken as the note ("Skills levy, cost to company").
-    m_lastSpoken = Utf8(text);
+    m_lastSpoken = Tr(text);
     m_lastNamed.clear();
     return label;
 }
@@ -391,7 +392,7 @@ void FormBuilder::Beside(QWidget* control, int column, Unit unit) {
 
 void FormBuilder::InCaptionColumn(QWidget* control, const char* spoken) {
     m_grid->addWidget(control, m_row - 1, 0);
-    Speak(control, spoken ? Utf8(spoken) : QString(), Unit::None, {});
+    Speak(control, spoken ? Tr(spoken) : QString(), Unit::None, {});
     m_lastRow.insert(m_lastRow.begin(), control);
     if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
         if (!m_lines.empty())
@@ -407,7 +408,7 @@ std::vector<CommandButton*> FormBuilder::Buttons(std::initializer_list<ButtonSpe
     }
     std::vector<CommandButton*> made;
     for (const ButtonSpec& spec : buttons) {
-        auto* button = new CommandButton(Utf8(spec.caption), &m_container);
+        auto* button = new CommandButton(Tr(spec.caption), &m_container);
         button->setObjectName(Utf8(spec.name));
         m_buttonRow->addWidget(button, 1);
         made.push_back(button);

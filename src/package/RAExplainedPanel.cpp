@@ -1,6 +1,7 @@
 #include "package/RAExplainedPanel.h"
 
 #include "package/RAExplanation.h"
+#include "platform/Translation.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +11,15 @@
 
 namespace salvero {
 namespace {
+
+// A worked line ("ie: R 3 500 - R…") with its opening word in the interface's language.
+QString Worked(const std::string& line) {
+    QString text = QString::fromStdString(line);
+    const QString ie = QStringLiteral("ie:");
+    if (text.startsWith(ie))
+        text.replace(0, ie.size(), Tr("ie:"));
+    return text;
+}
 
 QLabel* Line(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -72,8 +82,8 @@ RAExplainedPanel::RAExplainedPanel(QWidget* window) : QFrame(window) {
 }
 
 void RAExplainedPanel::ShowFigures(const PackageResult& result, PackagePeriod period) {
-    m_lineA->setText(QString::fromStdString(RALineA(result, period)));
-    m_lineC->setText(QString::fromStdString(RALineC(result, period)));
+    m_lineA->setText(Worked(RALineA(result, period)));
+    m_lineC->setText(Worked(RALineC(result, period)));
 }
 
 void RAExplainedPanel::keyPressEvent(QKeyEvent* event) {

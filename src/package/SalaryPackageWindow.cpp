@@ -6,6 +6,7 @@
 #include "package/SalaryPackagePrint.h"
 #include "platform/BusyCursor.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -173,7 +174,7 @@ void SalaryPackageWindow::BuildRows() {
         m_otherText[i]->setObjectName(Indexed("txtOtherDet", i));
         m_otherText[i]->SetMaxLength(OtherDetailLength);
         form.InCaptionColumn(m_otherText[i]);
-        const QByteArray spoken = QStringLiteral("Other expense %1").arg(i + 1).toUtf8();
+        const QByteArray spoken = Tr("Other expense %1").arg(i + 1).toUtf8();
         form.SpeakAs(spoken.constData());
         m_otherCC[i] = CostField(Indexed("numOtherDetCC", i).toLatin1().constData(), true);
         form.Beside(m_otherCC[i], 0, Unit::Rand);
@@ -195,7 +196,7 @@ void SalaryPackageWindow::BuildRows() {
     m_onceOff = new DecimalField(m_onceOffPart);
     m_onceOff->setObjectName(QStringLiteral("numOnceOff"));
     m_onceOff->SetResultDisplay(true);
-    m_onceOff->setAccessibleName(SpokenName(QStringLiteral("Once-off cost of the company car"), {}, Unit::Rand));
+    m_onceOff->setAccessibleName(SpokenName(Tr("Once-off cost of the company car"), {}, Unit::Rand));
     AddResultFields({m_ccPenDeduct, m_ccProvFund, m_ccUif, m_ccSkillLev});
     m_onceOff->setFixedWidth(m_first->minimumWidth());
     onceOffLine->addWidget(onceOffText);
@@ -331,8 +332,8 @@ bool SalaryPackageWindow::OnCalculate() {
     if (!m_result.NoResult)
         return true;
     if (m_calculated.Stop == PackageStop::NothingToCalculate)
-        NoResult(QStringLiteral("Enter the %1 (more than 0).")
-                     .arg(QString::fromUtf8(FirstRowCaption(m_kind, m_period)).toLower()));
+        NoResult(Tr("Enter the %1 (more than 0).")
+                     .arg(Tr(FirstRowCaption(m_kind, m_period)).toLower()));
     return false;
 }
 

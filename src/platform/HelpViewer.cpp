@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/MessagePresenter.h"
+#include "platform/Translation.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,21 +41,21 @@ void HelpViewer::Fail(const QString& reason) {
 bool HelpViewer::Load() {
     const QString shown = QDir::toNativeSeparators(m_helpFile);
     if (m_helpFile.isEmpty()) {
-        Fail(QStringLiteral("No help file has been registered."));
+        Fail(Tr("No help file has been registered."));
         return false;
     }
     QFile file(m_helpFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("The help file %1 cannot be opened: %2.").arg(shown, file.errorString()));
+        Fail(Tr("The help file %1 cannot be opened: %2.").arg(shown, file.errorString()));
         return false;
     }
     const QString html = QString::fromUtf8(file.readAll());
     if (file.error() != QFileDevice::NoError) {
-        Fail(QStringLiteral("The help file %1 cannot be read: %2.").arg(shown, file.errorString()));
+        Fail(Tr("The help file %1 cannot be read: %2.").arg(shown, file.errorString()));
         return false;
     }
     if (!html.contains(QLatin1String(HelpMarker))) {
-        Fail(QStringLiteral("The file %1 is not a help file of Salvero 2010.").arg(shown));
+        Fail(Tr("The file %1 is not a help file of Salvero 2010.").arg(shown));
         return false;
     }
 
@@ -62,16 +63,16 @@ bool HelpViewer::Load() {
         auto* window = new QWidget(m_parent, Qt::Window);
         window->setObjectName(QStringLiteral("HelpWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(QStringLiteral("Salvero 2010 Help"));
+        window->setWindowTitle(Tr("Salvero 2010 Help"));
         window->resize(640, 560);
 
         m_browser = new QTextBrowser(window);
         m_browser->setObjectName(QStringLiteral("helpBrowser"));
         m_browser->setOpenExternalLinks(false);
 
-        auto* contents = new QPushButton(QStringLiteral("&Contents"), window);
-        auto* back = new QPushButton(QStringLiteral("&Back"), window);
-        auto* close = new QPushButton(QStringLiteral("C&lose"), window);
+        auto* contents = new QPushButton(Tr("&Contents"), window);
+        auto* back = new QPushButton(Tr("&Back"), window);
+        auto* close = new QPushButton(Tr("C&lose"), window);
         connect(contents, &QPushButton::clicked, this,
                 [this] { m_browser->scrollToAnchor(ContentsTopic()); });
         connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);

@@ -1,12 +1,15 @@
 #include "platform/MessagePresenter.h"
 
+#include "platform/Translation.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
 namespace salvero {
 
 QString ApplicationTitle() {
-    return QStringLiteral("Salvero 2010");
+    return Tr("Salvero 2010");
 }
 
 MessageAnswer MessagePresenter::Show(QWidget* parent, const Message& message) {
@@ -14,7 +17,12 @@ MessageAnswer MessagePresenter::Show(QWidget* parent, const Message& message) {
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const MessageAnswer answer = Present(parent, message);
+    // A fixed text in the interface's language; a text with figures or names in it was put into the
+    // language where it was made.
+    Message shown = message;
+    shown.text = Tr(message.text);
+    shown.title = Tr(message.title);
+    const MessageAnswer answer = Present(parent, shown);
     if (busy)
         QApplication::restoreOverrideCursor();
     return answer;
@@ -52,6 +60,8 @@ MessageAnswer BoxMessagePresenter::Present(QWidget* parent, const Message& messa
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+    for (QAbstractButton* button : box.buttons())
+        button->setText(Tr(button->text()));
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;

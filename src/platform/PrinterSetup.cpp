@@ -1,4 +1,5 @@
 #include "platform/PrinterSetup.h"
+#include "platform/Translation.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -7,7 +8,7 @@ namespace salvero {
 
 void ShowPrinterSetup(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(Tr("Printer Setup"));
     // Only the printer and its settings are chosen here, not pages to print.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

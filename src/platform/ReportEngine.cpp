@@ -5,6 +5,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
 #include "platform/ReportTemplate.h"
+#include "platform/Translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +25,8 @@ ReportEngine::ReportEngine(QPrinter& printer, ReportRecordSource& records, Messa
 
 bool ReportEngine::Fail(const QString& problem) {
     m_presenter.Show(m_owner,
-                     Message{QStringLiteral("The report could not be made.\n\n") + problem,
-                             QStringLiteral("Report problem"), MessageIcon::Error, MessageButtons::Ok});
+                     Message{Tr("The report could not be made.\n\n") + problem,
+                             Tr("Report problem"), MessageIcon::Error, MessageButtons::Ok});
     return false;
 }
 
@@ -40,7 +41,7 @@ bool ReportEngine::Run() {
     const ReportRecordRead read = m_records.ReadRecord(loaded.report->table);
     if (read.noSuchTable) {
         return Fail(
-            QStringLiteral("The report template %1 prints the table \"%2\", which the report database "
+            Tr("The report template %1 prints the table \"%2\", which the report database "
                            "does not have. Correct the table named on the template's first line, or "
                            "reinstall the program to restore the template.")
                 .arg(QDir::toNativeSeparators(m_reportFile), loaded.report->table));
@@ -70,7 +71,7 @@ bool ReportEngine::Run() {
     }
 
     if (!PrinterIsReady(m_printer)) {
-        return Fail(QStringLiteral("No printer is set up. Choose one with File > Printer Setup, or use "
+        return Fail(Tr("No printer is set up. Choose one with File > Printer Setup, or use "
                                    "\"View/Export report\" and export the report as a PDF file."));
     }
     BusyCursor busy;
@@ -78,7 +79,7 @@ bool ReportEngine::Run() {
     m_printer.setDocName(m_exportName.isEmpty() ? m_previewTitle.section(QStringLiteral(" - "), 0, 0).trimmed()
                                                 : m_exportName);
     if (!PaintReport(*filled.html, m_printer, folder)) {
-        return Fail(QStringLiteral("The printer %1 could not be started. Check that it is switched on and "
+        return Fail(Tr("The printer %1 could not be started. Check that it is switched on and "
                                    "ready, then try again.")
                         .arg(m_printer.printerName()));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/ReportDocument.h"
+#include "platform/Translation.h"
 
 #include <QAction>
 #include <QDir>
@@ -36,20 +37,20 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
             [this](QPrinter* pages) { PaintReport(m_html, *pages, m_resourceFolder); });
     setCentralWidget(m_view);
 
-    auto* bar = addToolBar(QStringLiteral("Report"));
+    auto* bar = addToolBar(Tr("Report"));
     bar->setObjectName(QStringLiteral("tbrReport"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    auto* exportAction = bar->addAction(SuitcaseIcon(), QStringLiteral("&Export..."));
+    auto* exportAction = bar->addAction(SuitcaseIcon(), Tr("&Export..."));
     exportAction->setObjectName(QStringLiteral("actExport"));
-    exportAction->setToolTip(QStringLiteral("Export the report to a PDF file (Ctrl+E)"));
+    exportAction->setToolTip(Tr("Export the report to a PDF file (Ctrl+E)"));
     exportAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence::Save});
     connect(exportAction, &QAction::triggered, this, &ReportPreview::ChooseAndExport);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportAction)))
         button->setObjectName(QStringLiteral("cmdExport"));
 
-    auto* printAction = bar->addAction(QStringLiteral("&Print..."));
+    auto* printAction = bar->addAction(Tr("&Print..."));
     printAction->setObjectName(QStringLiteral("actPrint"));
     printAction->setShortcut(QKeySequence::Print);
     connect(printAction, &QAction::triggered, this, &ReportPreview::PrintOnPrinter);
@@ -62,16 +63,16 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
         connect(action, &QAction::triggered, m_view, slot);
         return action;
     };
-    addViewAction("actZoomIn", QStringLiteral("Zoom &in"), QKeySequence::ZoomIn,
+    addViewAction("actZoomIn", Tr("Zoom &in"), QKeySequence::ZoomIn,
                   [this] { m_view->zoomIn(); });
-    addViewAction("actZoomOut", QStringLiteral("Zoom &out"), QKeySequence::ZoomOut,
+    addViewAction("actZoomOut", Tr("Zoom &out"), QKeySequence::ZoomOut,
                   [this] { m_view->zoomOut(); });
-    addViewAction("actFitWidth", QStringLiteral("Fit &width"), QKeySequence(Qt::CTRL | Qt::Key_1),
+    addViewAction("actFitWidth", Tr("Fit &width"), QKeySequence(Qt::CTRL | Qt::Key_1),
                   [this] { m_view->fitToWidth(); });
-    addViewAction("actFitPage", QStringLiteral("Whole &page"), QKeySequence(Qt::CTRL | Qt::Key_2),
+    addViewAction("actFitPage", Tr("Whole &page"), QKeySequence(Qt::CTRL | Qt::Key_2),
                   [this] { m_view->fitInView(); });
     bar->addSeparator();
-    auto* closeAction = bar->addAction(QStringLiteral("&Close"));
+    auto* closeAction = bar->addAction(Tr("&Close"));
     closeAction->setObjectName(QStringLiteral("actClose"));
     closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
@@ -129,14 +130,14 @@ bool ReportPreview::ExportPdf(const QString& file) {
                              QStringLiteral("Salvero2010"));
         remembered.setValue(QStringLiteral("Export/Folder"), QFileInfo(file).absolutePath());
         m_presenter.Show(
-            this, Message{QStringLiteral("The report was saved as %1").arg(QDir::toNativeSeparators(file)),
-                          QStringLiteral("Export"), MessageIcon::Information, MessageButtons::Ok});
+            this, Message{Tr("The report was saved as %1").arg(QDir::toNativeSeparators(file)),
+                          Tr("Export"), MessageIcon::Information, MessageButtons::Ok});
     } else {
         m_presenter.Show(this,
-                         Message{QStringLiteral("The report could not be exported to %1 (%2). Choose "
+                         Message{Tr("The report could not be exported to %1 (%2). Choose "
                                                 "another folder or file name and try again.")
                                      .arg(QDir::toNativeSeparators(file), out.errorString()),
-                                 QStringLiteral("Export failed"), MessageIcon::Error, MessageButtons::Ok});
+                                 Tr("Export failed"), MessageIcon::Error, MessageButtons::Ok});
     }
     return written;
 }
@@ -157,8 +158,8 @@ QString ReportPreview::SuggestedExportPath() const {
 
 void ReportPreview::ChooseAndExport() {
     const QString suggested = SuggestedExportPath();
-    QFileDialog dialog(this, QStringLiteral("Export report"), QFileInfo(suggested).absolutePath(),
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(this, Tr("Export report"), QFileInfo(suggested).absolutePath(),
+                       Tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QFileInfo(suggested).fileName());
@@ -179,9 +180,9 @@ void ReportPreview::PrintOnPrinter() {
         return;
     if (!PaintReport(m_html, m_printer, m_resourceFolder)) {
         m_presenter.Show(this,
-                         Message{QStringLiteral("The printer could not be started. Check that it is "
+                         Message{Tr("The printer could not be started. Check that it is "
                                                 "switched on and ready, then try again."),
-                                 QStringLiteral("Printing failed"), MessageIcon::Error, MessageButtons::Ok});
+                                 Tr("Printing failed"), MessageIcon::Error, MessageButtons::Ok});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/Mnemonics.h"
+#include "platform/Translation.h"
 #include "shell/SharedState.h"
 
 #include <QCheckBox>
@@ -82,8 +83,8 @@ bool WriteAboutPreference(const QString& iniFile, bool showAtStartup, QString* e
     const QFileInfo info(iniFile);
     if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
         if (error)
-            *error = info.exists() ? QStringLiteral("the file is read-only")
-                                   : QStringLiteral("the folder is read-only or missing");
+            *error = info.exists() ? Tr("the file is read-only")
+                                   : Tr("the folder is read-only or missing");
         return false;
     }
     QSettings settings(iniFile, QSettings::IniFormat);
@@ -92,15 +93,15 @@ bool WriteAboutPreference(const QString& iniFile, bool showAtStartup, QString* e
     if (settings.status() != QSettings::NoError) {
         if (error)
             *error = settings.status() == QSettings::AccessError
-                         ? QStringLiteral("the file cannot be written")
-                         : QStringLiteral("the file is damaged");
+                         ? Tr("the file cannot be written")
+                         : Tr("the file is damaged");
         return false;
     }
     return true;
 }
 
 QString VersionText(int major, int minor, int revision) {
-    return QStringLiteral("Version: %1.%2.%3")
+    return Tr("Version: %1.%2.%3")
         .arg(major)
         .arg(minor, 2, 10, QLatin1Char('0'))
         .arg(revision, 3, 10, QLatin1Char('0'));
@@ -200,7 +201,7 @@ void AboutBox::closeEvent(QCloseEvent* event) {
     QString error;
     if (!WriteAboutPreference(m_preferenceFile, m_state.ShowAboutAtStartup, &error)) {
         m_presenter.Show(this,
-                         {QStringLiteral("The start-up setting of the About box could not be saved in %1: "
+                         {Tr("The start-up setting of the About box could not be saved in %1: "
                                          "%2. The setting applies until the program ends.")
                               .arg(QDir::toNativeSeparators(m_preferenceFile), error),
                           QString(), MessageIcon::Warning, MessageButtons::Ok});

@@ -7,10 +7,13 @@
 #include "platform/HelpViewer.h"
 #include "platform/MessagePresenter.h"
 #include "platform/PrinterSetup.h"
+#include "platform/Translation.h"
 #include "shell/AboutBox.h"
 #include "shell/SharedState.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QDir>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -21,6 +24,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <tuple>
 
 namespace salvero {
 
@@ -97,7 +101,7 @@ const QString AboutName = QStringLiteral("frmAbout");
 const QString NoticeName = QStringLiteral("frmF1");
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(Tr(caption));
     action->setObjectName(QString::fromUtf8(name));
     return action;
 }
@@ -116,7 +120,7 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
         m_options.printerSetup = [](QPrinter& p, QWidget* w) { ShowPrinterSetup(p, w); };
 
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("Salvero 2010"));
+    setWindowTitle(Tr("Salvero 2010"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // The frame area in the desktop's colour for an empty workspace (light grey in a light theme).
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
@@ -179,7 +183,7 @@ void MainWindow::CreateMenus() {
     bar->setObjectName(QStringLiteral("menuBar"));
 
     auto addMenu = [&](const char* name, const char* caption) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+        QMenu* menu = bar->addMenu(Tr(caption));
         menu->setObjectName(QString::fromUtf8(name));
         menu->menuAction()->setObjectName(QString::fromUtf8(name));
         return menu;
@@ -196,6 +200,32 @@ void MainWindow::CreateMenus() {
     file->addSeparator();
     connect(AddItem(file, "mnuPrinterSet", "&Printer Setup"), &QAction::triggered, this,
             &MainWindow::ShowPrinterSetupDialog);
+    file->addSeparator();
+    // The interface's language, for the next start (the windows are built in the language of this one).
+    QMenu* language = file->addMenu(Tr("&Language"));
+    language->setObjectName(QStringLiteral("mnuLanguage"));
+    language->menuAction()->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* languages = new QActionGroup(language);
+    const Language current = ReadLanguageChoice(m_paths.AboutPreferenceFile()).value_or(InstalledLanguage());
+    for (const auto& [name, caption, choice] :
+         {std::tuple{"mnuLanguageEnglish", "&English", Language::English},
+          std::tuple{"mnuLanguageAfrikaans", "&Afrikaans", Language::Afrikaans}}) {
+        QAction* item = AddItem(language, name, caption);
+        item->setCheckable(true);
+        item->setChecked(choice == current);
+        languages->addAction(item);
+        connect(item, &QAction::triggered, this, [this, chosen = choice] {
+            QString error;
+            if (!WriteLanguageChoice(m_paths.AboutPreferenceFile(), chosen, &error)) {
+                m_presenter.Show(this, {Tr("The language could not be saved in %1: %2.")
+                                            .arg(QDir::toNativeSeparators(m_paths.AboutPreferenceFile()), error),
+                                        {}, MessageIcon::Error, MessageButtons::Ok});
+                return;
+            }
+            m_presenter.Show(this, {Tr("The new language takes effect when Salvero 2010 is started again."), {},
+                                    MessageIcon::Information, MessageButtons::Ok});
+        });
+    }
     file->addSeparator();
     connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
 
@@ -219,10 +249,10 @@ void MainWindow::CreateMenus() {
     addCalculator(cars, "mnuCarComparison", "Car Comparison");
 
     // Two commands sit on the menu bar itself.
-    QAction* house = bar->addAction(QStringLiteral("Co&mpany House"));
+    QAction* house = bar->addAction(Tr("Co&mpany House"));
     house->setObjectName(QStringLiteral("mnuCompHouse"));
     connect(house, &QAction::triggered, this, [this] { OpenCalculator(QStringLiteral("mnuCompHouse")); });
-    QAction* calculator = bar->addAction(QStringLiteral("&MS-Calculator"));
+    QAction* calculator = bar->addAction(Tr("&MS-Calculator"));
     calculator->setObjectName(QStringLiteral("mnuMSCalculator"));
     connect(calculator, &QAction::triggered, this, &MainWindow::StartCalculator);
 
@@ -287,7 +317,8 @@ ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Butt
     if (buttons == Buttons::CloseAndMinimise && !fixed)
         flags |= Qt::WindowMaximizeButtonHint;
     child->setWindowFlags(flags);
-    child->setWindowTitle(caption);
+    child->setWindowTitle(Tr(caption));
+    TranslateTexts(content);
     child->setObjectName(name + QStringLiteral("Frame"));
     m_mdiArea->addSubWindow(child);
     child->ensurePolished();

@@ -2,11 +2,13 @@
 #include "platform/FocusStyle.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgramIcon.h"
+#include "platform/Translation.h"
 #include "shell/MainWindow.h"
 #include "shell/SharedState.h"
 #include "store/DataFolder.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     salvero::SetInstalledFolders(paths); // an office's templates and settings in /etc/salvero2010 win
     const std::vector<salvero::Message> dataProblems = salvero::PrepareDataFolder(paths);
+    // The user's language from the settings file, else the system's; English when it cannot be loaded.
+    salvero::InstallLanguage(salvero::ChooseLanguage(paths.AboutPreferenceFile(), QLocale::system()));
     salvero::BoxMessagePresenter presenter;
     salvero::SharedState state;
     QPrinter printer; // the one printer the program prints with, as chosen in Printer Setup

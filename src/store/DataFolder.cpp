@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "store/DatabaseSetup.h"
+#include "platform/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +85,8 @@ Message Problem(const QString& text) {
 
 QString WhatFails(const QString& file) {
     return file == QLatin1String("Settings.mdb")
-               ? QStringLiteral("Until then the contribution settings can be neither read nor saved.")
-               : QStringLiteral("Until then nothing can be printed.");
+               ? Tr("Until then the contribution settings can be neither read nor saved.")
+               : Tr("Until then nothing can be printed.");
 }
 
 std::optional<Message> PrepareDatabase(const AppPaths& paths, const DataDatabase& db) {
@@ -118,12 +119,12 @@ std::optional<Message> PrepareDatabase(const AppPaths& paths, const DataDatabase
         const QString createFailed = CreateFromSchema(schema, target);
         if (createFailed.isEmpty())
             return std::nullopt;
-        reasons << QStringLiteral("Making it new failed: %1").arg(createFailed);
+        reasons << Tr("Making it new failed: %1").arg(createFailed);
     } else {
         reasons
-            << QStringLiteral("Neither %1 nor %2 could be read.").arg(Shown(installed), Shown(schemaFile));
+            << Tr("Neither %1 nor %2 could be read.").arg(Shown(installed), Shown(schemaFile));
     }
-    return Problem(QStringLiteral("Your own copy of %1 could not be made as %2.\n\n%3\n\nCheck that you may "
+    return Problem(Tr("Your own copy of %1 could not be made as %2.\n\n%3\n\nCheck that you may "
                                   "write in the folder %4 and that the disk is not full, then start the "
                                   "program again; if that does not help, reinstall the program. %5")
                        .arg(name, Shown(target), reasons.join(QLatin1Char(' ')), Shown(paths.DataDir()),
@@ -139,7 +140,7 @@ std::optional<Message> PreparePreference(const AppPaths& paths) {
     const QString copyFailed = CopyInstalled(installed, target);
     if (copyFailed.isEmpty())
         return std::nullopt;
-    return Problem(QStringLiteral("Your own copy of %1 could not be made as %2: %3.\n\nCheck that you may "
+    return Problem(Tr("Your own copy of %1 could not be made as %2: %3.\n\nCheck that you may "
                                   "write in the folder %4. Until then the About box choice at start-up "
                                   "cannot be kept.")
                        .arg(name, Shown(target), copyFailed, Shown(paths.DataDir())));
@@ -155,7 +156,7 @@ std::vector<Message> PrepareDataFolder(const AppPaths& paths) {
     const QString folder = paths.DataDir();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         problems.push_back(
-            Problem(QStringLiteral(
+            Problem(Tr(
                         "The folder %1, where your contribution settings and printouts are kept, could not "
                         "be made.\n\nCheck that you may write in your home folder and that the disk is "
                         "not full, then start the program again. Until then the calculators work, but "

@@ -1,4 +1,5 @@
 #include "store/DatabaseFile.h"
+#include "platform/Translation.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -76,7 +77,7 @@ StoreResult<std::unique_ptr<DatabaseFile>> DatabaseFile::Open(const QString& pat
     std::unique_ptr<DatabaseFile> file(new DatabaseFile(path, NewConnectionName(), mode));
     file->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file->m_connection);
     if (!file->m_db.isValid())
-        return StoreError{path, StoreProblem::CannotOpen, {}, QStringLiteral("the SQLite driver is missing")};
+        return StoreError{path, StoreProblem::CannotOpen, {}, Tr("the SQLite driver is missing")};
 
     // A URI with an explicit mode: SQLite makes no file for "ro" and "rw", only for "rwc".
     const char* uriMode = mode == OpenFor::Reading ? "ro" : mode == OpenFor::Writing ? "rw" : "rwc";

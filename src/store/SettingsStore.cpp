@@ -1,6 +1,7 @@
 #include "store/SettingsStore.h"
 
 #include "store/DatabaseFile.h"
+#include "platform/Translation.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -184,10 +185,10 @@ StoreResult<Settings> UpdateSettings(const QString& path, const Settings& values
 }
 
 QString SettingsReadFailedText() {
-    return QStringLiteral("The contribution settings could not be read.");
+    return Tr("The contribution settings could not be read.");
 }
 QString SettingsWriteFailedText() {
-    return QStringLiteral("The contribution settings could not be saved. The stored settings are unchanged.");
+    return Tr("The contribution settings could not be saved. The stored settings are unchanged.");
 }
 
 } // namespace salvero

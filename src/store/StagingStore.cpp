@@ -2,6 +2,7 @@
 
 #include "store/DatabaseFile.h"
 #include "store/StagingSchema.h"
+#include "platform/Translation.h"
 
 #include <QLocale>
 #include <QSet>
@@ -167,7 +168,7 @@ StoreResult<ReportRecord> ReadStagingRecord(const QString& path, const QString& 
 }
 
 QString StagingWriteFailedText() {
-    return QStringLiteral("The printout could not be made: its figures could not be stored for the report.");
+    return Tr("The printout could not be made: its figures could not be stored for the report.");
 }
 
 StoreStatus StagingRecordSource::Write(const QString& table, const std::vector<StagingField>& fields) {

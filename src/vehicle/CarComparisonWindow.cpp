@@ -6,6 +6,7 @@
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
 #include "vehicle/VehicleWindowParts.h"
+#include "platform/Translation.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -206,7 +207,7 @@ bool CarComparisonWindow::OnCalculate() {
     CalcCarComparison(m_travel, m_figures);
     if (m_travel.PresentTaxableIncome == 0.0) {
         // Nothing is worked out without an income: the figures shown would be other entries'.
-        NoResult(QStringLiteral("Enter the present taxable income."));
+        NoResult(Tr("Enter the present taxable income."));
         return false;
     }
     ShowFigures();

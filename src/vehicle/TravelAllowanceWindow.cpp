@@ -7,6 +7,7 @@
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
 #include "vehicle/VehicleWindowParts.h"
+#include "platform/Translation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ void FitResult(DecimalField* field) {
 DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters, const char* spoken) {
     auto* field = new DecimalField(parent);
     field->setObjectName(QLatin1String(name));
-    field->setAccessibleName(QStringLiteral("Fixed cost, ") + QLatin1String(spoken));
+    field->setAccessibleName(Tr("Fixed cost, ") + Tr(spoken));
     field->SetDecimals(decimals);
     field->SetResultDisplay(true);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 12);

@@ -6,6 +6,7 @@
 #include "platform/EntryFields.h"
 #include "platform/Mnemonics.h"
 #include "platform/PrintPanel.h"
+#include "platform/Translation.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
 
@@ -31,6 +32,11 @@ QString SourceText(const QString& relative) {
 class EveryWindowTest : public ShellTest {
 protected:
     void SetUp() override {
+        // The same checks hold in every language the program speaks.
+        if (qEnvironmentVariable("SALVERO_TEST_LANGUAGE") == QLatin1String("af")) {
+            EnsureApplication();
+            ASSERT_TRUE(InstallLanguage(Language::Afrikaans));
+        }
         ShellTest::SetUp();
         ASSERT_TRUE(
             SetUpDatabase(m_paths.SettingsDatabase(), SourceText(QStringLiteral("resources/Settings.sql"))));
@@ -41,6 +47,11 @@ protected:
         ShowMainWindow();
         QApplication::setActiveWindow(m_window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void TearDown() override {
+        ShellTest::TearDown();
+        InstallLanguage(Language::English);
     }
 
     // The controls a user sees now: visible, outside any panel that is hidden.

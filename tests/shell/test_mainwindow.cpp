@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"mnuFile",
                  "&File",
-                 {"mnuNew:&Initialise All", "-", "mnuPrinterSet:&Printer Setup", "-", "mnuExit:E&xit"}},
+                 {"mnuNew:&Initialise All", "-", "mnuPrinterSet:&Printer Setup", "-", "mnuLanguage:&Language", "-",
+                  "mnuExit:E&xit"}},
         MenuCase{"mnuSalvero", "&Salvero", {"mnuSalveroMon:&Monthly", "mnuSalveroAnn:&Annual"}},
         MenuCase{"mnuAmbrovel", "Ambr&ovel", {"mnuAmbrovelMon:&Monthly", "mnuAmbrovelAnn:&Annual"}},
         MenuCase{"mnuTaxCalc",

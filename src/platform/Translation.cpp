@@ -1,0 +1,114 @@
+#include "platform/Translation.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <QWidget>
+
+namespace salvero {
+namespace {
+
+constexpr const char* Context = "Window";
+const QString LanguageKey = QStringLiteral("Interface/Language");
+
+QTranslator* g_translator = nullptr;
+Language g_language = Language::English;
+
+} // namespace
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(Context, text);
+}
+
+QString Tr(const QString& text) {
+    if (text.isEmpty() || !g_translator)
+        return text;
+    const QByteArray source = text.toUtf8();
+    return QCoreApplication::translate(Context, source.constData());
+}
+
+void TranslateTexts(QWidget* window) {
+    if (!window || !g_translator)
+        return;
+    window->setWindowTitle(Tr(window->windowTitle()));
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(Tr(label->text()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(Tr(button->text()));
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(Tr(group->title()));
+        if (!widget->toolTip().isEmpty())
+            widget->setToolTip(Tr(widget->toolTip()));
+    }
+}
+
+std::optional<Language> ReadLanguageChoice(const QString& iniFile) {
+    if (!QFileInfo(iniFile).isFile())
+        return std::nullopt;
+    const QSettings settings(iniFile, QSettings::IniFormat);
+    const QString value = settings.value(LanguageKey).toString().trimmed().toLower();
+    if (value == QLatin1String("af"))
+        return Language::Afrikaans;
+    if (value == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+bool WriteLanguageChoice(const QString& iniFile, Language language, QString* error) {
+    const QFileInfo info(iniFile);
+    if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
+        if (error)
+            *error = info.exists() ? QStringLiteral("the file is read-only")
+                                   : QStringLiteral("the folder is read-only or missing");
+        return false;
+    }
+    QSettings settings(iniFile, QSettings::IniFormat);
+    settings.setValue(LanguageKey, language == Language::Afrikaans ? QStringLiteral("af") : QStringLiteral("en"));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        if (error)
+            *error = QStringLiteral("the file cannot be written");
+        return false;
+    }
+    return true;
+}
+
+Language ChooseLanguage(const QString& iniFile, const QLocale& system) {
+    if (const std::optional<Language> chosen = ReadLanguageChoice(iniFile))
+        return *chosen;
+    return system.language() == QLocale::Afrikaans ? Language::Afrikaans : Language::English;
+}
+
+bool InstallLanguage(Language language) {
+    if (g_translator) {
+        QCoreApplication::removeTranslator(g_translator);
+        delete g_translator;
+        g_translator = nullptr;
+    }
+    g_language = Language::English;
+    if (language == Language::English)
+        return true;
+    auto* translator = new QTranslator;
+    if (!translator->load(QStringLiteral(":/i18n/salvero2010_af.qm"))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    g_translator = translator;
+    g_language = language;
+    return true;
+}
+
+Language InstalledLanguage() {
+    return g_language;
+}
+
+} // namespace salvero

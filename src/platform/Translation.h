@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLocale;
+class QWidget;
+
+// The languages the program speaks to its user. English is the program's own text; Afrikaans comes from
+// the translation built into the program (translations/salvero2010_af.ts). Every text a person reads is
+// looked up in one context, "Window", so that a caption reads the same wherever it stands.
+namespace salvero {
+
+enum class Language { English, Afrikaans };
+
+// The text in the language installed (the text itself in English, or where no translation exists).
+QString Tr(const char* text);
+QString Tr(const QString& text);
+
+// Puts every fixed text of a window into the language installed: window title, labels, buttons, group
+// boxes and tool tips. Texts that have no translation (figures, names, texts already translated) stay.
+void TranslateTexts(QWidget* window);
+
+// The language asked for in the settings file ("Interface/Language" = "en" or "af"), if one is.
+std::optional<Language> ReadLanguageChoice(const QString& iniFile);
+// Remembers the language for the next start; false with the reason when the file cannot be written.
+bool WriteLanguageChoice(const QString& iniFile, Language language, QString* error = nullptr);
+// The user's choice, else the system's: Afrikaans for an Afrikaans locale (af_ZA), English otherwise.
+Language ChooseLanguage(const QString& iniFile, const QLocale& system);
+
+// Installs the language for the whole application (English removes any translation). False when the
+// built-in translation cannot be loaded; the program then speaks English.
+bool InstallLanguage(Language language);
+Language InstalledLanguage();
+
+} // namespace salvero

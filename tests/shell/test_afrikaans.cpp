@@ -1,0 +1,301 @@
+// The program in Afrikaans: the translation is whole, every window and menu shows it, messages speak it,
+// and the user's choice of language outlives the main window.
+#include "platform/Translation.h"
+#include "shell/AboutBox.h"
+#include "shell/ShellFixture.h"
+#include "store/DatabaseSetup.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <set>
+
+namespace salvero::test {
+namespace {
+
+QString SourceText(const QString& relative) {
+    QFile file(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct Entry {
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+std::vector<Entry> ReadTranslationFile() {
+    std::vector<Entry> entries;
+    QXmlStreamReader xml(SourceText(QStringLiteral("translations/salvero2010_af.ts")));
+    Entry current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+            current = {};
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            entries.push_back(current);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return entries;
+}
+
+// The mnemonic letters of a caption: "&&" is a literal "&", "& " no mnemonic at all.
+int Mnemonics(const QString& text) {
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&'))
+            ++i;
+        else if (text[i + 1] != QLatin1Char(' '))
+            ++count;
+    }
+    return count;
+}
+
+TEST(TranslationFileTest, EveryTextHasAFinishedAfrikaansTranslation) {
+    const std::vector<Entry> entries = ReadTranslationFile();
+    ASSERT_GT(entries.size(), 100u);
+    std::set<QString> sources;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.source.toStdString());
+        EXPECT_TRUE(e.type.isEmpty()) << e.type.toStdString();
+        EXPECT_FALSE(e.translation.trimmed().isEmpty());
+        EXPECT_TRUE(sources.insert(e.source).second) << "twice in the file";
+        // A caption with an Alt letter keeps one; a text without one does not gain one.
+        EXPECT_EQ(Mnemonics(e.translation), Mnemonics(e.source)) << e.translation.toStdString();
+        // Placeholders for figures and names stay, each of them.
+        for (const QString& mark : {QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3")})
+            EXPECT_EQ(e.source.contains(mark), e.translation.contains(mark)) << mark.toStdString();
+    }
+}
+
+// Every text the code puts into the interface's language by name (Tr("...") in the sources) has its entry
+// in the file, so that none is left English by an oversight.
+TEST(TranslationFileTest, EveryTextTheCodeTranslatesIsInTheFile) {
+    std::set<QString> sources;
+    for (const Entry& e : ReadTranslationFile())
+        sources.insert(e.source);
+    static const QRegularExpression call(QStringLiteral(R"re(\bTr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    int found = 0;
+    QDirIterator files(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("src")),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& m : call.globalMatch(code)) {
+            QString text;
+            for (const QRegularExpressionMatch& part : literal.globalMatch(m.captured(1)))
+                text += part.captured(1);
+            text.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                .replace(QLatin1String("\\\""), QLatin1String("\""))
+                .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            ++found;
+            EXPECT_TRUE(sources.count(text)) << "no translation in " << file.fileName().toStdString() << ": \""
+                                             << text.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(found, 50);
+}
+
+// Texts that read the same in both languages. Kept short: units and symbols ("R", "%"), the names of the
+// product and of the two calculators named after their makers, and words Afrikaans shares with English.
+const std::set<QString>& SameInBothLanguages() {
+    static const std::set<QString> texts{
+        QStringLiteral("R"),          QStringLiteral("%"),           QStringLiteral("Salvero 2010"),
+        QStringLiteral("&Salvero"),   QStringLiteral("Ambr&ovel"),   QStringLiteral("&OK"),
+        QStringLiteral("OK"),         QStringLiteral("&Afrikaans"),
+        QStringLiteral("X"), // the sign between the two figures of a product
+    };
+    return texts;
+}
+
+class AfrikaansTest : public ShellTest {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        ASSERT_TRUE(InstallLanguage(Language::Afrikaans)) << "the built-in translation did not load";
+        ShellTest::SetUp();
+        ASSERT_TRUE(
+            SetUpDatabase(m_paths.SettingsDatabase(), SourceText(QStringLiteral("resources/Settings.sql"))));
+        ASSERT_TRUE(
+            SetUpDatabase(m_paths.ReportDatabase(), SourceText(QStringLiteral("resources/Crysprin.sql"))));
+        m_state.ReportDatabasePath = m_paths.ReportDatabase();
+        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+        for (const Entry& e : ReadTranslationFile())
+            m_afrikaans.insert(e.translation);
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        InstallLanguage(Language::English);
+    }
+
+    // A text a person reads that is neither Afrikaans from the translation nor the same in both languages.
+    void ExpectAfrikaans(const QString& text, const QString& where) {
+        static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+        if (!text.contains(letters) || m_afrikaans.count(text) || SameInBothLanguages().count(text))
+            return;
+        // A translated text with figures filled in ("Weergawe: 1.02.000") or worked out after it
+        // ("dws: R 3 500 - R0.00 = R0.00").
+        static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-]*$"));
+        for (const QString& afrikaans : m_afrikaans) {
+            if (afrikaans.contains(QLatin1Char('%'))) {
+                QStringList parts = afrikaans.split(QRegularExpression(QStringLiteral("%\\d")));
+                for (QString& part : parts)
+                    part = QRegularExpression::escape(part);
+                const QString pattern = parts.join(QStringLiteral(".+"));
+                if (QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text).hasMatch())
+                    return;
+            } else if (text.startsWith(afrikaans) && figuresOnly.match(text.mid(afrikaans.size())).hasMatch()) {
+                return;
+            }
+        }
+        m_english.insert(text);
+        ADD_FAILURE() << "still English in " << where.toStdString() << ": \"" << text.toStdString() << "\"";
+    }
+
+    void ExpectWindowInAfrikaans(QWidget* window) {
+        const QString where = window->objectName();
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* widget : widgets) {
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                ExpectAfrikaans(label->text(), where);
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                ExpectAfrikaans(button->text(), where);
+            else if (auto* group = qobject_cast<QGroupBox*>(widget))
+                ExpectAfrikaans(group->title(), where);
+            ExpectAfrikaans(widget->toolTip(), where);
+        }
+    }
+
+    void ExpectMenuInAfrikaans(QMenu* menu) {
+        ExpectAfrikaans(menu->title(), QStringLiteral("menu"));
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                ExpectMenuInAfrikaans(action->menu());
+            else if (!action->isSeparator())
+                ExpectAfrikaans(action->text(), menu->objectName());
+        }
+    }
+
+    std::set<QString> m_afrikaans;
+    std::set<QString> m_english; // what was found untranslated, listed once at the end
+};
+
+TEST_F(AfrikaansTest, EveryWindowAndMenuShowsNoEnglishText) {
+    ShowMainWindow();
+    ExpectAfrikaans(m_window->windowTitle(), QStringLiteral("main window"));
+    for (QAction* action : m_window->menuBar()->actions()) {
+        if (action->menu())
+            ExpectMenuInAfrikaans(action->menu());
+        else
+            ExpectAfrikaans(action->text(), QStringLiteral("menu bar"));
+    }
+    int windows = 0;
+    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+        if (!info.factory)
+            continue;
+        SCOPED_TRACE(info.windowName.toStdString());
+        QWidget* window = m_window->OpenCalculator(info.menuItem);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        ExpectAfrikaans(m_window->SubWindowOf(info.windowName)->windowTitle(), info.windowName);
+        ExpectWindowInAfrikaans(window);
+        ++windows;
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(windows, 0);
+    m_time = QTime(10, 20); // on the five minutes: the help notice opens with the About box
+    m_window->StartUp();
+    ExpectWindowInAfrikaans(m_window->FindWindow(QStringLiteral("frmAbout")));
+    ExpectAfrikaans(m_window->SubWindowOf(QStringLiteral("frmAbout"))->windowTitle(), QStringLiteral("frmAbout"));
+    ExpectWindowInAfrikaans(m_window->FindWindow(QStringLiteral("frmF1")));
+    if (!m_english.empty()) {
+        QStringList all;
+        for (const QString& text : m_english)
+            all << text;
+        ADD_FAILURE() << "untranslated:\n" << all.join(QStringLiteral("\n||\n")).toStdString();
+    }
+}
+
+TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {
+    ShowMainWindow();
+    QWidget* window = m_window->OpenCalculator(QStringLiteral("mnuMonthly"));
+    ASSERT_NE(window, nullptr);
+    auto* calculate = window->findChild<QAbstractButton*>(QStringLiteral("cmdCalculate"));
+    ASSERT_NE(calculate, nullptr);
+    EXPECT_EQ(calculate->text(), QStringLiteral("&Bereken"));
+    EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmMonthly"))->windowTitle(),
+              Tr("Monthly"));
+    EXPECT_NE(Tr("Monthly"), QStringLiteral("Monthly tax check"));
+
+    m_window->findChild<QAction*>(QStringLiteral("mnuMSCalculator"))->trigger();
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].text,
+              QStringLiteral("Die Microsoft-sakrekenaar is nie geïnstalleer nie of nie in die Windows-gids nie"));
+}
+
+TEST_F(AfrikaansTest, TheLanguageChosenIsRememberedForTheNextStart) {
+    ShowMainWindow();
+    auto* afrikaans = m_window->findChild<QAction*>(QStringLiteral("mnuLanguageAfrikaans"));
+    auto* english = m_window->findChild<QAction*>(QStringLiteral("mnuLanguageEnglish"));
+    ASSERT_TRUE(afrikaans && english);
+    english->trigger();
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(ReadLanguageChoice(m_paths.AboutPreferenceFile()), Language::English);
+    // An Afrikaans system does not overrule the user's choice.
+    EXPECT_EQ(ChooseLanguage(m_paths.AboutPreferenceFile(), QLocale(QStringLiteral("af_ZA"))), Language::English);
+
+    m_window = MakeWindow();
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuLanguageEnglish"))->isChecked());
+    m_window->findChild<QAction*>(QStringLiteral("mnuLanguageAfrikaans"))->trigger();
+    m_window = MakeWindow();
+    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuLanguageAfrikaans"))->isChecked());
+    EXPECT_EQ(ChooseLanguage(m_paths.AboutPreferenceFile(), QLocale(QStringLiteral("en_ZA"))), Language::Afrikaans);
+    // The About preference kept in the same file is left as it was.
+    EXPECT_EQ(ReadAboutPreference(m_paths.AboutPreferenceFile()), true);
+}
+
+TEST_F(AfrikaansTest, TheLanguageCannotBeSavedInAReadOnlyFolder) {
+    m_paths.appDir = m_dir.filePath(QStringLiteral("missing"));
+    m_window = MakeWindow();
+    m_window->findChild<QAction*>(QStringLiteral("mnuLanguageEnglish"))->trigger();
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(ReadLanguageChoice(m_paths.AboutPreferenceFile()), std::nullopt);
+}
+
+// Without a choice of the user's, the system's language decides.
+TEST(LanguageChoiceTest, FollowsTheSystemLocaleWithoutAChoice) {
+    const struct {
+        const char* locale;
+        Language expected;
+    } cases[] = {{"af_ZA", Language::Afrikaans}, {"af", Language::Afrikaans}, {"en_ZA", Language::English},
+                 {"en_US", Language::English},   {"zu_ZA", Language::English}, {"C", Language::English}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseLanguage(QStringLiteral("/nonexistent/Salvero2010.ini"), QLocale(QLatin1String(c.locale))),
+                  c.expected)
+            << c.locale;
+}
+
+} // namespace
+} // namespace salvero::test

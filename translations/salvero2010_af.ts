@@ -1,0 +1,1250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af_ZA" sourcelanguage="en">
+<context>
+    <name>Window</name>
+    <message>
+        <source>
+
+(Database message: %1)</source>
+        <translation>
+
+(Databasisboodskap: %1)</translation>
+    </message>
+    <message>
+        <source> (if kept)</source>
+        <translation> (indien gehou)</translation>
+    </message>
+    <message>
+        <source>%1 has cents, but this field takes whole Rand.</source>
+        <translation>%1 het sente, maar hierdie veld neem hele Rand.</translation>
+    </message>
+    <message>
+        <source>%1 has letters in it; this field takes digits only.</source>
+        <translation>%1 bevat letters; hierdie veld neem slegs syfers.</translation>
+    </message>
+    <message>
+        <source>%1 has more decimals than this field holds (%2).</source>
+        <translation>%1 het meer desimale as wat hierdie veld hou (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a number. Group thousands in threes (100 000) and write at most one decimal point or comma.</source>
+        <translation>%1 is nie 'n getal nie. Groepeer duisende in drieë (100 000) en skryf hoogstens een desimale punt of komma.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number.</source>
+        <translation>%1 is nie 'n heelgetal nie.</translation>
+    </message>
+    <message>
+        <source>%1: please write the number out in digits, without an exponent.</source>
+        <translation>%1: skryf asseblief die getal in syfers uit, sonder 'n eksponent.</translation>
+    </message>
+    <message>
+        <source>%1: this field takes no plus or minus sign.</source>
+        <translation>%1: hierdie veld neem geen plus- of minusteken nie.</translation>
+    </message>
+    <message>
+        <source>&amp;About Salvero2010...</source>
+        <translation>&amp;Oor Salvero2010...</translation>
+    </message>
+    <message>
+        <source>&amp;Afrikaans</source>
+        <translation>&amp;Afrikaans</translation>
+    </message>
+    <message>
+        <source>&amp;Afrikaans print</source>
+        <translation>&amp;Afrikaanse drukstuk</translation>
+    </message>
+    <message>
+        <source>&amp;Annual</source>
+        <translation>&amp;Jaarliks</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Bereken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Kanselleer</translation>
+    </message>
+    <message>
+        <source>&amp;Car Calculations</source>
+        <translation>&amp;Motors</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluit</translation>
+    </message>
+    <message>
+        <source>&amp;Company car</source>
+        <translation>&amp;Maatskappymotor</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Daagliks</translation>
+    </message>
+    <message>
+        <source>&amp;Employer</source>
+        <translation>&amp;Werkgewer</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Engels</translation>
+    </message>
+    <message>
+        <source>&amp;English print</source>
+        <translation>&amp;Engelse drukstuk</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Voer uit...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Lêer</translation>
+    </message>
+    <message>
+        <source>&amp;Furnished</source>
+        <translation>&amp;Gemeubileer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
+    </message>
+    <message>
+        <source>&amp;Initialise All</source>
+        <translation>&amp;Herstel alles</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Maandeliks</translation>
+    </message>
+    <message>
+        <source>&amp;MS-Calculator</source>
+        <translation>MS-Sa&amp;krekenaar</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Druk</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Druk...</translation>
+    </message>
+    <message>
+        <source>&amp;Printer Setup</source>
+        <translation>&amp;Drukkeropstelling</translation>
+    </message>
+    <message>
+        <source>&amp;R/A Explained</source>
+        <translation>&amp;U/T verduidelik</translation>
+    </message>
+    <message>
+        <source>&amp;Salvero</source>
+        <translation>&amp;Salvero</translation>
+    </message>
+    <message>
+        <source>&amp;Self</source>
+        <translation>&amp;Self</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellings</translation>
+    </message>
+    <message>
+        <source>&amp;TaxCalcs</source>
+        <translation>&amp;Belasting</translation>
+    </message>
+    <message>
+        <source>&amp;Unfurnished</source>
+        <translation>O&amp;ngemeubileer</translation>
+    </message>
+    <message>
+        <source>&amp;View/Export report</source>
+        <translation>&amp;Vertoon/voer verslag uit</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Weekliks</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>(and for car 2)</source>
+        <translation>(en vir motor 2)</translation>
+    </message>
+    <message>
+        <source>(max.50 chrs.)</source>
+        <translation>(maks. 50 karakters)</translation>
+    </message>
+    <message>
+        <source>(plus a &quot;once-off&quot; cost of R</source>
+        <translation>(plus 'n &quot;eenmalige&quot; koste van R</translation>
+    </message>
+    <message>
+        <source>(R380pm each)</source>
+        <translation>(R380 pm elk)</translation>
+    </message>
+    <message>
+        <source>(R625pm each)</source>
+        <translation>(R625 pm elk)</translation>
+    </message>
+    <message>
+        <source>A:  R 3 500 less employee pension contributions </source>
+        <translation>A:  R 3 500 min werknemer se pensioenbydraes </translation>
+    </message>
+    <message>
+        <source>About Salvero 2010...</source>
+        <translation>Oor Salvero 2010...</translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation>Akkommodasie</translation>
+    </message>
+    <message>
+        <source>Accurate record kept</source>
+        <translation>Akkurate rekord gehou</translation>
+    </message>
+    <message>
+        <source>Accurate record kept (Y/N)</source>
+        <translation>Akkurate rekord gehou (J/N)</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Ouderdom</translation>
+    </message>
+    <message>
+        <source>Allowable pension contributions</source>
+        <translation>Toelaatbare pensioenbydraes</translation>
+    </message>
+    <message>
+        <source>Allowable R/A contributions</source>
+        <translation>Toelaatbare U/T-bydraes</translation>
+    </message>
+    <message>
+        <source>Allowance received</source>
+        <translation>Toelae ontvang</translation>
+    </message>
+    <message>
+        <source>Ambr&amp;ovel</source>
+        <translation>Ambr&amp;ovel</translation>
+    </message>
+    <message>
+        <source>Ambrovel : Annual Calculation</source>
+        <translation>Ambrovel : Jaarlikse berekening</translation>
+    </message>
+    <message>
+        <source>Ambrovel : Monthly Calculation</source>
+        <translation>Ambrovel : Maandelikse berekening</translation>
+    </message>
+    <message>
+        <source>and for the second car   R</source>
+        <translation>en vir die tweede motor   R</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Jaarliks</translation>
+    </message>
+    <message>
+        <source>Assuming fuel and </source>
+        <translation>Aanname: brandstof en </translation>
+    </message>
+    <message>
+        <source>B: R 1 750</source>
+        <translation>B: R 1 750</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Business distance</source>
+        <translation>Besigheidsafstand</translation>
+    </message>
+    <message>
+        <source>Business km</source>
+        <translation>Besigheidskilometers</translation>
+    </message>
+    <message>
+        <source>Business Km's</source>
+        <translation>Besigheids-km</translation>
+    </message>
+    <message>
+        <source>by employer.</source>
+        <translation>deur werkgewer.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluit</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>C: 15% of non-retirement funding income. </source>
+        <translation>C: 15% van nie-aftreefondsinkomste. </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+    <message>
+        <source>Car :</source>
+        <translation>Motor :</translation>
+    </message>
+    <message>
+        <source>Car Allowance</source>
+        <translation>Motortoelae</translation>
+    </message>
+    <message>
+        <source>Car Comparison</source>
+        <translation>Motorvergelyking</translation>
+    </message>
+    <message>
+        <source>Car value</source>
+        <translation>Motorwaarde</translation>
+    </message>
+    <message>
+        <source>Car value                      R</source>
+        <translation>Motorwaarde                    R</translation>
+    </message>
+    <message>
+        <source>cents/km</source>
+        <translation>sent/km</translation>
+    </message>
+    <message>
+        <source>Close km reading</source>
+        <translation>Km-lesing aan einde</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpany House</source>
+        <translation>Maatskappy&amp;woning</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Kommissie</translation>
+    </message>
+    <message>
+        <source>Company car value</source>
+        <translation>Waarde van maatskappymotor</translation>
+    </message>
+    <message>
+        <source>Company House</source>
+        <translation>Maatskappywoning</translation>
+    </message>
+    <message>
+        <source>Company Motor Vehicle</source>
+        <translation>Maatskappymotorvoertuig</translation>
+    </message>
+    <message>
+        <source>Cost to company</source>
+        <translation>Koste vir maatskappy</translation>
+    </message>
+    <message>
+        <source>cost to company</source>
+        <translation>koste vir maatskappy</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daagliks</translation>
+    </message>
+    <message>
+        <source>Database problem</source>
+        <translation>Databasisprobleem</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dae</translation>
+    </message>
+    <message>
+        <source>Deduction claim</source>
+        <translation>Aftrekkingseis</translation>
+    </message>
+    <message>
+        <source>Deduction claim          R</source>
+        <translation>Aftrekkingseis            R</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beskrywing</translation>
+    </message>
+    <message>
+        <source>divided by the days of the year</source>
+        <translation>gedeel deur die dae van die jaar</translation>
+    </message>
+    <message>
+        <source>divided by the total distance, Kms.</source>
+        <translation>gedeel deur die totale afstand, km.</translation>
+    </message>
+    <message>
+        <source>Do not display this message again on start up</source>
+        <translation>Moenie hierdie boodskap weer by die begin wys nie</translation>
+    </message>
+    <message>
+        <source>E&amp;mployee</source>
+        <translation>Werk&amp;nemer</translation>
+    </message>
+    <message>
+        <source>E&amp;mployer</source>
+        <translation>Werkge&amp;wer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Verlaat</translation>
+    </message>
+    <message>
+        <source>Emp&amp;loyer</source>
+        <translation>Werk&amp;gewer</translation>
+    </message>
+    <message>
+        <source>Emplo&amp;yee</source>
+        <translation>Werkne&amp;mer</translation>
+    </message>
+    <message>
+        <source>Employee &amp;name :</source>
+        <translation>&amp;Naam van werknemer :</translation>
+    </message>
+    <message>
+        <source>Employee pension contribution</source>
+        <translation>Werknemer se pensioenbydrae</translation>
+    </message>
+    <message>
+        <source>Employee provident contribution</source>
+        <translation>Werknemer se voorsorgbydrae</translation>
+    </message>
+    <message>
+        <source>Employee UIF portion</source>
+        <translation>Werknemer se UIF-deel</translation>
+    </message>
+    <message>
+        <source>Employer UIF portion</source>
+        <translation>Werkgewer se UIF-deel</translation>
+    </message>
+    <message>
+        <source>Employer's pension contribution</source>
+        <translation>Werkgewer se pensioenbydrae</translation>
+    </message>
+    <message>
+        <source>Employer's provident contribution</source>
+        <translation>Werkgewer se voorsorgbydrae</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Einddatum</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Einddatum</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (more than 0).</source>
+        <translation>Voer die %1 in (meer as 0).</translation>
+    </message>
+    <message>
+        <source>Enter the present taxable income.</source>
+        <translation>Voer die huidige belasbare inkomste in.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Uitvoer</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Uitvoer het misluk</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Voer verslag uit</translation>
+    </message>
+    <message>
+        <source>Export the report to a PDF file (Ctrl+E)</source>
+        <translation>Voer die verslag uit na 'n PDF-lêer (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>F1 for Help</source>
+        <translation>F1 vir hulp</translation>
+    </message>
+    <message>
+        <source>Fit &amp;width</source>
+        <translation>Pas by &amp;breedte</translation>
+    </message>
+    <message>
+        <source>Fixed cost</source>
+        <translation>Vaste koste</translation>
+    </message>
+    <message>
+        <source>Fixed cost, </source>
+        <translation>Vaste koste, </translation>
+    </message>
+    <message>
+        <source>for the company car and this does not include fuel, maintenance etc).</source>
+        <translation>vir die maatskappymotor, sonder brandstof, onderhoud ens.).</translation>
+    </message>
+    <message>
+        <source>Fringe benefits more than salary required!</source>
+        <translation>Byvoordele is meer as die salaris verlang!</translation>
+    </message>
+    <message>
+        <source>Fuel costs</source>
+        <translation>Brandstofkoste</translation>
+    </message>
+    <message>
+        <source>Fuel costs (Paid by)</source>
+        <translation>Brandstofkoste (betaal deur)</translation>
+    </message>
+    <message>
+        <source>Fuel/Oil</source>
+        <translation>Brandstof/olie</translation>
+    </message>
+    <message>
+        <source>Fuel/Power paid for by ...</source>
+        <translation>Brandstof/krag betaal deur ...</translation>
+    </message>
+    <message>
+        <source>Gross salary</source>
+        <translation>Bruto salaris</translation>
+    </message>
+    <message>
+        <source>ie:</source>
+        <translation>dws:</translation>
+    </message>
+    <message>
+        <source>Include Fuel Costs</source>
+        <translation>Sluit brandstofkoste in</translation>
+    </message>
+    <message>
+        <source>Include Maintenance Costs</source>
+        <translation>Sluit onderhoudskoste in</translation>
+    </message>
+    <message>
+        <source>Incorrect Date</source>
+        <translation>Verkeerde datum</translation>
+    </message>
+    <message>
+        <source>Incorrect Entry</source>
+        <translation>Verkeerde inskrywing</translation>
+    </message>
+    <message>
+        <source>Incorrect Number of Days</source>
+        <translation>Verkeerde getal dae</translation>
+    </message>
+    <message>
+        <source>Incorrect period of use!</source>
+        <translation>Verkeerde gebruikstydperk!</translation>
+    </message>
+    <message>
+        <source>Insurance/Licence</source>
+        <translation>Versekering/lisensie</translation>
+    </message>
+    <message>
+        <source>Kms.</source>
+        <translation>Km.</translation>
+    </message>
+    <message>
+        <source>Lease payments</source>
+        <translation>Huurpaaiemente</translation>
+    </message>
+    <message>
+        <source>Less private use</source>
+        <translation>Min privaat gebruik</translation>
+    </message>
+    <message>
+        <source>Maintenance (Paid by)</source>
+        <translation>Onderhoud (betaal deur)</translation>
+    </message>
+    <message>
+        <source>Maintenance costs</source>
+        <translation>Onderhoudskoste</translation>
+    </message>
+    <message>
+        <source>maintenance paid</source>
+        <translation>onderhoud betaal</translation>
+    </message>
+    <message>
+        <source>Making it new failed: %1</source>
+        <translation>Om dit nuut te maak, het misluk: %1</translation>
+    </message>
+    <message>
+        <source>Medical aid contributions</source>
+        <translation>Mediesefondsbydraes</translation>
+    </message>
+    <message>
+        <source>Medical deductions</source>
+        <translation>Mediese aftrekkings</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandeliks</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>maande</translation>
+    </message>
+    <message>
+        <source>months.</source>
+        <translation>maande.</translation>
+    </message>
+    <message>
+        <source>Neither %1 nor %2 could be read.</source>
+        <translation>Nóg %1 nóg %2 kon gelees word.</translation>
+    </message>
+    <message>
+        <source>Net annual salary required</source>
+        <translation>Netto jaarsalaris verlang</translation>
+    </message>
+    <message>
+        <source>Net monthly salary required</source>
+        <translation>Netto maandsalaris verlang</translation>
+    </message>
+    <message>
+        <source>Net salary(take-home)</source>
+        <translation>Netto salaris (huis toe)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>No help file has been registered.</source>
+        <translation>Geen hulplêer is geregistreer nie.</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Choose one with File &gt; Printer Setup, or use &quot;View/Export report&quot; and export the report as a PDF file.</source>
+        <translation>Geen drukker is opgestel nie. Kies een met Lêer &gt; Drukkeropstelling, of gebruik &quot;Vertoon/voer verslag uit&quot; en voer die verslag as 'n PDF-lêer uit.</translation>
+    </message>
+    <message>
+        <source>No salary gives a take-home pay above the net salary required: the contributions, UIF and tax take up every further rand of salary. Check the pension, provident and UIF percentages.</source>
+        <translation>Geen salaris gee 'n huis-toe-betaling bo die netto salaris verlang nie: die bydraes, UIF en belasting neem elke verdere rand salaris op. Gaan die pensioen-, voorsorg- en UIF-persentasies na.</translation>
+    </message>
+    <message>
+        <source>Normal work week</source>
+        <translation>Normale werkweek</translation>
+    </message>
+    <message>
+        <source>Number of additional beneficiaries </source>
+        <translation>Getal bykomende afhanklikes </translation>
+    </message>
+    <message>
+        <source>Number of rooms</source>
+        <translation>Getal kamers</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Once-off cost of the company car</source>
+        <translation>Eenmalige koste van die maatskappymotor</translation>
+    </message>
+    <message>
+        <source>Only a maximum of 2 are allowed i.e. Principal member &amp; first beneficiary</source>
+        <translation>Hoogstens 2 word toegelaat, d.w.s. hooflid &amp; eerste afhanklike</translation>
+    </message>
+    <message>
+        <source>Only one amount for either Wear &amp; Tear or Lease payments will be accepted</source>
+        <translation>Slegs een bedrag vir óf slytasie óf huurpaaiemente sal aanvaar word</translation>
+    </message>
+    <message>
+        <source>Open km reading</source>
+        <translation>Km-lesing aan begin</translation>
+    </message>
+    <message>
+        <source>Original value of vehicle</source>
+        <translation>Oorspronklike waarde van voertuig</translation>
+    </message>
+    <message>
+        <source>Other expense %1</source>
+        <translation>Ander uitgawe %1</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Ander uitgawes</translation>
+    </message>
+    <message>
+        <source>Other Expenses :</source>
+        <translation>Ander uitgawes :</translation>
+    </message>
+    <message>
+        <source>Other taxable f/benefits</source>
+        <translation>Ander belasbare byvoordele</translation>
+    </message>
+    <message>
+        <source>P&amp;rint directly to printer</source>
+        <translation>D&amp;ruk direk na drukker</translation>
+    </message>
+    <message>
+        <source>p.a.</source>
+        <translation>p.j.</translation>
+    </message>
+    <message>
+        <source>P.O. Box 36214
+Menlo Park
+0102 Pretoria</source>
+        <translation>Posbus 36214
+Menlo Park
+0102 Pretoria</translation>
+    </message>
+    <message>
+        <source>PAYE</source>
+        <translation>LBS</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-lêers (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pension deducted</source>
+        <translation>Pensioen afgetrek</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>persent</translation>
+    </message>
+    <message>
+        <source>Period (number of days)</source>
+        <translation>Tydperk (getal dae)</translation>
+    </message>
+    <message>
+        <source>Period occupied            </source>
+        <translation>Tydperk bewoon             </translation>
+    </message>
+    <message>
+        <source>Period of use</source>
+        <translation>Gebruikstydperk</translation>
+    </message>
+    <message>
+        <source>Present tax commitment</source>
+        <translation>Huidige belastingverpligting</translation>
+    </message>
+    <message>
+        <source>Present taxable income</source>
+        <translation>Huidige belasbare inkomste</translation>
+    </message>
+    <message>
+        <source>Principal member &amp; first beneficiary</source>
+        <translation>Hooflid &amp; eerste afhanklike</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Drukkeropstelling</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Druk het misluk</translation>
+    </message>
+    <message>
+        <source>Private distance</source>
+        <translation>Privaat afstand</translation>
+    </message>
+    <message>
+        <source>Private Km's</source>
+        <translation>Privaat km</translation>
+    </message>
+    <message>
+        <source>Provident fund</source>
+        <translation>Voorsorgfonds</translation>
+    </message>
+    <message>
+        <source>R/A ded. (directive?)</source>
+        <translation>U/T-aftr. (opdrag?)</translation>
+    </message>
+    <message>
+        <source>R/A deduction</source>
+        <translation>U/T-aftrekking</translation>
+    </message>
+    <message>
+        <source>R/A Explained(Annual Figures Shown)</source>
+        <translation>U/T verduidelik (jaarsyfers getoon)</translation>
+    </message>
+    <message>
+        <source>Remuneration/salary</source>
+        <translation>Besoldiging/salaris</translation>
+    </message>
+    <message>
+        <source>Rent paid (if any)           R</source>
+        <translation>Huur betaal (indien enige)   R</translation>
+    </message>
+    <message>
+        <source>Repairs/Maintenance</source>
+        <translation>Herstel/onderhoud</translation>
+    </message>
+    <message>
+        <source>Repairs/Miantenance</source>
+        <translation>Herstel/onderhoud</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Verslag</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Verslagprobleem</translation>
+    </message>
+    <message>
+        <source>S.D.L.</source>
+        <translation>S.D.L.</translation>
+    </message>
+    <message>
+        <source>Salary                           R</source>
+        <translation>Salaris                          R</translation>
+    </message>
+    <message>
+        <source>Salvero 2010</source>
+        <translation>Salvero 2010</translation>
+    </message>
+    <message>
+        <source>Salvero 2010 Help</source>
+        <translation>Salvero 2010 Hulp</translation>
+    </message>
+    <message>
+        <source>Salvero 2010, employees' tax and remuneration
+by Kestrum Software (Pty) Ltd</source>
+        <translation>Salvero 2010, werknemersbelasting en besoldiging
+deur Kestrum Software (Edms) Bpk
+(Die hulplêer is slegs in Engels.)</translation>
+    </message>
+    <message>
+        <source>Salvero : Annual Calculation</source>
+        <translation>Salvero : Jaarlikse berekening</translation>
+    </message>
+    <message>
+        <source>Salvero : Monthly Calculation</source>
+        <translation>Salvero : Maandelikse berekening</translation>
+    </message>
+    <message>
+        <source>Salvero's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard anytime for on-screen HELP or click on the word &lt;u&gt;H&lt;/u&gt;elp and Contents for a full menu of all the Salvero HELP options. </source>
+        <translation>Salvero se hulp is een van sy kragtigste funksies. Druk enige tyd die F1-sleutel bo-aan u sleutelbord vir HULP op die skerm, of klik op die woord &lt;u&gt;H&lt;/u&gt;ulp en dan Inhoud vir 'n volledige lys van al Salvero se HULP-opsies. Die hulp is slegs in Engels beskikbaar. </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Opstelling</translation>
+    </message>
+    <message>
+        <source>Single Payment</source>
+        <translation>Enkele betaling</translation>
+    </message>
+    <message>
+        <source>SITE</source>
+        <translation>SIBW</translation>
+    </message>
+    <message>
+        <source>Skills levy</source>
+        <translation>Vaardigheidsheffing</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Begindatum</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Begindatum</translation>
+    </message>
+    <message>
+        <source>Tax commitment</source>
+        <translation>Belastingverpligting</translation>
+    </message>
+    <message>
+        <source>Tax commitment (1st)</source>
+        <translation>Belastingverpligting (1ste)</translation>
+    </message>
+    <message>
+        <source>Tax commitment (2nd)</source>
+        <translation>Belastingverpligting (2de)</translation>
+    </message>
+    <message>
+        <source>Tax deduction</source>
+        <translation>Belastingaftrekking</translation>
+    </message>
+    <message>
+        <source>Taxpayer's &amp;name :(max50Chrs.</source>
+        <translation>&amp;Naam van belastingbetaler :(maks. 50 kar.)</translation>
+    </message>
+    <message>
+        <source>Taxpayer's age</source>
+        <translation>Belastingbetaler se ouderdom</translation>
+    </message>
+    <message>
+        <source>Tel: (012) 346 5100
+Fax: (012) 346 5101
+E-mail: help@kestrum.co.za</source>
+        <translation>Tel: (012) 346 5100
+Faks: (012) 346 5101
+E-pos: help@kestrum.co.za</translation>
+    </message>
+    <message>
+        <source>The  taxable amount is</source>
+        <translation>Die  belasbare bedrag is</translation>
+    </message>
+    <message>
+        <source>The amount entered is not correct please enter an amount in Rand and cents between %1 and %2</source>
+        <translation>Die bedrag wat ingevoer is, is nie korrek nie; voer asseblief 'n bedrag in Rand en sent tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The amount entered is not correct please enter an amount in whole Rand between %1 and %2</source>
+        <translation>Die bedrag wat ingevoer is, is nie korrek nie; voer asseblief 'n bedrag in hele Rand tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The amount entered is not correct please enter an amount with up to %3 decimals between %1 and %2</source>
+        <translation>Die bedrag wat ingevoer is, is nie korrek nie; voer asseblief 'n bedrag met hoogstens %3 desimale tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The contribution settings could not be read.</source>
+        <translation>Die bydraestellings kon nie gelees word nie.</translation>
+    </message>
+    <message>
+        <source>The contribution settings could not be saved. The stored settings are unchanged.</source>
+        <translation>Die bydraestellings kon nie gestoor word nie. Die gestoorde stellings is onveranderd.</translation>
+    </message>
+    <message>
+        <source>The date entered is not correct please enter a date between %1 and %2</source>
+        <translation>Die datum wat ingevoer is, is nie korrek nie; voer asseblief 'n datum tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The entry is not correct.</source>
+        <translation>Die inskrywing is nie korrek nie.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%2&quot; in the file %1 holds no value. Enter the value again and save it, or restore the file from a backup.</source>
+        <translation>Die veld &quot;%2&quot; in die lêer %1 bevat geen waarde nie. Voer die waarde weer in en stoor dit, of herstel die lêer uit 'n rugsteun.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%2&quot; of the file %1 needs a number, but the value is not a valid number.</source>
+        <translation>Die veld &quot;%2&quot; van die lêer %1 moet 'n getal bevat, maar die waarde is nie 'n geldige getal nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened. Check that it is a file you may read and write, and that no other program is using it.</source>
+        <translation>Die lêer %1 kon nie oopgemaak word nie. Maak seker dat u dit mag lees en skryf, en dat geen ander program dit gebruik nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved to. Check that the disk is not full and try again.</source>
+        <translation>Daar kon nie in die lêer %1 gestoor word nie. Maak seker dat die skyf nie vol is nie en probeer weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used.</source>
+        <translation>Die lêer %1 kon nie gebruik word nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 has no table &quot;%2&quot;. Restore the file from a backup or reinstall the program.</source>
+        <translation>Die lêer %1 het geen tabel &quot;%2&quot; nie. Herstel die lêer uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is not a database of this program. Restore it from a backup or reinstall the program.</source>
+        <translation>Die lêer %1 is beskadig of is nie 'n databasis van hierdie program nie. Herstel dit uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another program, or by another copy of this one that is printing or saving at this moment. Wait a moment and try again.</source>
+        <translation>Die lêer %1 word deur 'n ander program gebruik, of deur 'n ander kopie van hierdie een wat op die oomblik druk of stoor. Wag 'n oomblik en probeer weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a help file of Salvero 2010.</source>
+        <translation>Die lêer %1 is nie 'n hulplêer van Salvero 2010 nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only, so nothing could be saved in it. Ask whoever looks after this computer to allow changes to it.</source>
+        <translation>Die lêer %1 is leesalleen, dus kon niks daarin gestoor word nie. Vra die persoon wat na hierdie rekenaar omsien om veranderinge daaraan toe te laat.</translation>
+    </message>
+    <message>
+        <source>The file %1 lacks the field &quot;%2&quot;. Restore the file from a backup or reinstall the program.</source>
+        <translation>Die veld &quot;%2&quot; ontbreek in die lêer %1. Herstel die lêer uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It belongs to the installation: restore it from a backup or reinstall the program.</source>
+        <translation>Die lêer %1 is nie gevind nie. Dit behoort tot die installasie: herstel dit uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die lêer kan nie geskryf word nie</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die lêer is beskadig</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die lêer is leesalleen</translation>
+    </message>
+    <message>
+        <source>The folder %1, where your contribution settings and printouts are kept, could not be made.
+
+Check that you may write in your home folder and that the disk is not full, then start the program again. Until then the calculators work, but nothing can be printed and no settings can be read or saved.</source>
+        <translation>Die gids %1, waar u bydraestellings en drukstukke bewaar word, kon nie gemaak word nie.
+
+Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begin dan die program weer. Tot dan werk die sakrekenaars, maar niks kan gedruk word nie en geen stellings kan gelees of gestoor word nie.</translation>
+    </message>
+    <message>
+        <source>the folder is read-only or missing</source>
+        <translation>die gids is leesalleen of ontbreek</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: %2.</source>
+        <translation>Die hulplêer %1 kan nie oopgemaak word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <translation>Die hulplêer %1 kan nie gelees word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved in %1: %2.</source>
+        <translation>Die taal kon nie in %1 gestoor word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The maximum R/A contribution allowed is the greater between A, B or C.</source>
+        <translation>Die hoogste toelaatbare U/T-bydrae is die grootste van A, B of C.</translation>
+    </message>
+    <message>
+        <source>The Microsoft Calculator is not installed or in the Windows directory</source>
+        <translation>Die Microsoft-sakrekenaar is nie geïnstalleer nie of nie in die Windows-gids nie</translation>
+    </message>
+    <message>
+        <source>The new language takes effect when Salvero 2010 is started again.</source>
+        <translation>Die nuwe taal geld wanneer Salvero 2010 weer begin word.</translation>
+    </message>
+    <message>
+        <source>The number entered is not correct please enter a whole number between %1 and %2</source>
+        <translation>Die getal wat ingevoer is, is nie korrek nie; voer asseblief 'n heelgetal tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The number of 'Normal work-week' days must be = to or larger than 'This work-week'.</source>
+        <translation>Die getal dae van 'Normale werkweek' moet gelyk aan of groter as 'Hierdie werkweek' wees.</translation>
+    </message>
+    <message>
+        <source>The number of 'This work-week' days must be at least 1.</source>
+        <translation>Die getal dae van 'Hierdie werkweek' moet minstens 1 wees.</translation>
+    </message>
+    <message>
+        <source>The percentage entered is not correct please enter a percentage with up to %3 decimals between %1 and %2</source>
+        <translation>Die persentasie wat ingevoer is, is nie korrek nie; voer asseblief 'n persentasie met hoogstens %3 desimale tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The percentage entered is not correct please enter a whole percentage between %1 and %2</source>
+        <translation>Die persentasie wat ingevoer is, is nie korrek nie; voer asseblief 'n heel persentasie tussen %1 en %2 in</translation>
+    </message>
+    <message>
+        <source>The period of use may only be between 1 and 12 months</source>
+        <translation>Die gebruikstydperk mag slegs tussen 1 en 12 maande wees</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started. Check that it is switched on and ready, then try again.</source>
+        <translation>Die drukker %1 kon nie begin word nie. Maak seker dat dit aangeskakel en gereed is, en probeer dan weer.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started. Check that it is switched on and ready, then try again.</source>
+        <translation>Die drukker kon nie begin word nie. Maak seker dat dit aangeskakel en gereed is, en probeer dan weer.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made: its figures could not be stored for the report.</source>
+        <translation>Die drukstuk kon nie gemaak word nie: die syfers daarvan kon nie vir die verslag gestoor word nie.</translation>
+    </message>
+    <message>
+        <source>The report could not be exported to %1 (%2). Choose another folder or file name and try again.</source>
+        <translation>Die verslag kon nie na %1 uitgevoer word nie (%2). Kies 'n ander gids of lêernaam en probeer weer.</translation>
+    </message>
+    <message>
+        <source>The report could not be made.
+
+</source>
+        <translation>Die verslag kon nie gemaak word nie.
+
+</translation>
+    </message>
+    <message>
+        <source>The report template %1 prints the table &quot;%2&quot;, which the report database does not have. Correct the table named on the template's first line, or reinstall the program to restore the template.</source>
+        <translation>Die verslagsjabloon %1 druk die tabel &quot;%2&quot;, wat nie in die verslagdatabasis is nie. Verbeter die tabel wat op die sjabloon se eerste reël genoem word, of installeer die program weer om die sjabloon te herstel.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1</source>
+        <translation>Die verslag is gestoor as %1</translation>
+    </message>
+    <message>
+        <source>the scale's fixed cost, Rand</source>
+        <translation>die skaal se vaste koste, Rand</translation>
+    </message>
+    <message>
+        <source>the SQLite driver is missing</source>
+        <translation>die SQLite-drywer ontbreek</translation>
+    </message>
+    <message>
+        <source>The Start and End dates entered must be for the same Month</source>
+        <translation>Die begin- en einddatum wat ingevoer is, moet in dieselfde maand wees</translation>
+    </message>
+    <message>
+        <source>The Start date entered must be before the End date</source>
+        <translation>Die begindatum wat ingevoer is, moet voor die einddatum wees</translation>
+    </message>
+    <message>
+        <source>The start-up setting of the About box could not be saved in %1: %2. The setting applies until the program ends.</source>
+        <translation>Die beginstelling van die Oor-venster kon nie in %1 gestoor word nie: %2. Die stelling geld totdat die program eindig.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%2&quot; in the file %1 holds no record. Restore the file from a backup or reinstall the program.</source>
+        <translation>Die tabel &quot;%2&quot; in die lêer %1 bevat geen rekord nie. Herstel die lêer uit 'n rugsteun of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>The taxable 60 % of the travel allowance</source>
+        <translation>Die belasbare 60 % van die reistoelae</translation>
+    </message>
+    <message>
+        <source>The taxable amount is    R</source>
+        <translation>Die belasbare bedrag is   R</translation>
+    </message>
+    <message>
+        <source>There are no figures to print: the entries give no result. %1</source>
+        <translation>Daar is geen syfers om te druk nie: die inskrywings gee geen resultaat nie. %1</translation>
+    </message>
+    <message>
+        <source>This work week</source>
+        <translation>Hierdie werkweek</translation>
+    </message>
+    <message>
+        <source>times the period, days</source>
+        <translation>maal die tydperk, dae</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Total cost to company R</source>
+        <translation>Totale koste vir maatskappy R</translation>
+    </message>
+    <message>
+        <source>Total costs</source>
+        <translation>Totale koste</translation>
+    </message>
+    <message>
+        <source>Total distance</source>
+        <translation>Totale afstand</translation>
+    </message>
+    <message>
+        <source>Total Km's</source>
+        <translation>Totale km</translation>
+    </message>
+    <message>
+        <source>Total package amount</source>
+        <translation>Totale pakketbedrag</translation>
+    </message>
+    <message>
+        <source>Travel Allowance</source>
+        <translation>Reistoelae</translation>
+    </message>
+    <message>
+        <source>Travel allowance</source>
+        <translation>Reistoelae</translation>
+    </message>
+    <message>
+        <source>Travel allowance received</source>
+        <translation>Reistoelae ontvang</translation>
+    </message>
+    <message>
+        <source>Travel expenses</source>
+        <translation>Reisuitgawes</translation>
+    </message>
+    <message>
+        <source>UIF contribution</source>
+        <translation>UIF-bydrae</translation>
+    </message>
+    <message>
+        <source>UIF contribution Employee</source>
+        <translation>UIF-bydrae werknemer</translation>
+    </message>
+    <message>
+        <source>UIF contribution Employer</source>
+        <translation>UIF-bydrae werkgewer</translation>
+    </message>
+    <message>
+        <source>UIF monthly limit</source>
+        <translation>UIF maandelikse limiet</translation>
+    </message>
+    <message>
+        <source>Until then nothing can be printed.</source>
+        <translation>Tot dan kan niks gedruk word nie.</translation>
+    </message>
+    <message>
+        <source>Until then the contribution settings can be neither read nor saved.</source>
+        <translation>Tot dan kan die bydraestellings nóg gelees nóg gestoor word.</translation>
+    </message>
+    <message>
+        <source>Use of Company car</source>
+        <translation>Gebruik van maatskappymotor</translation>
+    </message>
+    <message>
+        <source>Version: %1.%2.%3</source>
+        <translation>Weergawe: %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law. Unauthorised reproduction or distribution of this program, or of any part of it, may result in civil and criminal penalties and will be prosecuted to the full extent of the law.</source>
+        <translation>Waarskuwing: hierdie program word deur die kopieregwet beskerm. Ongemagtigde reproduksie of verspreiding van hierdie program, of van enige deel daarvan, kan tot siviele en strafregtelike strawwe lei en sal so ver as wat die wet toelaat, vervolg word.</translation>
+    </message>
+    <message>
+        <source>Wear and tear</source>
+        <translation>Slytasie</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekliks</translation>
+    </message>
+    <message>
+        <source>Whole &amp;page</source>
+        <translation>&amp;Hele bladsy</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Your own copy of %1 could not be made as %2.
+
+%3
+
+Check that you may write in the folder %4 and that the disk is not full, then start the program again; if that does not help, reinstall the program. %5</source>
+        <translation>U eie kopie van %1 kon nie as %2 gemaak word nie.
+
+%3
+
+Maak seker dat u in die gids %4 mag skryf en dat die skyf nie vol is nie, en begin dan die program weer; as dit nie help nie, installeer die program weer. %5</translation>
+    </message>
+    <message>
+        <source>Your own copy of %1 could not be made as %2: %3.
+
+Check that you may write in the folder %4. Until then the About box choice at start-up cannot be kept.</source>
+        <translation>U eie kopie van %1 kon nie as %2 gemaak word nie: %3.
+
+Maak seker dat u in die gids %4 mag skryf. Tot dan kan die keuse oor die Oor-venster by die begin nie bewaar word nie.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoem &amp;in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoem &amp;uit</translation>
+    </message>
+</context>
+</TS>
