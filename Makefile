@@ -59,6 +59,7 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	bench/batch-process.sh build/release
 
 clean:
 	rm -rf build
