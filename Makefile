@@ -11,7 +11,7 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth \
 	dpkg-dev file \
-	libsqlite3-dev
+	libsqlite3-dev libsimdjson-dev
 # Only `make fuzz` needs these (clang's libFuzzer).
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
