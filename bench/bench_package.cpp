@@ -1,4 +1,5 @@
 #include "bench/BatchBench.h"
+#include "bench/BatchInputs.h"
 #include "cli/BatchRunner.h"
 #include "package/SalaryPackage.h"
 
@@ -86,18 +87,7 @@ BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)
 // One million salvero-monthly lines through the JSON Lines runner, each with its own required net.
 void BM_BatchSalveroMonthly(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::string text;
-    text.reserve(static_cast<std::size_t>(count) * 300);
-    for (int i = 0; i < count; ++i) {
-        const double net = 4000.0 + (i % 40000) * 1.37;
-        text += "{\"id\": " + std::to_string(i) +
-                ", \"calculator\": \"salvero-monthly\", \"inputs\": {\"Age\": 40, \"NetReq\": " +
-                std::to_string(net) +
-                ", \"MedAidCont\": 450, \"MedAidContCC\": 1600, \"PMems\": 2, \"AddBens\": 1, "
-                "\"PensionCont\": 7.5, "
-                "\"EmployerPenCont\": 10, \"EmployeeUIF\": 1, \"EmployerUIF\": 1, \"SkillLevy\": 1, "
-                "\"UIFLimit\": 12478}}\n";
-    }
+    const std::string text = salvero::bench::SalveroMonthlyLines(count);
     salvero::bench::RunBatchText(state, "salvero-monthly", text, count);
 }
 BENCHMARK(BM_BatchSalveroMonthly)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

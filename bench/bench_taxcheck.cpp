@@ -1,4 +1,5 @@
 #include "bench/BatchBench.h"
+#include "bench/BatchInputs.h"
 #include "cli/BatchRunner.h"
 #include "taxcheck/AnnualCheck.h"
 #include "taxcheck/DailyCheck.h"
@@ -22,37 +23,9 @@ using namespace salvero;
 
 const ContributionSettings Settings{1, 1, 1, 12478};
 
-std::string MonthlyLines(int count) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(count) * 260);
-    for (int i = 0; i < count; ++i) {
-        // Amounts and periods vary so that every bracket and both date checks' outcomes are met.
-        const int rem = 3000 + (i * 7919) % 60000;
-        const int startDay = 1 + i % 15;
-        text += "{\"id\": ";
-        text += std::to_string(i);
-        text += ", \"calculator\": \"monthly-check\", \"inputs\": {\"Age\": ";
-        text += std::to_string(20 + i % 60);
-        text += ", \"Rem\": ";
-        text += std::to_string(rem);
-        text += ", \"Com\": ";
-        text += std::to_string(i % 3 == 0 ? 1500 : 0);
-        text += ", \"Bon\": ";
-        text += std::to_string(i % 12 == 0 ? rem : 0);
-        text += ", \"Trav\": 2500, \"Med\": 900, \"Pen\": 1200, \"RA\": 300, \"S\": \"";
-        if (startDay < 10)
-            text += '0';
-        text += std::to_string(startDay);
-        text +=
-            "/06/2009\", \"E\": \"30/06/2009\", \"EmployeeUIF\": 1, \"EmployerUIF\": 1, \"SkillLevy\": 1, "
-            "\"UIFLimit\": 12478}}\n";
-    }
-    return text;
-}
-
 void BM_BatchMonthlyCheck(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const std::string text = MonthlyLines(count);
+    const std::string text = bench::MonthlyCheckLines(count);
     bench::RunBatchText(state, "monthly-check", text, count);
 }
 
@@ -60,14 +33,7 @@ void BM_BatchMonthlyCheck(benchmark::State& state) {
 // byte-order mark, semicolons, an id column), answered with --display: the spreadsheet round trip.
 void BM_BatchMonthlyCheckCsv(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::string text = "\xEF\xBB\xBFid;Age;Rem;Com;Bon;Trav;Med;Pen;RA;S;E\r\n";
-    text.reserve(static_cast<std::size_t>(count) * 60);
-    for (int i = 0; i < count; ++i) {
-        const int rem = 3000 + (i * 7919) % 60000;
-        text += "emp-" + std::to_string(i) + ";" + std::to_string(20 + i % 60) + ";" + std::to_string(rem) +
-                ";" + (i % 3 == 0 ? "1500" : "0") + ";" + (i % 12 == 0 ? std::to_string(rem) : "0") +
-                ";2500;900;1200;300;01/06/2009;30/06/2009\r\n";
-    }
+    const std::string text = bench::MonthlyCheckCsv(count);
     const auto dir = std::filesystem::temp_directory_path();
     const auto inPath = dir / "salvero-bench-monthly.csv";
     const auto outPath = dir / "salvero-bench-monthly.out.csv";

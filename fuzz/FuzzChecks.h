@@ -9,7 +9,8 @@
 namespace salvero::fuzz {
 
 // The JSON Lines runner: one answer per line that is not blank, in order, each a JSON object carrying
-// either finite outputs or the error of its line.
+// either finite outputs or the error of its line; and a line the plain reader takes reads the same in
+// the full reader.
 std::string CheckJsonLines(std::string_view input);
 
 // The CSV runner (the first byte picks the calculator and --display, the rest is the file): one row per

@@ -3,6 +3,7 @@
 #include "cli/Csv.h"
 #include "cli/JsonLine.h"
 #include "cli/LineReader.h"
+#include "cli/PlainLine.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
 #include "taxrules/NumberText.h"
@@ -393,6 +394,39 @@ std::optional<std::string> LineProblemText(const JsonLine& line) {
     return "malformed JSON";
 }
 
+// The answer line of a calculated case; `id` is the id as JSON text, or empty when the line has none.
+void AppendAnswer(std::string& out, std::string_view id, const CalculatorDef& calc, const Outcome& outcome,
+                  const RunOptions& options, const Prepared& prep) {
+    out += '{';
+    if (!id.empty()) {
+        out += "\"id\":";
+        out += id;
+        out += ',';
+    }
+    out += "\"calculator\":\"";
+    out += calc.name; // registered names are plain ASCII words
+    out += "\",\"outputs\":{";
+    bool first = true;
+    for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
+        const auto& v = outcome.Values()[i];
+        if (!v)
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += '"';
+        out += calc.outputs[i];
+        out += "\":";
+        AppendOutputValue(out, *v, options, prep.shown[i]);
+    }
+    out += '}';
+    if (outcome.MessageText()) {
+        out += ",\"message\":";
+        out += json(*outcome.MessageText()).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    out += "}\n";
+}
+
 // Works out one case; on success appends the output line and returns true.
 bool AnswerJsonLine(const Registry& registry, const RunOptions& options, PreparedCalculators& prepared,
                     std::string_view text, std::int64_t lineNo, JsonLine& line, std::string& out) {
@@ -463,36 +497,116 @@ bool AnswerJsonLine(const Registry& registry, const RunOptions& options, Prepare
         AppendErrorLine(out, id, lineNo, *outcome.ErrorText());
         return false;
     }
-    out += '{';
-    if (id) {
-        out += "\"id\":";
-        out += id->dump(-1, ' ', false, json::error_handler_t::replace);
-        out += ',';
-    }
-    out += "\"calculator\":\"";
-    out += calc->name; // registered names are plain ASCII words
-    out += "\",\"outputs\":{";
-    bool first = true;
-    for (std::size_t i = 0; i < calc->outputs.size(); ++i) {
-        const auto& v = outcome.Values()[i];
-        if (!v)
-            continue;
-        if (!first)
-            out += ',';
-        first = false;
-        out += '"';
-        out += calc->outputs[i];
-        out += "\":";
-        AppendOutputValue(out, *v, options, prep.shown[i]);
-    }
-    out += '}';
-    if (outcome.MessageText()) {
-        out += ",\"message\":";
-        out += json(*outcome.MessageText()).dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    out += "}\n";
+    AppendAnswer(out, id ? id->dump(-1, ' ', false, json::error_handler_t::replace) : std::string(), *calc,
+                 outcome, options, prep);
     return true;
 }
+
+// The answer of a plain line, when it has one; false leaves the line to AnswerJsonLine, which gives the
+// same answer or the line's error. The storage of one case is kept for the next.
+class PlainLineAnswerer final {
+public:
+    PlainLineAnswerer(const Registry& registry, const RunOptions& options, PreparedCalculators& prepared)
+        : m_registry(registry), m_options(options), m_prepared(prepared) {}
+
+    bool Answer(std::string_view text, std::string& out) {
+        if (!m_reader.Read(text, m_line))
+            return false;
+        const std::string_view name = m_line.calculator.empty() ? std::string_view(m_options.calculator)
+                                                                : m_line.calculator;
+        if (name.empty() || (!m_options.calculator.empty() && name != m_options.calculator))
+            return false;
+        const CalculatorDef* calc = m_calc && m_calc->name == name ? m_calc : m_registry.Find(name);
+        if (!calc)
+            return false;
+        const Prepared& prep = m_prepared.Of(*calc);
+        if (calc != m_calc) {
+            m_calc = calc;
+            m_outcome = std::make_unique<Outcome>(calc->outputs);
+        }
+        m_values.assign(prep.defaults.begin(), prep.defaults.end());
+        const std::size_t n = calc->inputs.size();
+        std::uint64_t given = 0;
+        std::size_t hint = 0; // lines mostly give their keys in the order --list shows them
+        for (const auto& input : m_line.inputs) {
+            std::size_t k = n;
+            for (std::size_t step = 0; step < n; ++step) {
+                const std::size_t i = (hint + step) % n;
+                if (calc->inputs[i].key == input.key) {
+                    k = i;
+                    hint = i + 1;
+                    break;
+                }
+            }
+            if (k == n || (given & (std::uint64_t{1} << k)))
+                return false;
+            given |= std::uint64_t{1} << k;
+            if (!Take(calc->inputs[k], input, m_values[k]))
+                return false;
+        }
+        for (const auto& [k, error] : prep.defaultErrors)
+            if (!(given & (std::uint64_t{1} << k)))
+                return false;
+        m_outcome->Reset();
+        Inputs inputs(calc->inputs, std::move(m_values));
+        calc->run(inputs, *m_outcome);
+        m_values = inputs.TakeValues();
+        if (m_outcome->ErrorText() || CheckOutcome(*calc, *m_outcome))
+            return false;
+        AppendAnswer(out, m_line.id, *calc, *m_outcome, m_options, prep);
+        return true;
+    }
+
+private:
+    // One input into its field; false for anything the field does not take as it is.
+    bool Take(const InputSpec& spec, const PlainLine::Input& input, Inputs::Value& v) const {
+        using Kind = PlainLine::Input::Kind;
+        switch (spec.kind) {
+        case InputKind::Amount:
+        case InputKind::Whole:
+            if (input.kind != Kind::Number)
+                return false;
+            v.number = input.number + 0.0; // a field holds no negative zero
+            return !CheckNumber(spec, v.number);
+        case InputKind::Date: {
+            if (input.kind != Kind::Text)
+                return false;
+            const auto day = ParseDayDate(input.text);
+            if (!day || *day < spec.min || *day > spec.max)
+                return false;
+            v.number = *day;
+            return true;
+        }
+        case InputKind::Choice:
+            if (input.kind != Kind::Text ||
+                std::find(spec.choices.begin(), spec.choices.end(), input.text) == spec.choices.end())
+                return false;
+            v.text.assign(input.text);
+            return true;
+        case InputKind::AmountList:
+            if (input.kind != Kind::List || input.count > spec.maxItems)
+                return false;
+            v.list.clear();
+            for (std::size_t i = 0; i < input.count; ++i) {
+                const double x = m_line.items[input.first + i] + 0.0;
+                if (CheckNumber(spec, x))
+                    return false;
+                v.list.push_back(x);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    const Registry& m_registry;
+    const RunOptions& m_options;
+    PreparedCalculators& m_prepared;
+    PlainLineReader m_reader;
+    PlainLine m_line;
+    const CalculatorDef* m_calc = nullptr;
+    std::unique_ptr<Outcome> m_outcome;
+    std::vector<Inputs::Value> m_values;
+};
 
 constexpr std::size_t FlushAt = 1 << 16;
 
@@ -618,6 +732,7 @@ bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istr
     buffer.reserve(FlushAt * 2);
     JsonLine parsed;
     PreparedCalculators prepared(options);
+    PlainLineAnswerer plain(registry, options, prepared);
     LineReader reader(in);
     while (reader.Next(line)) {
         const std::int64_t lineNo = reader.LineNumber();
@@ -625,7 +740,7 @@ bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istr
             AppendErrorLine(buffer, nullptr, lineNo,
                             "the line is longer than " + std::to_string(reader.MaxBytes()) + " bytes");
             allGood = false;
-        } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
+        } else if (line.find_first_not_of(" \t\r") != std::string::npos && !plain.Answer(line, buffer)) {
             allGood &= AnswerJsonLine(registry, options, prepared, line, lineNo, parsed, buffer);
         }
         Flush(buffer, out, false);

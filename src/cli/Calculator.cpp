@@ -71,6 +71,14 @@ std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf
 
 } // namespace
 
+void Outcome::Reset() {
+    for (auto& v : m_values)
+        v.reset();
+    m_hint = 0;
+    m_message.reset();
+    m_error.reset();
+}
+
 std::size_t Inputs::Index(std::string_view key) const {
     if (auto i = FindFrom(
             *m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))

@@ -71,6 +71,9 @@ public:
     const std::string& Text(std::string_view key) const { return m_values[Index(key)].text; }
     const std::vector<double>& List(std::string_view key) const { return m_values[Index(key)].list; }
 
+    // The values back, so that the next case can reuse their storage.
+    std::vector<Value> TakeValues() { return std::move(m_values); }
+
 private:
     std::size_t Index(std::string_view key) const;
 
@@ -104,6 +107,8 @@ public:
     void Set(std::string_view key, OutputValue value);
     void Message(std::string text) { m_message = std::move(text); }
     void Error(std::string text) { m_error = std::move(text); }
+    // Empty again for the next case of the same calculator, keeping its storage.
+    void Reset();
 
     const std::vector<std::optional<OutputValue>>& Values() const { return m_values; }
     const std::optional<std::string>& MessageText() const { return m_message; }

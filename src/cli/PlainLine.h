@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace salvero::cli {
+
+// A JSON Lines case in the plain shape a payroll export writes: an object of "id" (a whole number or a
+// text), "calculator" (a text) and "inputs" (an object of numbers, texts and arrays of numbers), every text
+// printable ASCII. Read with simdjson, without building anything per line.
+//
+// The plain reader only ever agrees with ReadJsonLine: a line it takes reads there as the same id,
+// calculator and inputs. Anything else (another shape, a duplicate key, an escape that gives a byte
+// outside printable ASCII, malformed JSON) it leaves to ReadJsonLine, which gives the line's answer or
+// error.
+struct PlainLine {
+    struct Input {
+        enum class Kind { Number, Text, List };
+        std::string_view key;
+        Kind kind = Kind::Number;
+        double number = 0.0;
+        std::string_view text;
+        std::size_t first = 0; // List: its numbers in PlainLine::items
+        std::size_t count = 0;
+    };
+
+    bool hasId = false;
+    std::string_view id; // the id as JSON text: digits, or a quoted text that needs no escapes
+    bool hasCalculator = false;
+    std::string_view calculator;
+    std::vector<Input> inputs;
+    std::vector<double> items;
+};
+
+class PlainLineReader final {
+public:
+    PlainLineReader();
+    ~PlainLineReader();
+    PlainLineReader(const PlainLineReader&) = delete;
+    PlainLineReader& operator=(const PlainLineReader&) = delete;
+
+    // True when `text` is a plain line; `line`'s views then hold until the next Read.
+    bool Read(std::string_view text, PlainLine& line);
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> m_parser;
+};
+
+} // namespace salvero::cli
