@@ -82,7 +82,7 @@ TEST_F(BatchSettings, SettingsOptionWinsOverTheProgramDatabase) {
 }
 
 TEST_F(BatchSettings, NoneFoundTakesANewInstallationsValues) {
-    const SettingsPlaces nowhere{(m_dir / "no-app").string(), (m_dir / "no-data").string(), true};
+    const SettingsPlaces nowhere{(m_dir / "no-app").string(), (m_dir / "no-data").string(), true, {}};
     const json o = Monthly(BatchWith(nowhere, {}, MonthlyLine));
     EXPECT_DOUBLE_EQ(o["UIFEmployee"].get<double>(), 124.78); // 1 % of R 12 478
     EXPECT_DOUBLE_EQ(o["UIFEmployer"].get<double>(), 124.78);
@@ -240,7 +240,7 @@ TEST_F(BatchSettings, ListAndHelpSayWhichSettingsAreInForce) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--settings FILE"), std::string::npos);
     EXPECT_NE(help.out.find("from " + AppDb()), std::string::npos) << help.out;
-    const SettingsPlaces nowhere{(m_dir / "no-app").string(), (m_dir / "no-data").string(), true};
+    const SettingsPlaces nowhere{(m_dir / "no-app").string(), (m_dir / "no-data").string(), true, {}};
     EXPECT_NE(BatchWith(nowhere, {"--help"}, "").out.find("none found, a new installation's values"),
               std::string::npos);
 }

@@ -31,8 +31,9 @@ TEST_P(PlainLineTakes, OnlyWhatTheFullReaderReadsTheSame) {
     JsonLine full;
     ASSERT_TRUE(ReadJsonLine(GetParam().line, full));
     EXPECT_EQ(plain.hasId, full.hasId);
-    if (plain.hasId)
+    if (plain.hasId) {
         EXPECT_EQ(plain.id, full.id.dump());
+    }
     EXPECT_EQ(plain.calculator, full.calculator);
     ASSERT_EQ(plain.inputs.size(), full.inputs.size());
     for (std::size_t i = 0; i < plain.inputs.size(); ++i)

@@ -41,7 +41,7 @@ inline const cli::SettingsPlaces& ZeroSettingsPlaces() {
         ZeroStore() {
             std::filesystem::create_directories(dir);
             WriteSettingsDb(dir / "Settings.mdb", {0, 0, 0, 0, 0, 0, 0, 0});
-            places = {dir.string(), (dir / "no-data-folder").string(), true};
+            places = {dir.string(), (dir / "no-data-folder").string(), true, {}};
         }
         ~ZeroStore() {
             std::error_code ec;

@@ -35,8 +35,9 @@ TEST_P(ReadNumberTest, ReadsTheTextWholeOrRefusesItWithItsReason) {
     EXPECT_EQ(read.Refusal, c.refusal);
     if (c.refusal == NumberRefusal::None) {
         EXPECT_EQ(read.Value, c.value); // exactly the double the digits name
-        if (read.Value == 0.0)
+        if (read.Value == 0.0) {
             EXPECT_FALSE(std::signbit(read.Value)); // no "-0" in a field
+        }
     }
 }
 
