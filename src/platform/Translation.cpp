@@ -66,8 +66,8 @@ bool WriteLanguageChoice(const QString& iniFile, Language language, QString* err
     const QFileInfo info(iniFile);
     if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
         if (error)
-            *error = info.exists() ? QStringLiteral("the file is read-only")
-                                   : QStringLiteral("the folder is read-only or missing");
+            *error = info.exists() ? Tr("the file is read-only")
+                                   : Tr("the folder is read-only or missing");
         return false;
     }
     QSettings settings(iniFile, QSettings::IniFormat);
@@ -75,7 +75,7 @@ bool WriteLanguageChoice(const QString& iniFile, Language language, QString* err
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         if (error)
-            *error = QStringLiteral("the file cannot be written");
+            *error = Tr("the file cannot be written");
         return false;
     }
     return true;
