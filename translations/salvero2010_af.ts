@@ -1434,5 +1434,21 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <source>Salvero's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard anytime for on-screen HELP or click on the word Help and Contents for a full menu of all the Salvero HELP options. </source>
         <translation>Salvero se hulp is een van sy kragtigste funksies. Druk enige tyd die F1-sleutel bo-aan u sleutelbord vir HULP op die skerm, of klik op die woord Hulp en dan Inhoud vir 'n volledige lys van al Salvero se HULP-opsies. Die hulp is slegs in Engels beskikbaar. </translation>
     </message>
+    <message>
+        <source>Salvero2010 Annual - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Salvero2010 Jaarliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Salvero2010 Monthly - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Salvero2010 Maandeliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Ambrovel2010 Annual - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Ambrovel2010 Jaarliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Ambrovel2010 Monthly - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Ambrovel2010 Maandeliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
 </context>
 </TS>
