@@ -1246,5 +1246,209 @@ Maak seker dat u in die gids %4 mag skryf. Tot dan kan die keuse oor die Oor-ven
         <source>Zoom &amp;out</source>
         <translation>Zoem &amp;uit</translation>
     </message>
+    <message>
+        <source>The report template %1 makes a report larger than %2 MB of text once filled in, more than any report needs. Check the template for a part repeated by mistake.</source>
+        <translation>Die verslagsjabloon %1 maak, sodra dit ingevul is, 'n verslag groter as %2 MB teks, meer as wat enige verslag nodig het. Kyk of 'n deel van die sjabloon per abuis herhaal word.</translation>
+    </message>
+    <message>
+        <source>The report template %1 does not name the table it prints, so it is not a report template of this program. Reinstall the program to restore it.</source>
+        <translation>Die verslagsjabloon %1 noem nie die tabel wat dit druk nie, dus is dit nie 'n verslagsjabloon van hierdie program nie. Installeer die program weer om dit te herstel.</translation>
+    </message>
+    <message>
+        <source>The report template %1 was not found. It belongs to the installation: reinstall the program to restore it.</source>
+        <translation>Die verslagsjabloon %1 is nie gevind nie. Dit behoort tot die installasie: installeer die program weer om dit te herstel.</translation>
+    </message>
+    <message>
+        <source>The report template %1 could not be read (%2).</source>
+        <translation>Die verslagsjabloon %1 kon nie gelees word nie (%2).</translation>
+    </message>
+    <message>
+        <source>The report template %1 is a folder, not a file. Remove the folder and reinstall the program to restore the template.</source>
+        <translation>Die verslagsjabloon %1 is 'n gids, nie 'n lêer nie. Verwyder die gids en installeer die program weer om die sjabloon te herstel.</translation>
+    </message>
+    <message>
+        <source>The report template %1 is not an ordinary file (it is a device, a pipe or another special file), so it is not read. Reinstall the program to restore the template.</source>
+        <translation>Die verslagsjabloon %1 is nie 'n gewone lêer nie ('n toestel, 'n pyp of 'n ander spesiale lêer), dus word dit nie gelees nie. Installeer die program weer om die sjabloon te herstel.</translation>
+    </message>
+    <message>
+        <source>The report template %1 is empty. Reinstall the program to restore it.</source>
+        <translation>Die verslagsjabloon %1 is leeg. Installeer die program weer om dit te herstel.</translation>
+    </message>
+    <message>
+        <source>The report template %1 is %2 KB, more than a report template can be (%3 KB). It is not a report template of this program, or it has been damaged: reinstall the program to restore it.</source>
+        <translation>Die verslagsjabloon %1 is %2 KB, groter as wat 'n verslagsjabloon kan wees (%3 KB). Dit is nie 'n verslagsjabloon van hierdie program nie, of dit is beskadig: installeer die program weer om dit te herstel.</translation>
+    </message>
+    <message>
+        <source>The report template %1 grew while it was read. Try again when no other program is writing it.</source>
+        <translation>Die verslagsjabloon %1 het gegroei terwyl dit gelees is. Probeer weer wanneer geen ander program daarin skryf nie.</translation>
+    </message>
+    <message>
+        <source>The report template %1 is not UTF-8 text: line %2 holds characters in another encoding. Save it again as UTF-8.</source>
+        <translation>Die verslagsjabloon %1 is nie UTF-8-teks nie: reël %2 bevat karakters in 'n ander enkodering. Stoor dit weer as UTF-8.</translation>
+    </message>
+    <message>
+        <source>The report template %1 ends before its document does: %2 on line %3 is never closed. The file may have been cut short; restore it from a copy or reinstall the program.</source>
+        <translation>Die verslagsjabloon %1 eindig voor sy dokument: %2 op reël %3 word nooit gesluit nie. Die lêer is dalk afgekap; herstel dit uit 'n kopie of installeer die program weer.</translation>
+    </message>
+    <message>
+        <source>the comment &quot;&lt;!--&quot; begun</source>
+        <translation>die kommentaar &quot;&lt;!--&quot; wat begin is</translation>
+    </message>
+    <message>
+        <source>a tag begun</source>
+        <translation>'n etiket wat begin is</translation>
+    </message>
+    <message>
+        <source>the tag &quot;&lt;%1&quot; begun</source>
+        <translation>die etiket &quot;&lt;%1&quot; wat begin is</translation>
+    </message>
+    <message>
+        <source>The report template %1 nests tables more than %2 deep (line %3), more than any report needs and more than can be laid out in reasonable time.</source>
+        <translation>Die verslagsjabloon %1 nes tabelle meer as %2 vlakke diep (reël %3), meer as wat enige verslag nodig het en meer as wat binne redelike tyd uitgelê kan word.</translation>
+    </message>
+    <message>
+        <source>The report template %1 nests elements more than %2 deep (line %3), more than any report needs.</source>
+        <translation>Die verslagsjabloon %1 nes elemente meer as %2 vlakke diep (reël %3), meer as wat enige verslag nodig het.</translation>
+    </message>
+    <message>
+        <source>the element &lt;%1&gt; begun</source>
+        <translation>die element &lt;%1&gt; wat begin is</translation>
+    </message>
+    <message>
+        <source>The report template %1 prints a part for the field &quot;%2&quot;, which the table &quot;%3&quot; does not have.</source>
+        <translation>Die verslagsjabloon %1 druk 'n deel vir die veld &quot;%2&quot;, wat die tabel &quot;%3&quot; nie het nie.</translation>
+    </message>
+    <message>
+        <source>The report template %1 has a placeholder that is not closed on line %2: &quot;%3&quot; lacks its &quot;}}&quot;.</source>
+        <translation>Die verslagsjabloon %1 het 'n plekhouer wat nie op reël %2 gesluit word nie: &quot;%3&quot; kort sy &quot;}}&quot;.</translation>
+    </message>
+    <message>
+        <source>The report template %1 has a placeholder that is not understood on line %2: &quot;%3&quot;.</source>
+        <translation>Die verslagsjabloon %1 het op reël %2 'n plekhouer wat nie verstaan word nie: &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The report template %1 prints the field &quot;%2&quot;, which the table &quot;%3&quot; does not have.</source>
+        <translation>Die verslagsjabloon %1 druk die veld &quot;%2&quot;, wat die tabel &quot;%3&quot; nie het nie.</translation>
+    </message>
+    <message>
+        <source>The report template %1 prints the field &quot;%2&quot; as a figure, but it holds text.</source>
+        <translation>Die verslagsjabloon %1 druk die veld &quot;%2&quot; as 'n syfer, maar dit bevat teks.</translation>
+    </message>
+    <message>
+        <source>The report template %1 asks for the field &quot;%2&quot; in the unknown form &quot;%3&quot;.</source>
+        <translation>Die verslagsjabloon %1 vra die veld &quot;%2&quot; in die onbekende vorm &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, but a report shows no image or other file of its own here.</source>
+        <translation>&quot;%1&quot;, maar 'n verslag wys hier geen eie prent of ander lêer nie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, which is not a file in the template's folder.</source>
+        <translation>&quot;%1&quot;, wat nie 'n lêer in die sjabloon se gids is nie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, which was not found in the template's folder.</source>
+        <translation>&quot;%1&quot;, wat nie in die sjabloon se gids gevind is nie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, which is not an ordinary file.</source>
+        <translation>&quot;%1&quot;, wat nie 'n gewone lêer is nie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, which is larger than a report's file can be (%2 MB).</source>
+        <translation>&quot;%1&quot;, wat groter is as wat 'n verslag se lêer kan wees (%2 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, which could not be read.</source>
+        <translation>&quot;%1&quot;, wat nie gelees kon word nie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, which is not an image.</source>
+        <translation>&quot;%1&quot;, wat nie 'n prent is nie.</translation>
+    </message>
+    <message>
+        <source>The report template %1 shows %2</source>
+        <translation>Die verslagsjabloon %1 wys %2</translation>
+    </message>
+    <message>
+        <source>The report template %1 makes a report of %2 pages, more than a report can have (%3). Check the template for a part repeated by mistake.</source>
+        <translation>Die verslagsjabloon %1 maak 'n verslag van %2 bladsye, meer as wat 'n verslag kan hê (%3). Kyk of 'n deel van die sjabloon per abuis herhaal word.</translation>
+    </message>
+    <message>
+        <source>The contribution settings could not be saved. The stored settings are unchanged.
+
+As they could not be read when the window opened, only the settings you changed are saved, together with a fresh read of the others; that is done once the problem below is solved. The window goes on with the values shown.</source>
+        <translation>Die bydraestellings kon nie gestoor word nie. Die gestoorde stellings is onveranderd.
+
+Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die stellings wat u verander het gestoor, saam met 'n nuwe lees van die ander; dit gebeur sodra die probleem hieronder opgelos is. Die venster gaan voort met die waardes wat gewys word.</translation>
+    </message>
+    <message>
+        <source>The stored contribution settings could be read this time. The settings you changed are saved; the others now show their stored values, and the window uses them.</source>
+        <translation>Die gestoorde bydraestellings kon hierdie keer gelees word. Die stellings wat u verander het, is gestoor; die ander wys nou hul gestoorde waardes, en die venster gebruik dit.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only, so nothing could be saved in the file %2: saving needs a temporary file beside it. Ask whoever looks after this computer to allow changes to the folder.</source>
+        <translation>Die gids %1 is leesalleen, dus kon niks in die lêer %2 gestoor word nie: stoor het 'n tydelike lêer langsaan nodig. Vra die persoon wat na hierdie rekenaar omsien om veranderinge aan die gids toe te laat.</translation>
+    </message>
+    <message>
+        <source>&quot;%2&quot; is not a table or field of the file %1.</source>
+        <translation>&quot;%2&quot; is nie 'n tabel of veld van die lêer %1 nie.</translation>
+    </message>
+    <message>
+        <source>Copying %1 failed: %2.</source>
+        <translation>Om %1 te kopieer het misluk: %2.</translation>
+    </message>
+    <message>
+        <source>Annual - To export printout click on the suitcase button or goto Help</source>
+        <translation>Jaarliks - Klik op die tasknoppie of gaan na Hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Monthly - To export printout click on the suitcase button or goto Help</source>
+        <translation>Maandeliks - Klik op die tasknoppie of gaan na Hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Weekly - To export printout click on the suitcase button or goto Help</source>
+        <translation>Weekliks - Klik op die tasknoppie of gaan na Hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Daily - To export printout click on the suitcase button or goto Help</source>
+        <translation>Daagliks - Klik op die tasknoppie of gaan na Hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Company House - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Maatskappywoning - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Company Motor Vehicle - To export printout click on the suitcase button or goto Help</source>
+        <translation>Maatskappymotorvoertuig - Klik op die tasknoppie of gaan na Hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Car Allowance - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Motortoelae - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Car Comparison - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Motorvergelyking - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Salvero's Help is one of its most powerful features. You can press the F1 key at the top of your keyboard anytime for on-screen HELP or click on the word Help and Contents for a full menu of all the Salvero HELP options. </source>
+        <translation>Salvero se hulp is een van sy kragtigste funksies. Druk enige tyd die F1-sleutel bo-aan u sleutelbord vir HULP op die skerm, of klik op die woord Hulp en dan Inhoud vir 'n volledige lys van al Salvero se HULP-opsies. Die hulp is slegs in Engels beskikbaar. </translation>
+    </message>
+    <message>
+        <source>Salvero2010 Annual - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Salvero2010 Jaarliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Salvero2010 Monthly - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Salvero2010 Maandeliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Ambrovel2010 Annual - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Ambrovel2010 Jaarliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
+    <message>
+        <source>Ambrovel2010 Monthly - To export printout click on the suitcase button or goto Kestrum Help</source>
+        <translation>Ambrovel2010 Maandeliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
+    </message>
 </context>
 </TS>

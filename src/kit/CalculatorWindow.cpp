@@ -115,6 +115,11 @@ QString ReasonSentence(const EntryField& field, RangeError error) {
 
 } // namespace
 
+QString DateRangeText(const std::string& sentence) {
+    return TrFilled("The date entered is not correct please enter a date between %1 and %2",
+                    QString::fromStdString(sentence));
+}
+
 Message RangeMessageFor(const EntryField& field, RangeError error) {
     if (const auto* date = qobject_cast<const DateField*>(&field)) {
         return {Tr("The date entered is not correct please enter a date between %1 and %2")

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -218,5 +219,8 @@ private:
 // like, with the text as typed) and what the field takes, its form and range. For a field without a
 // message of its own, and for a malformed number in one whose own message speaks only of its range.
 Message RangeMessageFor(const EntryField& field, RangeError error = RangeError::TooHigh);
+// A date's out-of-range sentence as the calculations word it ("...please enter a date between <first> and
+// <last>"), in the interface's language.
+QString DateRangeText(const std::string& sentence);
 
 } // namespace salvero

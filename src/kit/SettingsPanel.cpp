@@ -2,6 +2,7 @@
 
 #include "platform/EntryFields.h"
 #include "platform/MessagePresenter.h"
+#include "platform/Translation.h"
 #include "store/StoreError.h"
 
 #include <QGridLayout>
@@ -14,7 +15,7 @@
 namespace salvero {
 
 SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
-    : QGroupBox(QStringLiteral("Setup"), window), m_rows(std::move(rows)),
+    : QGroupBox(Tr("Setup"), window), m_rows(std::move(rows)),
       m_form(std::make_unique<FormBuilder>(*this)) {
     setObjectName(QStringLiteral("fraSetup"));
     setAutoFillBackground(true);
@@ -103,7 +104,7 @@ bool SettingsPanel::Save(const QString& path, MessagePresenter& presenter) {
     SetValues(stored.Value());
     m_shownAtRead = Values();
     if (Values() != shown) {
-        presenter.Show(parentWidget(), Message{SettingsReadAtLastText(), QStringLiteral("Setup"),
+        presenter.Show(parentWidget(), Message{SettingsReadAtLastText(), Tr("Setup"),
                                                MessageIcon::Information, MessageButtons::Ok});
     }
     return true;
@@ -132,7 +133,7 @@ void SettingsPanel::SetValues(const Settings& values) {
 }
 
 QString SettingsStillUnreadText() {
-    return QStringLiteral(
+    return Tr(
         "The contribution settings could not be saved. The stored settings are unchanged.\n\n"
         "As they could not be read when the window opened, only the settings you changed "
         "are saved, together with a fresh read of the others; that is done once the "
@@ -140,7 +141,7 @@ QString SettingsStillUnreadText() {
 }
 
 QString SettingsReadAtLastText() {
-    return QStringLiteral("The stored contribution settings could be read this time. The settings you "
+    return Tr("The stored contribution settings could be read this time. The settings you "
                           "changed are saved; the others now show their stored values, and the window "
                           "uses them.");
 }

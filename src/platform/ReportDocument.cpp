@@ -1,6 +1,7 @@
 #include "platform/ReportDocument.h"
 
 #include "platform/ReportTemplate.h"
+#include "platform/Translation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -47,27 +48,27 @@ protected:
         m_type = type;
         const QString asked = Shown(name);
         if (m_folder.isEmpty()) {
-            return Refuse(QStringLiteral("\"%1\", but a report shows no image or other file of its own here.")
+            return Refuse(Tr("\"%1\", but a report shows no image or other file of its own here.")
                               .arg(asked));
         }
         QUrl url = name;
         if (url.isRelative())
             url = baseUrl().resolved(url);
         if (!url.isLocalFile())
-            return Refuse(QStringLiteral("\"%1\", which is not a file in the template's folder.").arg(asked));
+            return Refuse(Tr("\"%1\", which is not a file in the template's folder.").arg(asked));
         const QFileInfo info(url.toLocalFile());
         const QString real = info.canonicalFilePath(); // links followed: where the file truly is
         if (real.isEmpty())
-            return Refuse(QStringLiteral("\"%1\", which was not found in the template's folder.").arg(asked));
+            return Refuse(Tr("\"%1\", which was not found in the template's folder.").arg(asked));
         if (!real.startsWith(m_folder + QLatin1Char('/')))
-            return Refuse(QStringLiteral("\"%1\", which is not a file in the template's folder.").arg(asked));
+            return Refuse(Tr("\"%1\", which is not a file in the template's folder.").arg(asked));
 
         const QByteArray path = QFile::encodeName(real);
         struct stat seen {};
         if (::stat(path.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
-            return Refuse(QStringLiteral("\"%1\", which is not an ordinary file.").arg(asked));
+            return Refuse(Tr("\"%1\", which is not an ordinary file.").arg(asked));
         if (seen.st_size > ReportLimits::kResourceBytes) {
-            return Refuse(QStringLiteral("\"%1\", which is larger than a report's file can be (%2 MB).")
+            return Refuse(Tr("\"%1\", which is larger than a report's file can be (%2 MB).")
                               .arg(asked, QString::number(ReportLimits::kResourceBytes / (1024 * 1024))));
         }
         const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -75,12 +76,12 @@ protected:
         if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             if (fd >= 0)
                 ::close(fd);
-            return Refuse(QStringLiteral("\"%1\", which could not be read.").arg(asked));
+            return Refuse(Tr("\"%1\", which could not be read.").arg(asked));
         }
         QFile in;
         if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            return Refuse(QStringLiteral("\"%1\", which could not be read.").arg(asked));
+            return Refuse(Tr("\"%1\", which could not be read.").arg(asked));
         }
         const QByteArray bytes = in.read(ReportLimits::kResourceBytes);
         if (type != ImageResource)
@@ -89,7 +90,7 @@ protected:
         // its own name, past this check.
         QImage image = QImage::fromData(bytes);
         if (image.isNull())
-            return Refuse(QStringLiteral("\"%1\", which is not an image.").arg(asked));
+            return Refuse(Tr("\"%1\", which is not an image.").arg(asked));
         return image;
     }
 
@@ -164,9 +165,9 @@ QString CheckReportLayout(const QString& html, QPagedPaintDevice& device, const 
     }
     const QString shown = QDir::toNativeSeparators(file);
     if (!document.Problem().isEmpty())
-        return QStringLiteral("The report template %1 shows %2").arg(shown, document.Problem());
+        return Tr("The report template %1 shows %2").arg(shown, document.Problem());
     if (pages > ReportLimits::kPages) {
-        return QStringLiteral("The report template %1 makes a report of %2 pages, more than a report can "
+        return Tr("The report template %1 makes a report of %2 pages, more than a report can "
                               "have (%3). Check the template for a part repeated by mistake.")
             .arg(shown, QString::number(pages), QString::number(ReportLimits::kPages));
     }

@@ -28,7 +28,7 @@ ReportPreview::ReportPreview(QString html, const QString& title, QPrinter& print
       m_pages(QPrinter::HighResolution) {
     setObjectName(QStringLiteral("frmReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
+    setWindowTitle(Tr(title));
     m_pages.setPageLayout(printer.pageLayout());
 
     m_view = new QPrintPreviewWidget(&m_pages, this);

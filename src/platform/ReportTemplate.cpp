@@ -2,6 +2,7 @@
 
 #include "taxrules/Money.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,12 @@
 
 namespace salvero {
 namespace {
+
+// The refusals in the interface's language. Looked up in the same context as every other text of the
+// program, but through Qt's core alone, so that the template reader also builds without the windows.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Window", text);
+}
 
 QString Shown(const QString& file) {
     return QDir::toNativeSeparators(file);
@@ -49,7 +56,7 @@ QString Escaped(const QString& text) {
 }
 
 QString TooLargeFilled(const QString& file) {
-    return QStringLiteral("The report template %1 makes a report larger than %2 MB of text once filled in, "
+    return Tr("The report template %1 makes a report larger than %2 MB of text once filled in, "
                           "more than any report needs. Check the template for a part repeated by mistake.")
         .arg(Shown(file), QString::number(ReportLimits::kFilledChars / (1024 * 1024)));
 }
@@ -74,7 +81,7 @@ ReportTemplateRead ParseReportTemplate(const QString& text, const QString& file)
     const QRegularExpressionMatch match = header.match(first);
     if (!match.hasMatch()) {
         return {std::nullopt,
-                QStringLiteral("The report template %1 does not name the table it prints, so it "
+                Tr("The report template %1 does not name the table it prints, so it "
                                "is not a report template of this program. Reinstall the "
                                "program to restore it.")
                     .arg(Shown(file))};
@@ -92,43 +99,43 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
     struct stat before {};
     if (::stat(path.constData(), &before) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            return refused(QStringLiteral("The report template %1 was not found. It belongs to the "
+            return refused(Tr("The report template %1 was not found. It belongs to the "
                                           "installation: reinstall the program to restore it."));
         }
-        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+        return refused(Tr("The report template %1 could not be read (%2).")
                            .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (S_ISDIR(before.st_mode)) {
-        return refused(QStringLiteral("The report template %1 is a folder, not a file. Remove the folder "
+        return refused(Tr("The report template %1 is a folder, not a file. Remove the folder "
                                       "and reinstall the program to restore the template."));
     }
     if (!S_ISREG(before.st_mode)) {
-        return refused(QStringLiteral("The report template %1 is not an ordinary file (it is a device, a pipe "
+        return refused(Tr("The report template %1 is not an ordinary file (it is a device, a pipe "
                                       "or another special file), so it is not read. Reinstall the program "
                                       "to restore the template."));
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+        return refused(Tr("The report template %1 could not be read (%2).")
                            .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(errno))));
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) { // replaced between the two looks
         ::close(fd);
-        return refused(QStringLiteral("The report template %1 is not an ordinary file (it is a device, a pipe "
+        return refused(Tr("The report template %1 is not an ordinary file (it is a device, a pipe "
                                       "or another special file), so it is not read. Reinstall the program "
                                       "to restore the template."));
     }
     if (opened.st_size == 0) {
         ::close(fd);
-        return refused(QStringLiteral("The report template %1 is empty. Reinstall the program to restore "
+        return refused(Tr("The report template %1 is empty. Reinstall the program to restore "
                                       "it."));
     }
     if (opened.st_size > ReportLimits::kTemplateBytes) {
         ::close(fd);
         return ReportTemplateRead{
             std::nullopt,
-            QStringLiteral("The report template %1 is %2 KB, more than a report template can be (%3 KB). "
+            Tr("The report template %1 is %2 KB, more than a report template can be (%3 KB). "
                            "It is not a report template of this program, or it has been damaged: "
                            "reinstall the program to restore it.")
                 .arg(Shown(file), QString::number((opened.st_size + 1023) / 1024),
@@ -137,24 +144,24 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
     QFile in;
     if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+        return refused(Tr("The report template %1 could not be read (%2).")
                            .arg(QStringLiteral("%1"), in.errorString()));
     }
     // Never more than the limit, even from a file that grows while it is read.
     const QByteArray raw = in.read(ReportLimits::kTemplateBytes + 1);
     if (in.error() != QFileDevice::NoError) {
-        return refused(QStringLiteral("The report template %1 could not be read (%2).")
+        return refused(Tr("The report template %1 could not be read (%2).")
                            .arg(QStringLiteral("%1"), in.errorString()));
     }
     if (raw.size() > ReportLimits::kTemplateBytes) {
-        return refused(QStringLiteral("The report template %1 grew while it was read. Try again when no "
+        return refused(Tr("The report template %1 grew while it was read. Try again when no "
                                       "other program is writing it."));
     }
     // Text mode: a template saved with Windows line ends reads as one saved with Unix ones.
     QByteArray bytes = raw;
     bytes.replace("\r\n", "\n");
     if (bytes.isEmpty()) {
-        return refused(QStringLiteral("The report template %1 is empty. Reinstall the program to restore "
+        return refused(Tr("The report template %1 is empty. Reinstall the program to restore "
                                       "it."));
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -170,7 +177,7 @@ ReportTemplateRead LoadReportTemplate(const QString& file) {
             ++line;
         }
         return {std::nullopt,
-                QStringLiteral("The report template %1 is not UTF-8 text: line %2 holds characters "
+                Tr("The report template %1 is not UTF-8 text: line %2 holds characters "
                                "in another encoding. Save it again as UTF-8.")
                     .arg(Shown(file), QString::number(line))};
     }
@@ -252,7 +259,7 @@ QString CheckTemplateStructure(const QString& html, const QString& file, int fir
         return line;
     };
     const auto cutShort = [&](const QString& what, qsizetype at) {
-        return QStringLiteral("The report template %1 ends before its document does: %2 on line %3 is "
+        return Tr("The report template %1 ends before its document does: %2 on line %3 is "
                               "never closed. The file may have been cut short; restore it from a copy or "
                               "reinstall the program.")
             .arg(Shown(file), what, QString::number(at));
@@ -267,7 +274,7 @@ QString CheckTemplateStructure(const QString& html, const QString& file, int fir
         if (html.mid(at, 4) == QLatin1String("<!--")) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), at + 4);
             if (end < 0)
-                return cutShort(QStringLiteral("the comment \"<!--\" begun"), lineAt(start));
+                return cutShort(Tr("the comment \"<!--\" begun"), lineAt(start));
             at = end + 3;
             continue;
         }
@@ -277,7 +284,7 @@ QString CheckTemplateStructure(const QString& html, const QString& file, int fir
                                  (html[nameAt] == QLatin1Char('!') || html[nameAt] == QLatin1Char('?'));
         if (!declaration && (nameAt >= size || !IsNameChar(html[nameAt]))) {
             if (nameAt >= size) // the file ends on "<" or "</"
-                return cutShort(QStringLiteral("a tag begun"), lineAt(start));
+                return cutShort(Tr("a tag begun"), lineAt(start));
             ++at; // a "<" in the text, not a tag
             continue;
         }
@@ -300,7 +307,7 @@ QString CheckTemplateStructure(const QString& html, const QString& file, int fir
             }
         }
         if (end >= size)
-            return cutShort(QStringLiteral("the tag \"<%1\" begun").arg(closing ? QLatin1Char('/') + name : name),
+            return cutShort(Tr("the tag \"<%1\" begun").arg(closing ? QLatin1Char('/') + name : name),
                             lineAt(start));
         at = end + 1;
         if (declaration)
@@ -326,12 +333,12 @@ QString CheckTemplateStructure(const QString& html, const QString& file, int fir
         }
         open.push_back({name, lineAt(start)});
         if (name == QLatin1String("table") && ++tables > ReportLimits::kTableNesting) {
-            return QStringLiteral("The report template %1 nests tables more than %2 deep (line %3), more "
+            return Tr("The report template %1 nests tables more than %2 deep (line %3), more "
                                   "than any report needs and more than can be laid out in reasonable time.")
                 .arg(Shown(file), QString::number(ReportLimits::kTableNesting), QString::number(line));
         }
         if (static_cast<int>(open.size()) > ReportLimits::kNestingDepth) {
-            return QStringLiteral("The report template %1 nests elements more than %2 deep (line %3), more "
+            return Tr("The report template %1 nests elements more than %2 deep (line %3), more "
                                   "than any report needs.")
                 .arg(Shown(file), QString::number(ReportLimits::kNestingDepth), QString::number(line));
         }
@@ -340,13 +347,13 @@ QString CheckTemplateStructure(const QString& html, const QString& file, int fir
             const qsizetype close =
                 html.indexOf(QLatin1String("</") + name, at, Qt::CaseInsensitive);
             if (close < 0)
-                return cutShort(QStringLiteral("the element <%1> begun").arg(name), open.back().line);
+                return cutShort(Tr("the element <%1> begun").arg(name), open.back().line);
             at = close;
         }
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         if (MustBeClosed(it->name))
-            return cutShort(QStringLiteral("the element <%1> begun").arg(it->name), it->line);
+            return cutShort(Tr("the element <%1> begun").arg(it->name), it->line);
     }
     return {};
 }
@@ -398,7 +405,7 @@ ReportFill KeepFilledParts(const ReportTemplate& report, const ReportRecord& rec
         if (!field) {
             return {
                 std::nullopt,
-                QStringLiteral("The report template %1 prints a part for the field \"%2\", which the table "
+                Tr("The report template %1 prints a part for the field \"%2\", which the table "
                                "\"%3\" does not have.")
                     .arg(Shown(file), open.name, report.table)};
         }
@@ -444,9 +451,9 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
         const QString shown =
             report.body.mid(start, unclosed ? 30 : close + 2 - start).section(QLatin1Char('\n'), 0, 0);
         stray.problem = unclosed
-                            ? QStringLiteral("The report template %1 has a placeholder that is not closed "
+                            ? Tr("The report template %1 has a placeholder that is not closed "
                                              "on line %2: \"%3\" lacks its \"}}\".")
-                            : QStringLiteral("The report template %1 has a placeholder that is not "
+                            : Tr("The report template %1 has a placeholder that is not "
                                              "understood on line %2: \"%3\".");
         stray.problem = stray.problem.arg(Shown(file), QString::number(line), shown);
         return false;
@@ -463,7 +470,7 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
         const ReportField* field = record.Find(name);
         if (!field) {
             return fault(
-                QStringLiteral("The report template %1 prints the field \"%2\", which the table \"%3\" "
+                Tr("The report template %1 prints the field \"%2\", which the table \"%3\" "
                                "does not have.")
                     .arg(Shown(file), name, report.table));
         }
@@ -476,7 +483,7 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
         } else if (format == QLatin1String("money") || format == QLatin1String("count") ||
                    format == QLatin1String("moneyorblank")) {
             if (!value.isNull() && !isNumber) {
-                return fault(QStringLiteral("The report template %1 prints the field \"%2\" as a figure, but "
+                return fault(Tr("The report template %1 prints the field \"%2\" as a figure, but "
                                             "it holds text.")
                                  .arg(Shown(file), name));
             }
@@ -488,7 +495,7 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
                 shown = PrintedMoney(value.toDouble());
         } else {
             return fault(
-                QStringLiteral("The report template %1 asks for the field \"%2\" in the unknown form "
+                Tr("The report template %1 asks for the field \"%2\" in the unknown form "
                                "\"%3\".")
                     .arg(Shown(file), name, format));
         }

@@ -6,9 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace salvero {
 namespace {
@@ -30,6 +34,38 @@ QString Tr(const QString& text) {
         return text;
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate(Context, source.constData());
+}
+
+QString TrFilled(const char* sentence, const QString& filled) {
+    if (!g_translator)
+        return filled;
+    static const QRegularExpression mark(QStringLiteral("%(\\d)"));
+    const QString english = QString::fromUtf8(sentence);
+    QString pattern;
+    std::vector<int> marks;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : mark.globalMatch(english)) {
+        pattern += QRegularExpression::escape(english.mid(at, m.capturedStart() - at)) + QStringLiteral("(.+?)");
+        marks.push_back(m.captured(1).toInt());
+        at = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(english.mid(at));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(filled);
+    if (marks.empty() || !match.hasMatch())
+        return Tr(filled);
+    // Each mark of the translation takes the part its number held in the English sentence. Replaced in one
+    // pass, so that a part which itself reads like a mark is left as it is.
+    const QString translated = Tr(sentence);
+    QString result;
+    at = 0;
+    for (const QRegularExpressionMatch& m : mark.globalMatch(translated)) {
+        result += translated.mid(at, m.capturedStart() - at);
+        const auto which = std::find(marks.begin(), marks.end(), m.captured(1).toInt());
+        result += which == marks.end() ? m.captured() : match.captured(int(which - marks.begin()) + 1);
+        at = m.capturedEnd();
+    }
+    return result + translated.mid(at);
 }
 
 void TranslateTexts(QWidget* window) {
@@ -66,8 +102,8 @@ bool WriteLanguageChoice(const QString& iniFile, Language language, QString* err
     const QFileInfo info(iniFile);
     if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
         if (error)
-            *error = info.exists() ? QStringLiteral("the file is read-only")
-                                   : QStringLiteral("the folder is read-only or missing");
+            *error = info.exists() ? Tr("the file is read-only")
+                                   : Tr("the folder is read-only or missing");
         return false;
     }
     QSettings settings(iniFile, QSettings::IniFormat);
@@ -75,7 +111,7 @@ bool WriteLanguageChoice(const QString& iniFile, Language language, QString* err
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         if (error)
-            *error = QStringLiteral("the file cannot be written");
+            *error = Tr("the file cannot be written");
         return false;
     }
     return true;

@@ -17,6 +17,11 @@ enum class Language { English, Afrikaans };
 // The text in the language installed (the text itself in English, or where no translation exists).
 QString Tr(const char* text);
 QString Tr(const QString& text);
+// A sentence filled in with figures or names where no translation is at hand (the Qt-free calculations
+// make their messages in English), put into the language installed: when `filled` follows the English
+// `sentence`, whose %1, %2... stand for the parts filled in, the translated sentence comes back with the
+// same parts; any other text is looked up whole as by Tr().
+QString TrFilled(const char* sentence, const QString& filled);
 
 // Puts every fixed text of a window into the language installed: window title, labels, buttons, group
 // boxes and tool tips. Texts that have no translation (figures, names, texts already translated) stay.

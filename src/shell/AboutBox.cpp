@@ -231,7 +231,7 @@ HelpNotice::HelpNotice(QWidget* parent) : QWidget(parent) {
     text->setObjectName(QStringLiteral("lblNotice"));
     text->setTextFormat(Qt::RichText);
     // Read out as the words it shows: the "&" only marks the underline.
-    text->setAccessibleName(QString(NoticeText()).replace(QStringLiteral("&Help"), QStringLiteral("Help")));
+    text->setAccessibleName(Tr(QString(NoticeText()).replace(QStringLiteral("&Help"), QStringLiteral("Help"))));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFrameShape(QFrame::Box);

@@ -503,7 +503,7 @@ void MainWindow::StartCalculator() {
     if (StartDesktopCalculator(m_options.calculatorPrograms()))
         return;
     m_presenter.Show(this,
-                     {QStringLiteral("The Microsoft Calculator is not installed or in the Windows directory"),
+                     {Tr("The Microsoft Calculator is not installed or in the Windows directory"),
                       ApplicationTitle(), MessageIcon::None, MessageButtons::Ok});
 }
 

@@ -113,7 +113,7 @@ std::optional<Message> PrepareDatabase(const AppPaths& paths, const DataDatabase
                 (void)SetUpDatabase(target, schema);
             return std::nullopt;
         }
-        reasons << QStringLiteral("Copying %1 failed: %2.").arg(Shown(installed), copyFailed);
+        reasons << Tr("Copying %1 failed: %2.").arg(Shown(installed), copyFailed);
     }
     if (haveSchema) {
         const QString createFailed = CreateFromSchema(schema, target);

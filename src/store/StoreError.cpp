@@ -22,7 +22,7 @@ QString DescribeStoreError(const StoreError& error) {
                               "after this computer to allow changes to it.")
             .arg(file);
     case StoreProblem::FolderReadOnly:
-        return QStringLiteral("The folder %1 is read-only, so nothing could be saved in the file %2: saving "
+        return Tr("The folder %1 is read-only, so nothing could be saved in the file %2: saving "
                               "needs a temporary file beside it. Ask whoever looks after this computer to "
                               "allow changes to the folder.")
             .arg(QDir::toNativeSeparators(QFileInfo(error.file).absolutePath()), file);
@@ -55,7 +55,7 @@ QString DescribeStoreError(const StoreError& error) {
                               "valid number.")
             .arg(file, error.name);
     case StoreProblem::UnknownName:
-        return QStringLiteral("\"%2\" is not a table or field of the file %1.").arg(file, error.name);
+        return Tr("\"%2\" is not a table or field of the file %1.").arg(file, error.name);
     case StoreProblem::WriteFailed:
         return Tr("The file %1 could not be saved to. Check that the disk is not full and "
                               "try again.")

@@ -77,7 +77,7 @@ ContributionSettings TaxCheckWindow::Contribution() const {
 
 void TaxCheckWindow::Refuse(const CheckRefusal& refusal, QWidget* atFault) {
     Presenter().Show(this,
-                     Message{QString::fromStdString(refusal.Text), QString::fromStdString(refusal.Title),
+                     Message{DateRangeText(refusal.Text), QString::fromStdString(refusal.Title),
                              MessageIcon::Error, MessageButtons::Ok});
     if (!atFault || !atFault->isVisible() || !atFault->isEnabled())
         return;

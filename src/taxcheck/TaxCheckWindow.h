@@ -30,7 +30,7 @@ class WholeNumberField;
 
 // A date field's own out-of-range message, with the "Incorrect Date" title and the error icon.
 inline Message IncorrectDate(const std::string& text) {
-    return {QString::fromStdString(text), QLatin1String(IncorrectDateTitle), MessageIcon::Error,
+    return {DateRangeText(text), QLatin1String(IncorrectDateTitle), MessageIcon::Error,
             MessageButtons::Ok};
 }
 

@@ -1,6 +1,13 @@
 // The program in Afrikaans: the translation is whole, every window and menu shows it, messages speak it,
 // and the user's choice of language outlives the main window.
 #include "platform/Translation.h"
+#include "housing/CompanyHousePrint.h"
+#include "kit/CalculatorWindow.h"
+#include "platform/ReportPreview.h"
+#include "platform/ReportTemplate.h"
+#include "store/StoreError.h"
+#include "taxcheck/CheckRefusal.h"
+#include "taxrules/TaxRules.h"
 #include "shell/AboutBox.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
@@ -282,6 +289,67 @@ TEST_F(AfrikaansTest, TheLanguageCannotBeSavedInAReadOnlyFolder) {
     ASSERT_EQ(m_presenter.messages.size(), 1u);
     EXPECT_EQ(m_presenter.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ReadLanguageChoice(m_paths.AboutPreferenceFile()), std::nullopt);
+}
+
+TEST_F(AfrikaansTest, TheHelpNoticeIsReadOutInAfrikaans) {
+    ShowMainWindow();
+    m_time = QTime(10, 20); // on the five minutes: the help notice opens with the About box
+    m_window->StartUp();
+    QWidget* notice = m_window->FindWindow(QStringLiteral("frmF1"));
+    ASSERT_NE(notice, nullptr);
+    auto* text = notice->findChild<QLabel*>(QStringLiteral("lblNotice"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->accessibleName().startsWith(QStringLiteral("Salvero se hulp is een van sy kragtigste")))
+        << text->accessibleName().toStdString();
+    // Read out as words: the underline's markup is not spoken.
+    EXPECT_TRUE(text->accessibleName().contains(QStringLiteral("op die woord Hulp en dan Inhoud")));
+    EXPECT_FALSE(text->accessibleName().contains(QLatin1Char('<')));
+}
+
+TEST_F(AfrikaansTest, TheReportPreviewIsTitledInAfrikaans) {
+    ReportPreview preview(QStringLiteral("<p>1</p>"), QLatin1String(CompHousePreviewTitle), m_printer, m_presenter,
+                          nullptr);
+    EXPECT_TRUE(preview.windowTitle().startsWith(QStringLiteral("Maatskappywoning - Klik op die tasknoppie")))
+        << preview.windowTitle().toStdString();
+}
+
+// Refusals that name a file, and the sentences the calculations make with dates filled in.
+TEST_F(AfrikaansTest, FilledInMessagesSpeakAfrikaans) {
+    const QString missing = m_dir.filePath(QStringLiteral("none.htm"));
+    const ReportTemplateRead read = LoadReportTemplate(missing);
+    EXPECT_EQ(read.problem, QStringLiteral("Die verslagsjabloon %1 is nie gevind nie. Dit behoort tot die installasie: "
+                                           "installeer die program weer om dit te herstel.")
+                                .arg(QDir::toNativeSeparators(missing)));
+
+    const QString folderText =
+        DescribeStoreError({QStringLiteral("/data/Settings.mdb"), StoreProblem::FolderReadOnly, {}, {}});
+    EXPECT_TRUE(folderText.startsWith(QStringLiteral("Die gids /data is leesalleen, dus kon niks in die lêer "
+                                                     "/data/Settings.mdb gestoor word nie")))
+        << folderText.toStdString();
+
+    const QString rangeStart = QStringLiteral("Die datum wat ingevoer is, is nie korrek nie; voer asseblief 'n datum tussen ");
+    EXPECT_EQ(DateRangeText(StartDateOutOfRangeText()), rangeStart + QStringLiteral("01/03/2009 en 28/02/2010 in"));
+    EXPECT_EQ(DateRangeText(EndDateOutOfRangeText(TaxYearStart + 30)),
+              rangeStart + QStringLiteral("31/03/2009 en 28/02/2010 in"));
+    // A refusal worded otherwise is looked up whole, as every fixed text is.
+    EXPECT_EQ(DateRangeText("Incorrect Date"), Tr("Incorrect Date"));
+    EXPECT_EQ(DateRangeText("The date entered is wrong"), QStringLiteral("The date entered is wrong"));
+}
+
+TEST(FilledSentenceTest, PartsKeepTheirPlacesAndAreNotReadAgain) {
+    EnsureApplication();
+    ASSERT_TRUE(InstallLanguage(Language::Afrikaans));
+    const char* sentence = "The report template %1 prints the field \"%2\", which the table \"%3\" does not have.";
+    // The parts go where the translation puts their numbers; a part that reads like a mark stays as typed.
+    EXPECT_EQ(TrFilled(sentence, QStringLiteral("The report template a.htm prints the field \"%3\", which the "
+                                                "table \"T\" does not have.")),
+              QStringLiteral("Die verslagsjabloon a.htm druk die veld \"%3\", wat die tabel \"T\" nie het nie."));
+    EXPECT_EQ(TrFilled(sentence, QStringLiteral("Something else")), QStringLiteral("Something else"));
+    InstallLanguage(Language::English);
+    // In English the sentence is shown as made.
+    const QString english = QStringLiteral("The report template a.htm prints the field \"X\", which the table "
+                                           "\"T\" does not have.");
+    EXPECT_EQ(TrFilled(sentence, english), english);
 }
 
 // Without a choice of the user's, the system's language decides.
