@@ -22,10 +22,6 @@
 namespace salvero {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The fields show whole Rand: the figure cut down to the Rand below it.
 std::int64_t WholeRand(double value) {
     return static_cast<std::int64_t>(IntFloor(value));

@@ -859,8 +859,9 @@ TEST_P(WindowAndBatch, ShowTheSameFigures) {
     EXPECT_EQ(o["TaxFreeMed"].get<double>(), r.TaxFreeMed);
     EXPECT_EQ(o["NoResult"].get<bool>(), r.NoResult);
     EXPECT_EQ(o["RALineC"].get<std::string>(), RALineC(r, window->Period()));
-    if (o.contains("TrialSalary"))
+    if (o.contains("TrialSalary")) {
         EXPECT_EQ(o["TrialSalary"].get<double>(), r.TrialSalary);
+    }
 }
 
 const Settings kNewInstallation{0, 0, 1, 1, 1, 0, 0, 12478};

@@ -203,8 +203,9 @@ TEST_P(TaxCheckOpening, ShowsItsRowsWithTheFocusInTheAgeAndTabInScreenOrder) {
     }
     // Opening calculated once: every result reads 0.00.
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-        if (field->isReadOnly() && field->objectName() != QLatin1String("numMTAAns"))
+        if (field->isReadOnly() && field->objectName() != QLatin1String("numMTAAns")) {
             EXPECT_EQ(field->text(), QStringLiteral("0.00")) << field->objectName().toStdString();
+        }
     }
 }
 
