@@ -1,5 +1,7 @@
 #include "platform/Translation.h"
 
+#include "platform/Preferences.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -99,22 +101,8 @@ std::optional<Language> ReadLanguageChoice(const QString& iniFile) {
 }
 
 bool WriteLanguageChoice(const QString& iniFile, Language language, QString* error) {
-    const QFileInfo info(iniFile);
-    if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
-        if (error)
-            *error = info.exists() ? Tr("the file is read-only")
-                                   : Tr("the folder is read-only or missing");
-        return false;
-    }
-    QSettings settings(iniFile, QSettings::IniFormat);
-    settings.setValue(LanguageKey, language == Language::Afrikaans ? QStringLiteral("af") : QStringLiteral("en"));
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        if (error)
-            *error = Tr("the file cannot be written");
-        return false;
-    }
-    return true;
+    return WritePreference(iniFile, LanguageKey,
+                           language == Language::Afrikaans ? QStringLiteral("af") : QStringLiteral("en"), error);
 }
 
 Language ChooseLanguage(const QString& iniFile, const QLocale& system) {

@@ -2,6 +2,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/Mnemonics.h"
+#include "platform/Preferences.h"
 #include "platform/Translation.h"
 #include "shell/SharedState.h"
 
@@ -80,24 +81,7 @@ std::optional<bool> ReadAboutPreference(const QString& iniFile) {
 }
 
 bool WriteAboutPreference(const QString& iniFile, bool showAtStartup, QString* error) {
-    const QFileInfo info(iniFile);
-    if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()) {
-        if (error)
-            *error = info.exists() ? Tr("the file is read-only")
-                                   : Tr("the folder is read-only or missing");
-        return false;
-    }
-    QSettings settings(iniFile, QSettings::IniFormat);
-    settings.setValue(PreferenceKey, showAtStartup);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        if (error)
-            *error = settings.status() == QSettings::AccessError
-                         ? Tr("the file cannot be written")
-                         : Tr("the file is damaged");
-        return false;
-    }
-    return true;
+    return WritePreference(iniFile, PreferenceKey, showAtStartup, error);
 }
 
 QString VersionText(int major, int minor, int revision) {
