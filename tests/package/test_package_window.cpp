@@ -453,47 +453,20 @@ TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeReadIsToldAndTheWindowOpensW
 
 // ---- settings that could not be read when the window opened ----
 
-// What keeps the store from being read as the window opens, and whether it is mended before O&K.
-struct UnreadableSettings {
-    const char* name;
-    bool locked;      // another program holds the file's write lock, else the table Setup is away
-    bool mendedFirst; // the trouble is over before O&K; otherwise it lasts over a first O&K
-};
-
-void PrintTo(const UnreadableSettings& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class UnreadableAtOpening : public PackageWindowTest,
                             public ::testing::WithParamInterface<UnreadableSettings> {
 protected:
-    void Break() {
-        if (GetParam().locked)
-            m_lock.emplace(m_paths.SettingsDatabase()).Hold(std::chrono::seconds(60));
-        else
-            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
-                                      QStringLiteral("ALTER TABLE Setup RENAME TO Away")));
-    }
-    void Mend() {
-        if (GetParam().locked)
-            m_lock->Release();
-        else
-            ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
-                                      QStringLiteral("ALTER TABLE Away RENAME TO Setup")));
-    }
+    void Break() { m_trouble.Break(m_paths.SettingsDatabase(), GetParam()); }
+    void Mend() { m_trouble.Mend(m_paths.SettingsDatabase(), GetParam()); }
     bool Told(const QString& words) const {
         for (const Message& message : m_presenter.messages)
             if (message.text.contains(words))
                 return true;
         return false;
     }
+    QByteArray SettingsBytes() const { return SettingsTrouble::Bytes(m_paths.SettingsDatabase()); }
 
-    QByteArray SettingsBytes() const {
-        QFile file(m_paths.SettingsDatabase());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    std::optional<LockHolder> m_lock;
+    SettingsTrouble m_trouble;
 };
 
 // The office's settings survive a window that had to go on with stand-ins: O&K stores only the setting the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <ostream>
 #include <thread>
 
 namespace salvero::test {
@@ -85,5 +88,41 @@ inline bool ChangeOutside(const QString& path, const QString& statement) {
     QSqlDatabase::removeDatabase(name);
     return done;
 }
+
+// What keeps a settings store from being read as a window opens, and whether it is mended before O&K.
+struct UnreadableSettings {
+    const char* name;
+    bool locked;      // another program holds the file's write lock, else the table Setup is away
+    bool mendedFirst; // the trouble is over before O&K; otherwise it lasts over a first O&K
+};
+
+inline void PrintTo(const UnreadableSettings& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Breaks and mends the settings store at `path` as `trouble` says, and reads its bytes to prove that
+// nothing was written.
+class SettingsTrouble final {
+public:
+    void Break(const QString& path, const UnreadableSettings& trouble) {
+        if (trouble.locked)
+            m_lock.emplace(path).Hold(std::chrono::seconds(60));
+        else
+            ASSERT_TRUE(ChangeOutside(path, QStringLiteral("ALTER TABLE Setup RENAME TO Away")));
+    }
+    void Mend(const QString& path, const UnreadableSettings& trouble) {
+        if (trouble.locked)
+            m_lock->Release();
+        else
+            ASSERT_TRUE(ChangeOutside(path, QStringLiteral("ALTER TABLE Away RENAME TO Setup")));
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    std::optional<LockHolder> m_lock;
+};
 
 } // namespace salvero::test
