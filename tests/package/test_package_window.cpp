@@ -453,21 +453,7 @@ TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeReadIsToldAndTheWindowOpensW
 
 // ---- settings that could not be read when the window opened ----
 
-class UnreadableAtOpening : public PackageWindowTest,
-                            public ::testing::WithParamInterface<UnreadableSettings> {
-protected:
-    void Break() { m_trouble.Break(m_paths.SettingsDatabase(), GetParam()); }
-    void Mend() { m_trouble.Mend(m_paths.SettingsDatabase(), GetParam()); }
-    bool Told(const QString& words) const {
-        for (const Message& message : m_presenter.messages)
-            if (message.text.contains(words))
-                return true;
-        return false;
-    }
-    QByteArray SettingsBytes() const { return SettingsTrouble::Bytes(m_paths.SettingsDatabase()); }
-
-    SettingsTrouble m_trouble;
-};
+using UnreadableAtOpening = UnreadableSettingsTest<PackageWindowTest>;
 
 // The office's settings survive a window that had to go on with stand-ins: O&K stores only the setting the
 // clerk typed, and only once the others can be read; the window then works with the stored ones.

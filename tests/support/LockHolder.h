@@ -125,4 +125,22 @@ private:
     std::optional<LockHolder> m_lock;
 };
 
+// A window fixture (with m_paths and m_presenter) whose settings store is broken as the window opens.
+template <typename WindowFixture>
+class UnreadableSettingsTest : public WindowFixture, public ::testing::WithParamInterface<UnreadableSettings> {
+protected:
+    void Break() { m_trouble.Break(this->m_paths.SettingsDatabase(), this->GetParam()); }
+    void Mend() { m_trouble.Mend(this->m_paths.SettingsDatabase(), this->GetParam()); }
+    // Whether a message told so far holds `words`.
+    bool Told(const QString& words) const {
+        for (const auto& message : this->m_presenter.messages)
+            if (message.text.contains(words))
+                return true;
+        return false;
+    }
+    QByteArray SettingsBytes() const { return SettingsTrouble::Bytes(this->m_paths.SettingsDatabase()); }
+
+    SettingsTrouble m_trouble;
+};
+
 } // namespace salvero::test

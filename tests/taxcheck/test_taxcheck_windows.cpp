@@ -641,21 +641,7 @@ TEST_F(TaxCheckWindowTest, SettingsThatCannotBeStoredAreToldAndStillUsed) {
     EXPECT_EQ(Shown("numMAns1"), QStringLiteral("150.00"));
 }
 
-class UnreadableAtOpening : public TaxCheckWindowTest,
-                            public ::testing::WithParamInterface<UnreadableSettings> {
-protected:
-    void Break() { m_trouble.Break(m_paths.SettingsDatabase(), GetParam()); }
-    void Mend() { m_trouble.Mend(m_paths.SettingsDatabase(), GetParam()); }
-    bool Told(const QString& words) const {
-        for (const Message& message : m_presenter.messages)
-            if (message.text.contains(words))
-                return true;
-        return false;
-    }
-    QByteArray SettingsBytes() const { return SettingsTrouble::Bytes(m_paths.SettingsDatabase()); }
-
-    SettingsTrouble m_trouble;
-};
+using UnreadableAtOpening = UnreadableSettingsTest<TaxCheckWindowTest>;
 
 // The office's settings survive a tax check that had to go on with stand-ins: O&K stores only the setting
 // the clerk typed, once the others can be read, and the window then calculates with the stored ones.
