@@ -6,6 +6,7 @@
 #include "platform/EntryFields.h"
 #include "platform/Mnemonics.h"
 #include "platform/ReportEngine.h"
+#include "platform/StoreMessages.h"
 #include "store/StoreError.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"

@@ -2,6 +2,7 @@
 
 #include "platform/EntryFields.h"
 #include "platform/MessagePresenter.h"
+#include "platform/StoreMessages.h"
 #include "platform/Translation.h"
 #include "store/StoreError.h"
 

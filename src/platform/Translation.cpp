@@ -2,16 +2,12 @@
 
 #include "platform/Preferences.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
-#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -68,24 +64,6 @@ QString TrFilled(const char* sentence, const QString& filled) {
         at = m.capturedEnd();
     }
     return result + translated.mid(at);
-}
-
-void TranslateTexts(QWidget* window) {
-    if (!window || !g_translator)
-        return;
-    window->setWindowTitle(Tr(window->windowTitle()));
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets) {
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(Tr(label->text()));
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(Tr(button->text()));
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            group->setTitle(Tr(group->title()));
-        if (!widget->toolTip().isEmpty())
-            widget->setToolTip(Tr(widget->toolTip()));
-    }
 }
 
 std::optional<Language> ReadLanguageChoice(const QString& iniFile) {

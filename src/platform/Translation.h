@@ -5,11 +5,11 @@
 #include <optional>
 
 class QLocale;
-class QWidget;
 
 // The languages the program speaks to its user. English is the program's own text; Afrikaans comes from
 // the translation built into the program (translations/salvero2010_af.ts). Every text a person reads is
-// looked up in one context, "Window", so that a caption reads the same wherever it stands.
+// looked up in one context, "Window", so that a caption reads the same wherever it stands. Qt Core only:
+// the store words its errors with it; a window's texts are put into the language by TranslateTexts.h.
 namespace salvero {
 
 enum class Language { English, Afrikaans };
@@ -22,10 +22,6 @@ QString Tr(const QString& text);
 // `sentence`, whose %1, %2... stand for the parts filled in, the translated sentence comes back with the
 // same parts; any other text is looked up whole as by Tr().
 QString TrFilled(const char* sentence, const QString& filled);
-
-// Puts every fixed text of a window into the language installed: window title, labels, buttons, group
-// boxes and tool tips. Texts that have no translation (figures, names, texts already translated) stay.
-void TranslateTexts(QWidget* window);
 
 // The language asked for in the settings file ("Interface/Language" = "en" or "af"), if one is.
 std::optional<Language> ReadLanguageChoice(const QString& iniFile);

@@ -7,6 +7,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/MessagePresenter.h"
 #include "platform/PrinterSetup.h"
+#include "platform/TranslateTexts.h"
 #include "platform/Translation.h"
 #include "shell/AboutBox.h"
 #include "shell/SharedState.h"

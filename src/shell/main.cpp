@@ -2,6 +2,7 @@
 #include "platform/FocusStyle.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProgramIcon.h"
+#include "platform/StoreMessages.h"
 #include "platform/Translation.h"
 #include "shell/MainWindow.h"
 #include "shell/SharedState.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         salvero::ChooseAppPaths(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     salvero::SetInstalledFolders(paths); // an office's templates and settings in /etc/salvero2010 win
-    const std::vector<salvero::Message> dataProblems = salvero::PrepareDataFolder(paths);
+    const std::vector<salvero::Message> dataProblems =
+        salvero::DataFolderMessages(salvero::PrepareDataFolder(paths));
     // The user's language from the settings file, else the system's; English when it cannot be loaded.
     salvero::InstallLanguage(salvero::ChooseLanguage(paths.AboutPreferenceFile(), QLocale::system()));
     salvero::BoxMessagePresenter presenter;

@@ -1,8 +1,8 @@
 #include "store/DataFolder.h"
 
 #include "platform/AppPaths.h"
-#include "store/DatabaseSetup.h"
 #include "platform/Translation.h"
+#include "store/DatabaseSetup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,17 +79,13 @@ QString CreateFromSchema(const QString& script, const QString& target) {
     return Publish(work, target);
 }
 
-Message Problem(const QString& text) {
-    return Message{text, {}, MessageIcon::Warning, MessageButtons::Ok};
-}
-
 QString WhatFails(const QString& file) {
     return file == QLatin1String("Settings.mdb")
                ? Tr("Until then the contribution settings can be neither read nor saved.")
                : Tr("Until then nothing can be printed.");
 }
 
-std::optional<Message> PrepareDatabase(const AppPaths& paths, const DataDatabase& db) {
+std::optional<QString> PrepareDatabase(const AppPaths& paths, const DataDatabase& db) {
     const QString name = QLatin1String(db.file);
     const QString target = paths.DataFile(name);
     const QString installed = paths.File(name);
@@ -121,17 +117,15 @@ std::optional<Message> PrepareDatabase(const AppPaths& paths, const DataDatabase
             return std::nullopt;
         reasons << Tr("Making it new failed: %1").arg(createFailed);
     } else {
-        reasons
-            << Tr("Neither %1 nor %2 could be read.").arg(Shown(installed), Shown(schemaFile));
+        reasons << Tr("Neither %1 nor %2 could be read.").arg(Shown(installed), Shown(schemaFile));
     }
-    return Problem(Tr("Your own copy of %1 could not be made as %2.\n\n%3\n\nCheck that you may "
-                                  "write in the folder %4 and that the disk is not full, then start the "
-                                  "program again; if that does not help, reinstall the program. %5")
-                       .arg(name, Shown(target), reasons.join(QLatin1Char(' ')), Shown(paths.DataDir()),
-                            WhatFails(name)));
+    return Tr("Your own copy of %1 could not be made as %2.\n\n%3\n\nCheck that you may "
+              "write in the folder %4 and that the disk is not full, then start the "
+              "program again; if that does not help, reinstall the program. %5")
+        .arg(name, Shown(target), reasons.join(QLatin1Char(' ')), Shown(paths.DataDir()), WhatFails(name));
 }
 
-std::optional<Message> PreparePreference(const AppPaths& paths) {
+std::optional<QString> PreparePreference(const AppPaths& paths) {
     const QString name = QLatin1String(kPreferenceFile);
     const QString target = paths.DataFile(name);
     const QString installed = paths.File(name);
@@ -140,28 +134,27 @@ std::optional<Message> PreparePreference(const AppPaths& paths) {
     const QString copyFailed = CopyInstalled(installed, target);
     if (copyFailed.isEmpty())
         return std::nullopt;
-    return Problem(Tr("Your own copy of %1 could not be made as %2: %3.\n\nCheck that you may "
-                                  "write in the folder %4. Until then the About box choice at start-up "
-                                  "cannot be kept.")
-                       .arg(name, Shown(target), copyFailed, Shown(paths.DataDir())));
+    return Tr("Your own copy of %1 could not be made as %2: %3.\n\nCheck that you may "
+              "write in the folder %4. Until then the About box choice at start-up "
+              "cannot be kept.")
+        .arg(name, Shown(target), copyFailed, Shown(paths.DataDir()));
 }
 
 } // namespace
 
-std::vector<Message> PrepareDataFolder(const AppPaths& paths) {
-    std::vector<Message> problems;
+std::vector<QString> PrepareDataFolder(const AppPaths& paths) {
+    std::vector<QString> problems;
     if (!paths.SeparateDataFolder())
         return problems;
 
     const QString folder = paths.DataDir();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         problems.push_back(
-            Problem(Tr(
-                        "The folder %1, where your contribution settings and printouts are kept, could not "
-                        "be made.\n\nCheck that you may write in your home folder and that the disk is "
-                        "not full, then start the program again. Until then the calculators work, but "
-                        "nothing can be printed and no settings can be read or saved.")
-                        .arg(Shown(folder))));
+            Tr("The folder %1, where your contribution settings and printouts are kept, could not "
+               "be made.\n\nCheck that you may write in your home folder and that the disk is "
+               "not full, then start the program again. Until then the calculators work, but "
+               "nothing can be printed and no settings can be read or saved.")
+                .arg(Shown(folder)));
         return problems;
     }
     for (const DataDatabase& db : kDatabases) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessagePresenter.h"
+#include <QString>
 
 #include <vector>
 
@@ -15,8 +15,9 @@ struct AppPaths;
 //    name or not at all, so a second copy of the program starting at the same moment finds a whole file;
 //  - those already there are given any table or record a newer release added; no stored value is changed;
 //  - the About preference (Salvero2010.ini) is copied from the application folder when it is there.
-// A user's existing file is never replaced. Returns a message for each file or folder that could not be
-// made, naming it and saying what to do; the program opens regardless.
-std::vector<Message> PrepareDataFolder(const AppPaths& paths);
+// A user's existing file is never replaced. Returns a warning for each file or folder that could not be
+// made, naming it and saying what to do (the platform shows them: DataFolderMessages); the program opens
+// regardless.
+std::vector<QString> PrepareDataFolder(const AppPaths& paths);
 
 } // namespace salvero

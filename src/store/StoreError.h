@@ -1,13 +1,9 @@
 #pragma once
 
-#include "platform/MessagePresenter.h"
-
 #include <QString>
 
 #include <utility>
 #include <variant>
-
-class QWidget;
 
 namespace salvero {
 
@@ -35,14 +31,9 @@ struct StoreError {
     QString detail; // the database engine's own words, for whoever supports the program
 };
 
-// One or two sentences naming the file and what is wrong with it.
+// One or two sentences naming the file and what is wrong with it. The store tells its errors and shows
+// nothing: the platform turns them into message boxes (platform/StoreMessages.h).
 QString DescribeStoreError(const StoreError& error);
-
-// The message box for a failed store step: `action` says what could not be done
-// (for example "The contribution settings could not be read.").
-Message StoreErrorMessage(const StoreError& error, const QString& action);
-void ShowStoreError(MessagePresenter& presenter, QWidget* parent, const StoreError& error,
-                    const QString& action);
 
 // Either the value a store step produced or the reason it failed.
 template <typename T> class StoreResult final {

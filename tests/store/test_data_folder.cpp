@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 #include "platform/ReportEngine.h"
 #include "platform/ReportPreview.h"
+#include "platform/StoreMessages.h"
 #include "store/DataFolder.h"
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
@@ -81,7 +82,7 @@ protected:
     // One start of the installed program: the folders it chooses and what it tells the user.
     AppPaths Start() {
         const AppPaths paths = ChooseAppPaths(AppDir(), UserDataDir());
-        m_told = PrepareDataFolder(paths);
+        m_told = DataFolderMessages(PrepareDataFolder(paths));
         return paths;
     }
 
@@ -142,7 +143,7 @@ TEST_F(DataFolderTest, OfficeDefaultsInTheConfigurationFolderWin) {
     SetInstalledFolders(paths);
     EXPECT_EQ(QDir(paths.officeDir), QDir(office));
     EXPECT_EQ(QDir(paths.sharedDir), QDir(share));
-    m_told = PrepareDataFolder(paths);
+    m_told = DataFolderMessages(PrepareDataFolder(paths));
     SetWritable(lib, true);
     EXPECT_TRUE(m_told.empty()) << m_told[0].text.toStdString();
 
