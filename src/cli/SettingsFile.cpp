@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const SettingsFileName = "Settings.mdb";
+const std::string Table(kSettingsTable);
 
 // The program's data folder under the user's data home, as the desktop program names it (organisation
 // left out, application "Salvero 2010").
@@ -83,24 +84,26 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInF
         sql += i ? ", " : "";
         sql += SettingsFieldNames[i];
     }
-    sql += " FROM Setup ORDER BY rowid LIMIT 1";
+    sql += " FROM ";
+    sql += kSettingsTable;
+    sql += " ORDER BY rowid LIMIT 1";
     sqlite3_stmt* rawStmt = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &rawStmt, nullptr) != SQLITE_OK)
-        return "cannot read table Setup of " + path + ": " + sqlite3_errmsg(db.get());
+        return "cannot read table " + Table + " of " + path + ": " + sqlite3_errmsg(db.get());
     std::unique_ptr<sqlite3_stmt, StmtFinalize> stmt(rawStmt);
     const int step = sqlite3_step(stmt.get());
     if (step == SQLITE_DONE)
-        return "table Setup of " + path + " holds no record";
+        return "table " + Table + " of " + path + " holds no record";
     if (step != SQLITE_ROW)
-        return "cannot read table Setup of " + path + ": " + sqlite3_errmsg(db.get());
+        return "cannot read table " + Table + " of " + path + ": " + sqlite3_errmsg(db.get());
 
-    std::array<double, 8> values{};
+    std::array<double, SettingsFieldNames.size()> values{};
     for (std::size_t i = 0; i < SettingsFieldNames.size(); ++i) {
         const int column = static_cast<int>(i);
         const std::string field(SettingsFieldNames[i]);
         switch (sqlite3_column_type(stmt.get(), column)) {
         case SQLITE_NULL:
-            return "field " + field + " of table Setup in " + path + " is empty";
+            return "field " + field + " of table " + Table + " in " + path + " is empty";
         case SQLITE_INTEGER:
         case SQLITE_FLOAT:
             values[i] = sqlite3_column_double(stmt.get(), column);
@@ -110,11 +113,11 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInF
             const int size = sqlite3_column_bytes(stmt.get(), column);
             auto [ptr, err] = text ? std::from_chars(text, text + size, values[i]) : std::from_chars_result{};
             if (!text || err != std::errc{} || ptr != text + size)
-                return "field " + field + " of table Setup in " + path + " is not a number";
+                return "field " + field + " of table " + Table + " in " + path + " is not a number";
         }
         }
         if (!std::isfinite(values[i]))
-            return "field " + field + " of table Setup in " + path + " is not a finite number";
+            return "field " + field + " of table " + Table + " in " + path + " is not a finite number";
         values[i] += 0.0; // a stored -0 is 0
     }
     settings.values = values;
@@ -133,7 +136,8 @@ SettingsPlaces ProgramSettingsPlaces() {
         // the prefix /usr, PREFIX/etc/salvero2010 otherwise.
         const fs::path prefix = exe.parent_path().parent_path().parent_path();
         places.officeDir =
-            ((prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc") / "salvero2010").string();
+            ((prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc") / "salvero2010")
+                .string();
     }
     // The data home as the desktop names it: $XDG_DATA_HOME when set to an absolute path, else
     // ~/.local/share.

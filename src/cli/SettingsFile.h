@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DatabaseSchema.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -11,13 +13,21 @@ namespace salvero::cli {
 
 // The fields of table `Setup`, in the order the program reads them. Calculator inputs of these names take
 // their default from the settings in force.
-inline constexpr std::array<std::string_view, 8> SettingsFieldNames = {
-    "PensionCont", "EmployerPenCont", "EmployeeUIF",      "EmployerUIF",
-    "SkillLevy",   "ProvCont",        "EmployerProvCont", "UIFLimit"};
+inline constexpr std::array<std::string_view, kSettingsDeclaration.size()> SettingsFieldNames = [] {
+    std::array<std::string_view, kSettingsDeclaration.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kSettingsDeclaration[i].name;
+    return names;
+}();
 
 struct SettingsInForce {
     // A new installation's values: UIF 1 % and 1 % up to R 12 478 a month, skills levy 1 %, funds 0 %.
-    std::array<double, 8> values{0, 0, 1, 1, 1, 0, 0, 12478};
+    std::array<double, kSettingsDeclaration.size()> values = [] {
+        std::array<double, kSettingsDeclaration.size()> defaults{};
+        for (std::size_t i = 0; i < defaults.size(); ++i)
+            defaults[i] = kSettingsDeclaration[i].newInstallation;
+        return defaults;
+    }();
     std::string source; // the database they come from; empty for a new installation's values
 
     std::optional<double> Find(std::string_view field) const;

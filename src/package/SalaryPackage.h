@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DatabaseSchema.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,9 +14,10 @@ namespace salvero {
 
 enum class PackagePeriod { Annual, Monthly };
 
-// The working record of a salary package window: every entry field and the eight contribution settings.
-// Amounts are Rand for the window's period (tax year or month); percentages are numbers of percent.
-struct PackageInput {
+// The working record of a salary package window: every entry field and, as its Settings part, the eight
+// contribution settings of table `Setup` (UIFLimit is Rand per month in both periods). Amounts are Rand for
+// the window's period (tax year or month); percentages are numbers of percent.
+struct PackageInput : Settings {
     std::int16_t Age = 0;
     double NetReq = 0.0;  // Salvero windows: net salary required
     double Package = 0.0; // Ambrovel windows: total package amount
@@ -31,15 +34,6 @@ struct PackageInput {
     double RAEntered = 0.0;
     std::string Directive = "n"; // "y" when a directive was answered Yes
     double MedDeduct = 0.0;
-    // Settings.
-    double PensionCont = 0.0;
-    double EmployerPenCont = 0.0;
-    double EmployeeUIF = 0.0;
-    double EmployerUIF = 0.0;
-    double SkillLevy = 0.0;
-    double ProvCont = 0.0;
-    double EmployerProvCont = 0.0;
-    double UIFLimit = 0.0; // Rand per month, in both periods
 
     // Stores other-expense amount i and recomputes OtherExpTotal as the sum of the four.
     void SetOtherExp(std::size_t i, double amount);

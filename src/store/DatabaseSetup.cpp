@@ -1,6 +1,7 @@
 #include "store/DatabaseSetup.h"
 
 #include "store/DatabaseFile.h"
+#include "store/DatabaseSchema.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,14 @@ StoreResult<SetupOutcome> SetUpDatabase(const QString& path, const QString& scri
     if (!outcome.Ok() && !existed)
         QFile::remove(path);
     return outcome;
+}
+
+QString SettingsSchemaScript() {
+    return QString::fromStdString(SettingsSchemaSql());
+}
+
+QString StagingSchemaScript() {
+    return QString::fromStdString(StagingSchemaSql());
 }
 
 } // namespace salvero

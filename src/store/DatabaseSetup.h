@@ -18,4 +18,8 @@ enum class SetupOutcome { Created, Updated };
 // file made by this call is removed again.
 StoreResult<SetupOutcome> SetUpDatabase(const QString& path, const QString& script);
 
+// The scripts of the two databases, as the build writes them into Settings.sql and Crysprin.sql.
+QString SettingsSchemaScript();
+QString StagingSchemaScript();
+
 } // namespace salvero

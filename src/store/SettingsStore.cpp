@@ -1,7 +1,7 @@
 #include "store/SettingsStore.h"
 
-#include "store/DatabaseFile.h"
 #include "platform/Translation.h"
+#include "store/DatabaseFile.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +13,8 @@
 namespace salvero {
 namespace {
 
-const QString kSetupTable = QStringLiteral("Setup");
+const QString kSetupTable =
+    QString::fromLatin1(kSettingsTable.data(), static_cast<qsizetype>(kSettingsTable.size()));
 
 QStringList Names(std::span<const SettingsField> fields) {
     QStringList names;
@@ -24,52 +25,9 @@ QStringList Names(std::span<const SettingsField> fields) {
 
 } // namespace
 
-double& Settings::operator[](SettingsField field) {
-    switch (field) {
-    case SettingsField::PensionCont:
-        return PensionCont;
-    case SettingsField::EmployerPenCont:
-        return EmployerPenCont;
-    case SettingsField::EmployeeUIF:
-        return EmployeeUIF;
-    case SettingsField::EmployerUIF:
-        return EmployerUIF;
-    case SettingsField::SkillLevy:
-        return SkillLevy;
-    case SettingsField::ProvCont:
-        return ProvCont;
-    case SettingsField::EmployerProvCont:
-        return EmployerProvCont;
-    case SettingsField::UIFLimit:
-        return UIFLimit;
-    }
-    return UIFLimit; // not reached: every field is listed above
-}
-
-double Settings::operator[](SettingsField field) const {
-    return const_cast<Settings&>(*this)[field];
-}
-
 QString SettingsFieldName(SettingsField field) {
-    switch (field) {
-    case SettingsField::PensionCont:
-        return QStringLiteral("PensionCont");
-    case SettingsField::EmployerPenCont:
-        return QStringLiteral("EmployerPenCont");
-    case SettingsField::EmployeeUIF:
-        return QStringLiteral("EmployeeUIF");
-    case SettingsField::EmployerUIF:
-        return QStringLiteral("EmployerUIF");
-    case SettingsField::SkillLevy:
-        return QStringLiteral("SkillLevy");
-    case SettingsField::ProvCont:
-        return QStringLiteral("ProvCont");
-    case SettingsField::EmployerProvCont:
-        return QStringLiteral("EmployerProvCont");
-    case SettingsField::UIFLimit:
-        return QStringLiteral("UIFLimit");
-    }
-    return {};
+    const std::string_view name = Declaration(field).name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 namespace {

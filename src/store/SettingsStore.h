@@ -1,51 +1,13 @@
 #pragma once
 
+#include "store/DatabaseSchema.h"
 #include "store/StoreError.h"
 
 #include <QString>
 
-#include <array>
 #include <span>
 
 namespace salvero {
-
-// The eight contribution settings of table `Setup` in Settings.mdb, in the order the program reads them.
-enum class SettingsField {
-    PensionCont,      // employee's pension fund contribution, percent of salary
-    EmployerPenCont,  // employer's pension fund contribution, percent of salary
-    EmployeeUIF,      // employee's UIF contribution, percent of remuneration up to the limit
-    EmployerUIF,      // employer's UIF contribution, percent of remuneration up to the limit
-    SkillLevy,        // skills development levy, percent of remuneration
-    ProvCont,         // employee's provident fund contribution, percent of salary
-    EmployerProvCont, // employer's provident fund contribution, percent of salary
-    UIFLimit,         // monthly remuneration above which no UIF is charged, Rand
-};
-
-inline constexpr std::array<SettingsField, 8> kAllSettingsFields = {
-    SettingsField::PensionCont,      SettingsField::EmployerPenCont, SettingsField::EmployeeUIF,
-    SettingsField::EmployerUIF,      SettingsField::SkillLevy,       SettingsField::ProvCont,
-    SettingsField::EmployerProvCont, SettingsField::UIFLimit};
-
-// The four the monthly, weekly and daily tax checks read and write.
-inline constexpr std::array<SettingsField, 4> kContributionSettingsFields = {
-    SettingsField::EmployeeUIF, SettingsField::EmployerUIF, SettingsField::SkillLevy,
-    SettingsField::UIFLimit};
-
-// Percentages are held as the number of percent (1 means 1 %).
-struct Settings {
-    double PensionCont = 0.0;
-    double EmployerPenCont = 0.0;
-    double EmployeeUIF = 0.0;
-    double EmployerUIF = 0.0;
-    double SkillLevy = 0.0;
-    double ProvCont = 0.0;
-    double EmployerProvCont = 0.0;
-    double UIFLimit = 0.0;
-
-    double& operator[](SettingsField field);
-    double operator[](SettingsField field) const;
-    friend bool operator==(const Settings&, const Settings&) = default;
-};
 
 // The field's name in table `Setup`.
 QString SettingsFieldName(SettingsField field);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DatabaseSchema.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -7,10 +9,9 @@
 
 namespace salvero {
 
-// The report staging database Crysprin.mdb: one table per kind of printout, each with exactly one record
-// that every printout of that kind overwrites. This list is the program's own knowledge of it; names from
-// anywhere else never reach an SQL statement.
-enum class StagingType { Text, Number };
+// The report staging database Crysprin.mdb as the store looks it up: the tables of its declaration
+// (DatabaseSchema.h) with Qt names. Names from anywhere else never reach an SQL statement.
+using StagingType = ColumnType;
 
 struct StagingColumn {
     QString name;

@@ -1,8 +1,8 @@
 #include "store/StagingStore.h"
 
+#include "platform/Translation.h"
 #include "store/DatabaseFile.h"
 #include "store/StagingSchema.h"
-#include "platform/Translation.h"
 
 #include <QLocale>
 #include <QSet>

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
-                                  FileText(SourcePath(QStringLiteral("resources/Crysprin.sql")))));
+                                  StagingSchemaScript()));
         ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/comphosE.rpt")),
                                 m_paths.File(QStringLiteral("comphosE.rpt"))));
         m_state.ReportDatabasePath = m_paths.ReportDatabase();

@@ -24,11 +24,6 @@
 namespace salvero::test {
 namespace {
 
-QString SourceText(const QString& relative) {
-    QFile file(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 class EveryWindowTest : public ShellTest {
 protected:
     void SetUp() override {
@@ -39,9 +34,9 @@ protected:
         }
         ShellTest::SetUp();
         ASSERT_TRUE(
-            SetUpDatabase(m_paths.SettingsDatabase(), SourceText(QStringLiteral("resources/Settings.sql"))));
+            SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
         ASSERT_TRUE(
-            SetUpDatabase(m_paths.ReportDatabase(), SourceText(QStringLiteral("resources/Crysprin.sql"))));
+            SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
         m_state.ReportDatabasePath = m_paths.ReportDatabase();
         m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
         ShowMainWindow();

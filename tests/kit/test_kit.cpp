@@ -203,11 +203,7 @@ TEST_F(KitTest, APanelDisablesItsButtonsAndOnlyItsMnemonicsAreLive) {
 }
 
 TEST_F(KitTest, TheSettingsPanelReadsAndWritesOnlyItsOwnSettings) {
-    const QString source =
-        qEnvironmentVariable("SALVERO_SOURCE_DIR") + QStringLiteral("/resources/Settings.sql");
-    QFile schema(source);
-    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(), QString::fromUtf8(schema.readAll())));
+    ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
     Settings stored;
     stored.PensionCont = 7.5;
     stored.EmployeeUIF = 1.0;

@@ -18,19 +18,14 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace salvero::test {
 namespace {
 
-QString SourceText(const QString& relative) {
-    QFile file(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 class TypedNumberTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(
-            SetUpDatabase(m_paths.SettingsDatabase(), SourceText(QStringLiteral("resources/Settings.sql"))));
+            SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
         ASSERT_TRUE(
-            SetUpDatabase(m_paths.ReportDatabase(), SourceText(QStringLiteral("resources/Crysprin.sql"))));
+            SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
         Settings stored;
         stored.PensionCont = 15.0;
         stored.EmployeeUIF = 1.0;

@@ -77,9 +77,9 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(),
-                                  FileText(SourcePath(QStringLiteral("resources/Settings.sql")))));
+                                  SettingsSchemaScript()));
         ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
-                                  FileText(SourcePath(QStringLiteral("resources/Crysprin.sql")))));
+                                  StagingSchemaScript()));
         for (const char* name : {"Salvero.rpt", "Ambrovel.rpt"})
             ASSERT_TRUE(QFile::copy(SourcePath(QLatin1String("resources/") + QLatin1String(name)),
                                     m_paths.File(QLatin1String(name))));

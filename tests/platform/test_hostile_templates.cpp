@@ -76,8 +76,7 @@ class HostileTemplates : public ::testing::TestWithParam<HostileTemplate> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(SetUpDatabase(m_dir.filePath(QStringLiteral("Crysprin.mdb")),
-                                  QString::fromUtf8(SourceBytes(QStringLiteral("resources/Crysprin.sql")))));
+        ASSERT_TRUE(SetUpDatabase(m_dir.filePath(QStringLiteral("Crysprin.mdb")), StagingSchemaScript()));
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(Pdf());
         ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("templates")));

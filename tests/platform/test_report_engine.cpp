@@ -59,7 +59,7 @@ protected:
             m_dir.setAutoRemove(false);
             std::cout << "printouts in " << m_dir.path().toStdString() << "\n";
         }
-        ASSERT_TRUE(SetUpDatabase(Staging(), ReadText(SourceFile(QStringLiteral("resources/Crysprin.sql")))));
+        ASSERT_TRUE(SetUpDatabase(Staging(), StagingSchemaScript()));
         ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("resources/comphosE.rpt")), Template()));
         m_printer.setPageSize(QPageSize(QPageSize::A4));
         engine.SetReportFile(Template());

@@ -140,9 +140,9 @@ protected:
         ASSERT_TRUE(InstallLanguage(Language::Afrikaans)) << "the built-in translation did not load";
         ShellTest::SetUp();
         ASSERT_TRUE(
-            SetUpDatabase(m_paths.SettingsDatabase(), SourceText(QStringLiteral("resources/Settings.sql"))));
+            SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
         ASSERT_TRUE(
-            SetUpDatabase(m_paths.ReportDatabase(), SourceText(QStringLiteral("resources/Crysprin.sql"))));
+            SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
         m_state.ReportDatabasePath = m_paths.ReportDatabase();
         m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
         for (const Entry& e : ReadTranslationFile())

@@ -56,9 +56,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(
-            SetUpDatabase(SettingsPath(), ReadText(SourceFile(QStringLiteral("resources/Settings.sql")))));
+            SetUpDatabase(SettingsPath(), SettingsSchemaScript()));
         ASSERT_TRUE(
-            SetUpDatabase(StagingPath(), ReadText(SourceFile(QStringLiteral("resources/Crysprin.sql")))));
+            SetUpDatabase(StagingPath(), StagingSchemaScript()));
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString SettingsPath() const { return Path(QStringLiteral("Settings.mdb")); }

@@ -18,8 +18,8 @@ using test::Sql;
 class DatabaseSetupTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QString settingsSql = ReadText(SourceFile(QStringLiteral("resources/Settings.sql")));
-    QString stagingSql = ReadText(SourceFile(QStringLiteral("resources/Crysprin.sql")));
+    QString settingsSql = SettingsSchemaScript();
+    QString stagingSql = StagingSchemaScript();
     QTemporaryDir m_dir;
 };
 

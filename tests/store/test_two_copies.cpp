@@ -43,7 +43,7 @@ TEST(TwoCopies, PrintingAtTheSameMomentEachPrintsItsOwnEmployee) {
     ASSERT_TRUE(dir.isValid());
     const QString staging = dir.filePath(QStringLiteral("Crysprin.mdb"));
     ASSERT_TRUE(
-        SetUpDatabase(staging, test::ReadText(test::SourceFile(QStringLiteral("resources/Crysprin.sql")))));
+        SetUpDatabase(staging, StagingSchemaScript()));
     const QString report = dir.filePath(QStringLiteral("comphosE.rpt"));
     ASSERT_TRUE(QFile::copy(test::SourceFile(QStringLiteral("resources/comphosE.rpt")), report));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pdf")));

@@ -67,9 +67,9 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(),
-                                  FileText(SourcePath(QStringLiteral("resources/Settings.sql")))));
+                                  SettingsSchemaScript()));
         ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
-                                  FileText(SourcePath(QStringLiteral("resources/Crysprin.sql")))));
+                                  StagingSchemaScript()));
         ASSERT_TRUE(WriteSettings(m_paths.SettingsDatabase(), ExampleSettings(), kAllSettingsFields));
         for (const char* name : {"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt"})
             ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/") + QLatin1String(name)),

@@ -50,8 +50,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), VehicleFileText(VehicleSourcePath(
-                                                                QStringLiteral("resources/Crysprin.sql")))));
+        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
         for (const char* name : {"compcar.rpt", "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt"})
             ASSERT_TRUE(QFile::copy(VehicleSourcePath(QStringLiteral("resources/") + QLatin1String(name)),
                                     m_paths.File(QLatin1String(name))));

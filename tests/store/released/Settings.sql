@@ -1,3 +1,4 @@
+-- Settings.sql as release 1.2.0 installed it, kept unchanged: databases made by it must keep opening.
 -- The contribution settings database Settings.mdb: table Setup with its one record.
 -- Percentages are the number of percent (1 means 1 %); UIFLimit is Rand per month.
 -- The installer runs this on a new or an existing file: it adds what is missing and never changes a value.

@@ -1,3 +1,4 @@
+-- Crysprin.sql as release 1.2.0 installed it, kept unchanged: databases made by it must keep opening.
 -- The report staging database Crysprin.mdb: one table per kind of printout, each holding exactly one
 -- record that every printout of that kind overwrites. Texts are TEXT, figures REAL.
 -- The installer runs this on a new or an existing file: it adds what is missing and never changes a value.
