@@ -27,11 +27,6 @@ QString SourcePath(const QString& relative) {
     return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
 }
 
-QString FileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 class HouseWindowTest : public ShellTest {
 protected:
     void SetUp() override {

@@ -37,11 +37,6 @@ QString SourcePath(const QString& relative) {
     return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
 }
 
-QString FileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 struct WindowKind {
     const char* menuItem;
     const char* name;

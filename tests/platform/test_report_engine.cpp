@@ -33,11 +33,6 @@ QString SourceFile(const QString& relative) {
         .filePath(relative);
 }
 
-QString ReadText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The text of a PDF as poppler reads it, one line per printed line; empty when it cannot be read.
 QString PdfText(const QString& pdf) {
     QProcess process;

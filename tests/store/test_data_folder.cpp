@@ -33,11 +33,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_root.isValid());
         ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("app")));
-        for (const char* schema : {"Settings", "Crysprin"}) {
-            const QString sql = QStringLiteral("%1.sql").arg(QLatin1String(schema));
-            ASSERT_TRUE(SetUpDatabase(AppFile(QStringLiteral("%1.mdb").arg(QLatin1String(schema))),
-                                      ReadText(SourceFile(QStringLiteral("resources/") + sql))));
-            ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("resources/") + sql), AppFile(sql)));
+        for (const auto& [name, script] :
+             {std::pair{"Settings", SettingsSchemaScript()}, std::pair{"Crysprin", StagingSchemaScript()}}) {
+            ASSERT_TRUE(SetUpDatabase(AppFile(QStringLiteral("%1.mdb").arg(QLatin1String(name))), script));
+            QFile sql(AppFile(QStringLiteral("%1.sql").arg(QLatin1String(name))));
+            ASSERT_TRUE(sql.open(QIODevice::WriteOnly));
+            ASSERT_EQ(sql.write(script.toUtf8()), script.toUtf8().size());
         }
         ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("resources/comphosE.rpt")),
                                 AppFile(QStringLiteral("comphosE.rpt"))));
@@ -131,8 +132,10 @@ TEST_F(DataFolderTest, OfficeDefaultsInTheConfigurationFolderWin) {
     const QString office = root.filePath(QStringLiteral("etc/salvero2010"));
     for (const char* name : {"Settings.sql", "Crysprin.sql", "Crysprin.mdb", "comphosE.rpt"})
         ASSERT_TRUE(QFile::copy(AppFile(QLatin1String(name)), QDir(share).filePath(QLatin1String(name))));
-    ASSERT_TRUE(QFile::copy(AppFile(QStringLiteral("Settings.mdb")), QDir(office).filePath(QStringLiteral("Settings.mdb"))));
-    Sql(QDir(office).filePath(QStringLiteral("Settings.mdb")), QStringLiteral("UPDATE Setup SET UIFLimit = 14872"));
+    ASSERT_TRUE(QFile::copy(AppFile(QStringLiteral("Settings.mdb")),
+                            QDir(office).filePath(QStringLiteral("Settings.mdb"))));
+    Sql(QDir(office).filePath(QStringLiteral("Settings.mdb")),
+        QStringLiteral("UPDATE Setup SET UIFLimit = 14872"));
     QFile edited(QDir(office).filePath(QStringLiteral("comphosE.rpt")));
     ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
     edited.write("the office's own template");
@@ -148,7 +151,8 @@ TEST_F(DataFolderTest, OfficeDefaultsInTheConfigurationFolderWin) {
     EXPECT_TRUE(m_told.empty()) << m_told[0].text.toStdString();
 
     EXPECT_EQ(QFileInfo(paths.File(QStringLiteral("\\comphosE.rpt"))), QFileInfo(edited));
-    EXPECT_EQ(QFileInfo(paths.File(QStringLiteral("Crysprin.sql"))).absolutePath(), QFileInfo(share).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(paths.File(QStringLiteral("Crysprin.sql"))).absolutePath(),
+              QFileInfo(share).absoluteFilePath());
     const auto settings = ReadSettings(paths.SettingsDatabase(), kAllSettingsFields);
     ASSERT_TRUE(settings) << DescribeStoreError(settings.Error()).toStdString();
     EXPECT_EQ(settings.Value().UIFLimit, 14872.0); // the office's, copied for the new user

@@ -34,11 +34,6 @@ QString SourcePath(const QString& relative) {
     return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
 }
 
-QString FileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 QString PdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
