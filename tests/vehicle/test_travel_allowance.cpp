@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, TravelDates,
                                            DateCase{Sep1, Sep1 - 1, false, false}));
 
 TEST(TravelDateMessages, NameTheYearOrTheStartDate) {
-    EXPECT_EQ(TravelStartDateMessage(),
+    EXPECT_EQ(StartDateOutOfRangeText(),
               "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010");
-    EXPECT_EQ(TravelEndDateMessage(Sep1),
+    EXPECT_EQ(EndDateOutOfRangeText(Sep1),
               "The date entered is not correct please enter a date between 01/09/2009 and 28/02/2010");
 }
 
