@@ -3,21 +3,23 @@
 #include "taxrules/DayDate.h"
 #include "taxrules/TaxYear.h"
 
-#include <string_view>
-
 namespace salvero {
 
-std::string DateOutOfRangeText(int earliestDay, int latestDay) {
+std::string FillDateRangeSentence(std::string_view earliest, std::string_view latest) {
     const std::string_view sentence = DateOutOfRangeSentence;
     const std::size_t first = sentence.find("%1");
     const std::size_t second = sentence.find("%2");
     std::string text;
     text.append(sentence.substr(0, first));
-    text += FormatDayDate(earliestDay);
+    text.append(earliest);
     text.append(sentence.substr(first + 2, second - first - 2));
-    text += FormatDayDate(latestDay);
+    text.append(latest);
     text.append(sentence.substr(second + 2));
     return text;
+}
+
+std::string DateOutOfRangeText(int earliestDay, int latestDay) {
+    return FillDateRangeSentence(FormatDayDate(earliestDay), FormatDayDate(latestDay));
 }
 
 std::string StartDateOutOfRangeText() {

@@ -169,6 +169,8 @@ TEST(DateOutOfRange, TheTaxYearsRangeAndAnEndDatesRange) {
               "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010");
     EXPECT_EQ(EndDateOutOfRangeText(39903),
               "The date entered is not correct please enter a date between 31/03/2009 and 28/02/2010");
+    EXPECT_EQ(FillDateRangeSentence("<S>", "%2"),
+              "The date entered is not correct please enter a date between <S> and %2");
     EXPECT_STREQ(IncorrectDateTitle, "Incorrect Date");
 }
 
