@@ -1,6 +1,8 @@
 #include "cli/Calculator.h"
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
+#include "taxrules/Money.h"
+#include "taxrules/TaxYear.h"
 
 namespace salvero::cli {
 namespace {
@@ -10,9 +12,12 @@ namespace {
 // amounts and counts 0, directive "n", the settings the line leaves out as the settings store holds them.
 std::vector<InputSpec> PackageInputs(PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
+    const std::string rebateAge = FormatFixed(ThisTaxYear.SecondaryRebateAge, 0);
+    const auto perMonth = [](double cap) { return " (R" + FormatFixed(cap, 0) + "pm each)"; };
     return {
         Whole("Age", limits::Age,
-              "taxpayer's age in whole years (65 or more: secondary rebate, medical deductions)"),
+              "taxpayer's age in whole years (" + rebateAge +
+                  " or more: secondary rebate, medical deductions)"),
         salvero ? Amount("NetReq", limits::PackageAmount, "net salary required for the period")
                 : Amount("Package", limits::PackageAmount, "total package amount for the period"),
         Amount("CompCar", limits::PackageAmount, "company car value"),
@@ -20,13 +25,15 @@ std::vector<InputSpec> PackageInputs(PackageWindow window) {
         Amount("TravAll", limits::PackageAmount, "travel allowance"),
         Amount("MedAidCont", limits::PackageAmount, "employee's medical aid contributions"),
         Amount("MedAidContCC", limits::PackageAmount, "employer's medical aid contribution"),
-        Whole("PMems", limits::PrincipalMembers, "principal member & first beneficiary (R625pm each)"),
-        Whole("AddBens", limits::AdditionalBeneficiaries, "number of additional beneficiaries (R380pm each)"),
+        Whole("PMems", limits::PrincipalMembers,
+              "principal member & first beneficiary" + perMonth(ThisTaxYear.MedicalCapPerMember)),
+        Whole("AddBens", limits::AdditionalBeneficiaries,
+              "number of additional beneficiaries" + perMonth(ThisTaxYear.MedicalCapPerAdditional)),
         Amount("OtherTaxFB", limits::PackageAmount, "other taxable fringe benefits"),
         AmountList("OtherExp", 4, limits::PackageAmount.Minimum, limits::PackageAmount.Maximum, "the other-expense amounts, rows 1 to 4"),
         Amount("RAEntered", limits::PackageAmount, "retirement annuity entered"),
         Choice("Directive", {"y", "n"}, "n", "\"y\" when a directive allows the R/A amount as entered"),
-        Amount("MedDeduct", limits::PackageAmount, "medical deductions (used from age 65)"),
+        Amount("MedDeduct", limits::PackageAmount, "medical deductions (used from age " + rebateAge + ")"),
         Amount("PensionCont", limits::PackagePercent, "employee pension contribution, %"),
         Amount("EmployerPenCont", limits::PackagePercent, "employer's pension contribution, %"),
         Amount("EmployeeUIF", limits::PackagePercent, "employee UIF portion, %"),

@@ -3,6 +3,9 @@
 #include "taxcheck/DailyCheck.h"
 #include "taxcheck/MonthlyCheck.h"
 #include "taxcheck/WeeklyCheck.h"
+#include "taxrules/DayDate.h"
+#include "taxrules/Money.h"
+#include "taxrules/TaxYear.h"
 
 #include <cstdint>
 
@@ -12,8 +15,20 @@
 namespace salvero::cli {
 namespace {
 
+// The figures of the year the descriptions quote.
+std::string RebateAge() {
+    return FormatFixed(ThisTaxYear.SecondaryRebateAge, 0);
+}
+std::string MedicalAid() {
+    return "medical aid contributions (count from age " + RebateAge() + "), whole Rand";
+}
+std::string MedAsHeld() {
+    return "Med as the window holds it (0 below age " + RebateAge() + ").";
+}
+
 InputSpec AgeInput() {
-    return Whole("Age", limits::Age, "age in whole years (65 or more: secondary rebate, medical aid)");
+    return Whole("Age", limits::Age,
+                 "age in whole years (" + RebateAge() + " or more: secondary rebate, medical aid)");
 }
 
 // Amount fields of the annual and monthly windows: whole Rand.
@@ -24,7 +39,7 @@ std::vector<InputSpec> WholeRandAmounts() {
         Whole("Com", limits::TaxCheckWholeRand, "commissions of the period, whole Rand"),
         Whole("Bon", limits::TaxCheckWholeRand, "bonus of the period, whole Rand"),
         Whole("Trav", limits::TaxCheckWholeRand, "travel allowance received in the period, whole Rand"),
-        Whole("Med", limits::TaxCheckWholeRand, "medical aid contributions (count from age 65), whole Rand"),
+        Whole("Med", limits::TaxCheckWholeRand, MedicalAid()),
         Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
         Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
@@ -39,8 +54,7 @@ std::vector<InputSpec> RandCentsAmounts(const char* period) {
         Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
         Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
         Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
-        Whole("Med", limits::TaxCheckMedicalWhole,
-              "medical aid contributions (count from age 65), whole Rand"),
+        Whole("Med", limits::TaxCheckMedicalWhole, MedicalAid()),
         Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
         Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
@@ -84,8 +98,9 @@ void AddAnnual(Registry& registry) {
     registry.Add({
         "annual-check",
         "Annual tax check: SITE, PAYE and their total on the amounts of a whole or part tax year. "
-        "An end date before the start date gives \"The date entered is not correct please enter a date "
-        "between <S> and 28/02/2010\". Med comes back as the window holds it (0 below age 65).",
+        "An end date before the start date gives \"" +
+            FillDateRangeSentence("<S>", FormatDayDate(TaxYearEnd)) +
+            "\". Med comes back as the window holds it (0 below age " + RebateAge() + ").",
         std::move(inputs),
         {"SITE", "PAYE", "Total", "Med"},
         [](const Inputs& in, Outcome& out) {
@@ -116,8 +131,9 @@ void AddMonthly(Registry& registry) {
         "monthly-check",
         "Monthly tax check: tax deduction, UIF and S.D.L. for a month or days within one month. Errors: "
         "\"The Start and End dates entered must be for the same Month\", "
-        "\"The Start date entered must be before the End date\". TaxableTravelAllowance is 0.6 x Trav "
-        "unrounded (the window shows it in whole Rand); Med as the window holds it (0 below age 65).",
+        "\"The Start date entered must be before the End date\". TaxableTravelAllowance is " +
+            FormatFixed(ThisTaxYear.TravelAllowanceTaxable, 1) +
+            " x Trav unrounded (the window shows it in whole Rand); " + MedAsHeld(),
         std::move(inputs),
         {"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL", "Med"},
         [](const Inputs& in, Outcome& out) {
@@ -171,8 +187,9 @@ void AddDaily(Registry& registry) {
     AddSettings(inputs);
     registry.Add({
         "daily-check",
-        "Daily tax check: tax deduction, UIF and S.D.L. on one day's pay (261 working days a year, UIF "
-        "limit x 12 / 200). Med as the window holds it.",
+        "Daily tax check: tax deduction, UIF and S.D.L. on one day's pay (" +
+            FormatFixed(ThisTaxYear.TaxWorkingDaysInYear, 0) + " working days a year, UIF limit x 12 / " +
+            FormatFixed(ThisTaxYear.UIFWorkingDaysInYear, 0) + "). Med as the window holds it.",
         std::move(inputs),
         {"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"},
         [](const Inputs& in, Outcome& out) {

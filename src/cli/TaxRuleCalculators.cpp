@@ -1,4 +1,5 @@
 #include "cli/Calculator.h"
+#include "taxrules/Money.h"
 #include "taxrules/TaxRules.h"
 
 namespace salvero::cli {
@@ -9,7 +10,9 @@ void RegisterTaxRuleCalculators(Registry& registry) {
         "The year's income-tax scale and rebates applied to an annual taxable income",
         {
             Amount("TaxableIncome", -99999999999.99, 99999999999.99, "annual taxable income, Rand"),
-            Whole("Age", limits::Age, "age in whole years (65 or more adds the secondary rebate)"),
+            Whole("Age", limits::Age,
+                  "age in whole years (" + FormatFixed(ThisTaxYear.SecondaryRebateAge, 0) +
+                      " or more adds the secondary rebate)"),
         },
         {"ScaleTax", "RebateForAge", "TaxAfterPrimaryRebate"},
         [](const Inputs& in, Outcome& out) {

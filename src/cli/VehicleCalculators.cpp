@@ -107,7 +107,7 @@ void RegisterVehicleCalculators(Registry& registry) {
             const int start = static_cast<int>(in.Num("PeriodStart"));
             const int end = static_cast<int>(in.Num("PeriodEnd"));
             if (!TravelEndDateAllowed(start, end)) {
-                out.Error(TravelEndDateMessage(start));
+                out.Error(EndDateOutOfRangeText(start));
                 return;
             }
             RecalcTravelAllowance(v, start, end);

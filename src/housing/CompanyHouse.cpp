@@ -1,17 +1,21 @@
 #include "housing/CompanyHouse.h"
 
+#include "taxrules/TaxYear.h"
+
 namespace salvero {
 
 void RACCCALC(HouseValues& h) {
+    const TaxYearFacts& year = ThisTaxYear;
     const bool furnished = h.HouseFurnishing == 2.0;
     const bool employerPays = h.HousePowerPaidBy == 2.0;
-    double rate = 0.15;
-    if (h.HouseRooms > 3.0 && (furnished || employerPays))
-        rate = 0.17;
+    double rate = year.HouseRate;
+    if (h.HouseRooms > year.HouseLargeRooms && (furnished || employerPays))
+        rate = year.HouseRateLarge;
     if (furnished && employerPays)
-        rate = 0.18;
+        rate = year.HouseRateFurnishedAndPower;
     h.HouseRate = rate;
-    h.HouseTaxableAmount = (h.HouseSalary - 20000.0) * rate * (h.HousePeriod / 12.0) - h.HouseRent;
+    h.HouseTaxableAmount =
+        (h.HouseSalary - year.HouseSalaryExempt) * rate * (h.HousePeriod / 12.0) - h.HouseRent;
 }
 
 } // namespace salvero

@@ -8,7 +8,7 @@
 #include "platform/ReportEngine.h"
 #include "platform/StoreMessages.h"
 #include "store/StoreError.h"
-#include "taxrules/DayDate.h"
+#include "taxrules/DateMessages.h"
 #include "taxrules/Money.h"
 #include "platform/Translation.h"
 
@@ -117,16 +117,13 @@ QString ReasonSentence(const EntryField& field, RangeError error) {
 } // namespace
 
 QString DateRangeText(const std::string& sentence) {
-    return TrFilled("The date entered is not correct please enter a date between %1 and %2",
-                    QString::fromStdString(sentence));
+    return TrFilled(DateOutOfRangeSentence, QString::fromStdString(sentence));
 }
 
 Message RangeMessageFor(const EntryField& field, RangeError error) {
     if (const auto* date = qobject_cast<const DateField*>(&field)) {
-        return {Tr("The date entered is not correct please enter a date between %1 and %2")
-                    .arg(QString::fromStdString(FormatDayDate(date->Earliest())),
-                         QString::fromStdString(FormatDayDate(date->Latest()))),
-                Tr("Incorrect Date"), MessageIcon::Error, MessageButtons::Ok};
+        return {DateRangeText(DateOutOfRangeText(date->Earliest(), date->Latest())), Tr(IncorrectDateTitle),
+                MessageIcon::Error, MessageButtons::Ok};
     }
     const QString reason = ReasonSentence(field, error);
     const QString range = RangeSentence(field);

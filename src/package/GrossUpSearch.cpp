@@ -3,9 +3,7 @@
 #include "taxrules/TaxRules.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 
 // Why FindFirstSalary gives the literal loop's salary.
 //
@@ -18,12 +16,12 @@
 //   1 − p − q − (UIF slope) − ρ·τ,
 // where
 //   - the UIF slope is EmployeeUIF/100 while the UIF base is below the ceiling and 0 above it;
-//   - τ is the slope of the taxable income: 1 − p, or 1 where limit A (3500 less the pension) is the
-//     allowed R/A deduction, or 0.85 / 1 without fund contributions (limit C = 15% of a base that grows
-//     with T, or a fixed amount). With p ≤ 1, τ ≥ 0: the taxable income never falls as T grows;
+//   - τ is the slope of the taxable income: 1 − p, or 1 where limit A (a fixed amount less the pension)
+//     is the allowed R/A deduction, or 1 − c / 1 without fund contributions (limit C = c of a base that
+//     grows with T, or a fixed amount). With p ≤ 1, τ ≥ 0: the taxable income never falls as T grows;
 //   - ρ is the marginal rate of the tax after the rebate at the annual taxable income (0 below the
-//     income where the scale tax reaches the rebate, then 18% … 40%). The tax is convex in the taxable
-//     income, so ρ never falls as T grows.
+//     income where the scale tax reaches the rebate, then the rates of the scale's brackets). The tax is
+//     convex in the taxable income, so ρ never falls as T grows.
 // On an interval [a, b] of salaries this bounds the slope between Smin and Smax, read off the regimes at
 // a and at b. The rounding of the double arithmetic is bounded too: |N(T) − N*(T)| ≤ E(T) =
 // 160·2⁻⁵³·(T + A), A being the sum of the magnitudes of all amounts plus 10⁶ (some 60 rounding steps,
@@ -45,39 +43,36 @@ namespace {
 
 constexpr double Unit = 0x1p-53;
 
-struct Bracket {
-    double upper; // inclusive upper bound of the annual taxable income
-    double rate;  // marginal rate as a fraction
-};
-
-// The marginal rates of the year's scale (the scale itself is ScaleTax).
-constexpr std::array<Bracket, 6> Brackets{{
-    {132000.0, 0.18},
-    {210000.0, 0.25},
-    {290000.0, 0.30},
-    {410000.0, 0.35},
-    {525000.0, 0.38},
-    {std::numeric_limits<double>::infinity(), 0.40},
-}};
+// Marginal rate of a bracket of the year's scale, as a fraction.
+double RateOf(const TaxBracket& b) {
+    return b.RatePct / 100.0;
+}
 
 // Rate of the bracket holding x; on a bound, the upper bracket when upward is set.
 double BracketRate(double x, bool upward) {
-    for (const auto& b : Brackets)
-        if (upward ? x < b.upper : x <= b.upper)
-            return b.rate;
-    return Brackets.back().rate;
+    const auto scale = ThisTaxYear.Scale;
+    for (const TaxBracket& b : scale)
+        if (upward ? x < b.Upper : x <= b.Upper)
+            return RateOf(b);
+    return RateOf(scale.back());
 }
 
 // The annual taxable income at which the scale tax equals the rebate; below it the tax is 0.
 double ZeroTaxIncome(double rebate) {
     double lower = 0.0;
-    for (const auto& b : Brackets) {
-        const double atUpper = ScaleTax(b.upper);
-        if (rebate <= atUpper || std::isinf(b.upper))
-            return lower + (rebate - ScaleTax(lower)) / b.rate;
-        lower = b.upper;
+    for (const TaxBracket& b : ThisTaxYear.Scale) {
+        const double atUpper = ScaleTax(b.Upper);
+        if (rebate <= atUpper || std::isinf(b.Upper))
+            return lower + (rebate - ScaleTax(lower)) / RateOf(b);
+        lower = b.Upper;
     }
     return lower;
+}
+
+// The slope of the taxable income where limit C (a share of a base that grows with the salary) is the
+// allowed R/A deduction without fund contributions.
+double LimitCTaxableSlope() {
+    return 1.0 - ThisTaxYear.RALimitCPct / 100.0;
 }
 
 // The slope model of the take-home pay (see the top of the file).
@@ -94,7 +89,7 @@ public:
             m_tauLo = 1.0 - m_p;
             m_tauHi = 1.0;
         } else {
-            m_tauLo = 1.0 - 0.15;
+            m_tauLo = LimitCTaxableSlope();
             m_tauHi = 1.0;
         }
         m_amounts = std::abs(s.CarBenefit) + std::abs(s.TravAll) + std::abs(s.TravTaxable) +
@@ -138,7 +133,7 @@ public:
         if (m_directiveNo && t.RA.RADeduct != 0.0 && t.RA.RADeduct == t.RA.LimitA)
             tau = 1.0;
         else if (m_directiveNo && !m_anyFund && t.RA.RADeduct == t.RA.LimitC)
-            tau = 1.0 - 0.15;
+            tau = LimitCTaxableSlope();
         return 1.0 - m_p - m_q - uif - rate * tau;
     }
 
@@ -339,12 +334,12 @@ Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct,
     s.Period = period;
     s.CarBenefit = CarBenefit(in.CompCar, period);
     s.TravAll = in.TravAll;
-    s.TravTaxable = 0.6 * in.TravAll;
+    s.TravTaxable = ThisTaxYear.TravelAllowanceTaxable * in.TravAll;
     s.OtherTaxFB = in.OtherTaxFB;
     s.OtherExpTotal = in.OtherExpTotal;
     s.MedExcess = split.MedExcess;
     s.MedAidCont = in.MedAidCont;
-    s.Under65 = in.Age < SecondaryRebateAge;
+    s.Under65 = in.Age < ThisTaxYear.SecondaryRebateAge;
     s.MedDeduct = medDeduct;
     s.Rebate = RebateForAge(in.Age);
     s.AnyFund =

@@ -13,7 +13,7 @@ struct Setup {
     PackagePeriod Period = PackagePeriod::Annual;
     double CarBenefit = 0.0;
     double TravAll = 0.0;
-    double TravTaxable = 0.0; // 0.6 × TravAll
+    double TravTaxable = 0.0; // the taxable part of TravAll
     double OtherTaxFB = 0.0;
     double OtherExpTotal = 0.0;
     double MedExcess = 0.0;

@@ -1,5 +1,7 @@
 #include "package/RAExplanation.h"
 
+#include "taxrules/TaxYear.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -45,14 +47,28 @@ std::string FormatRAAmount(double amount) {
     return out;
 }
 
+namespace {
+
+// A whole amount of the year's rules as the lines name it: grouped, without cents ("3 500").
+void AppendWholeRand(std::string& out, double amount) {
+    std::string text = FormatRAAmount(amount);
+    text.resize(text.size() - 3); // ".00"
+    out += text;
+}
+
+} // namespace
+
 std::string RALineA(const PackageResult& result, PackagePeriod period) {
     const double factor = AnnualFactor(period);
     const double pension = result.PenDeduct * factor;
     std::string line;
     line.reserve(64);
-    line += "ie: R 3 500 - R";
+    const double base = ThisTaxYear.RALimitABase;
+    line += "ie: R ";
+    AppendWholeRand(line, base);
+    line += " - R";
     AppendRAAmount(line, pension);
-    line += 3500.0 - pension >= 0.0 ? " = R" : " = - R";
+    line += base - pension >= 0.0 ? " = R" : " = - R";
     AppendRAAmount(line, std::abs(result.LimitA * factor));
     return line;
 }
@@ -63,7 +79,11 @@ std::string RALineC(const PackageResult& result, PackagePeriod period) {
     line.reserve(64);
     line += "ie: R ";
     AppendRAAmount(line, result.NonRetBase * factor);
-    line += " X 15% = R";
+    char percent[32];
+    const auto written = std::to_chars(percent, percent + sizeof percent, ThisTaxYear.RALimitCPct).ptr;
+    line += " X ";
+    line.append(percent, written);
+    line += "% = R";
     AppendRAAmount(line, result.LimitC * factor);
     return line;
 }

@@ -12,10 +12,11 @@ namespace salvero {
 // one digit before the point, nothing in front of the first digit but a minus sign.
 std::string FormatRAAmount(double amount);
 
-// "ie: R 3 500 - R" pension " = R" (or " = - R" when 3500 less the pension is negative) |limit A|.
+// "ie: R 3 500 - R" pension " = R" (or " = - R" when 3500 less the pension is negative) |limit A|, the
+// 3 500 being the year's limit A base.
 std::string RALineA(const PackageResult& result, PackagePeriod period);
 
-// "ie: R " base " X 15% = R" limit C.
+// "ie: R " base " X 15% = R" limit C, the 15 being the year's limit C percentage.
 std::string RALineC(const PackageResult& result, PackagePeriod period);
 
 } // namespace salvero

@@ -24,7 +24,8 @@ std::string_view PackageStopMessage(PackageStop stop) {
 }
 
 double MedicalCap(double pMems, double addBens, PackagePeriod period) {
-    const double monthly = pMems * 625.0 + addBens * 380.0;
+    const double monthly =
+        pMems * ThisTaxYear.MedicalCapPerMember + addBens * ThisTaxYear.MedicalCapPerAdditional;
     return period == PackagePeriod::Annual ? monthly * 12.0 : monthly;
 }
 
@@ -47,7 +48,8 @@ RALimitResult RALimit(double penDeduct, double nonRetBase, double raEntered, std
 }
 
 double CarBenefit(double compCar, PackagePeriod period) {
-    return period == PackagePeriod::Annual ? compCar * 0.025 * 12.0 : compCar * 0.025;
+    const double rate = ThisTaxYear.FirstCarMonthlyRate;
+    return period == PackagePeriod::Annual ? compCar * rate * 12.0 : compCar * rate;
 }
 
 namespace {
@@ -62,7 +64,7 @@ PackageStop Stop(PackageResult& result, PackageStop why) {
 // Step 3 of the gross-up and of the forward calculation: the rebate's age also decides whether the
 // "Medical deductions" entry counts; below 65 the field is cleared.
 double MedDeductForAge(PackageInput& input) {
-    if (input.Age < SecondaryRebateAge)
+    if (input.Age < ThisTaxYear.SecondaryRebateAge)
         input.MedDeduct = 0.0;
     return input.MedDeduct;
 }
@@ -140,8 +142,9 @@ PackageStop SalPackForward(PackageInput& input, PackagePeriod period, PackageRes
         anyFund ? carBenefit + input.TravAll + input.OtherTaxFB + split.MedExcess : input.Package;
     const RALimitResult ra = RALimit(penDeduct, nonRetBase, input.RAEntered, input.Directive, period);
 
-    double uifBase = carBenefit + input.Package - input.TravAll - input.MedAidContCC + 0.6 * input.TravAll;
-    if (input.Age < SecondaryRebateAge)
+    double uifBase = carBenefit + input.Package - input.TravAll - input.MedAidContCC +
+                     ThisTaxYear.TravelAllowanceTaxable * input.TravAll;
+    if (input.Age < ThisTaxYear.SecondaryRebateAge)
         uifBase = uifBase + split.MedExcess;
     const double taxable = uifBase - penDeduct - ra.RADeduct - medDeduct;
     double annualTaxable = monthly ? taxable * 12.0 : taxable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/DatabaseSchema.h"
+#include "taxrules/TaxYear.h"
 
 #include <array>
 #include <cstdint>
@@ -91,8 +92,9 @@ struct MedicalSplitResult {
     double TaxFreeMed = 0.0; // the smaller of contribution and cap
 };
 
-// The employer's medical aid contribution split at the cap: 625 a month for each principal member or
-// first beneficiary, 380 a month for each additional beneficiary (twelve months in the annual period).
+// The employer's medical aid contribution split at the year's cap: so much a month for each principal
+// member or first beneficiary and so much for each additional beneficiary (twelve months in the annual
+// period).
 double MedicalCap(double pMems, double addBens, PackagePeriod period);
 MedicalSplitResult MedicalSplit(double medAidContCC, double pMems, double addBens, PackagePeriod period);
 
@@ -103,24 +105,25 @@ struct RALimitResult {
 };
 
 // The allowed retirement-annuity deduction: the entered amount with a directive ("y"), otherwise the
-// entered amount limited to the greatest of A (3500 less the pension), B (1750) and C (15% of the
-// non-retirement funding income), all for the period.
+// entered amount limited to the greatest of A (the year's base less the pension), B (a fixed amount) and
+// C (a percentage of the non-retirement funding income), all for the period.
 RALimitResult RALimit(double penDeduct, double nonRetBase, double raEntered, std::string_view directive,
                       PackagePeriod period);
 
 // RALimit with the directive already read (directiveNo: Directive is "n").
 inline RALimitResult RALimitFor(double penDeduct, double nonRetBase, double raEntered, bool directiveNo,
                                 PackagePeriod period) {
+    const TaxYearFacts& year = ThisTaxYear;
     RALimitResult r;
     double limitB = 0.0;
     if (period == PackagePeriod::Annual) {
-        r.LimitA = 3500.0 - penDeduct;
-        limitB = 1750.0;
+        r.LimitA = year.RALimitABase - penDeduct;
+        limitB = year.RALimitB;
     } else {
-        r.LimitA = (3500.0 - 12.0 * penDeduct) / 12.0;
-        limitB = 1750.0 / 12.0;
+        r.LimitA = (year.RALimitABase - 12.0 * penDeduct) / 12.0;
+        limitB = year.RALimitB / 12.0;
     }
-    r.LimitC = 0.15 * nonRetBase;
+    r.LimitC = year.RALimitCPct / 100.0 * nonRetBase;
     double most = r.LimitA > limitB ? r.LimitA : limitB;
     most = most > r.LimitC ? most : r.LimitC;
     if (!directiveNo)
@@ -130,7 +133,7 @@ inline RALimitResult RALimitFor(double penDeduct, double nonRetBase, double raEn
     return r;
 }
 
-// The company car's taxable benefit for the period: 2.5% of its value a month.
+// The company car's taxable benefit for the period: the year's first-car rate of its value a month.
 double CarBenefit(double compCar, PackagePeriod period);
 
 // --- The calculations ------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "package/SalaryPackagePrint.h"
 
+#include "taxrules/TaxYear.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -34,6 +36,11 @@ QString PlainNumber(double value) {
 
 QString Field(const char* stem, std::size_t row) {
     return QLatin1String(stem) + QString::number(row);
+}
+
+// The year's tax-free medical aid cap a month, as the printout names it beside the count: "(R 625pm each)".
+QString MedicalCapText(double capPerMonth) {
+    return QStringLiteral("(R %1pm each)").arg(PlainNumber(capPerMonth));
 }
 
 } // namespace
@@ -88,8 +95,8 @@ std::vector<StagingField> SalPackageRecord(const SalPackageSheet& sheet) {
         {QStringLiteral("UIFContCC"), r.UIFContCC},
         {QStringLiteral("SkillLevy"), r.SkillLevAmt},
         {QStringLiteral("TaxDeduct"), r.TaxDeduct},
-        {QStringLiteral("PrinMembers"), QStringLiteral("(R 625pm each)")},
-        {QStringLiteral("BenMembers"), QStringLiteral("(R 380pm each)")},
+        {QStringLiteral("PrinMembers"), MedicalCapText(ThisTaxYear.MedicalCapPerMember)},
+        {QStringLiteral("BenMembers"), MedicalCapText(ThisTaxYear.MedicalCapPerAdditional)},
         {QStringLiteral("OEXPTXT"), anyExpense ? QStringLiteral("Other Expenses :") : QString()},
     };
 

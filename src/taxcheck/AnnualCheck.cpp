@@ -16,14 +16,16 @@ void AnnualCheckCalc(AnnualCheckValues& v) {
     v.SITE = 0.0;
     v.PAYE = 0.0;
     v.Total = 0.0;
-    if (v.Age < SecondaryRebateAge)
+    const TaxYearFacts& year = ThisTaxYear;
+    if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
     const double rebate = RebateForAge(v.Age);
-    const double ceiling = v.Age < SecondaryRebateAge ? AnnualSiteCeiling : 0.0;
+    const double ceiling = v.Age < year.SecondaryRebateAge ? year.AnnualSiteCeiling : 0.0;
+    const double daysInYear = year.DaysInYear;
 
     const double n = DaysInPeriod(v.S, v.E);
-    const bool fullYear = n >= DaysInYear;
-    const auto annualise = [&](double x) { return fullYear ? x : x * DaysInYear / n; };
+    const bool fullYear = n >= daysInYear;
+    const auto annualise = [&](double x) { return fullYear ? x : x * daysInYear / n; };
 
     double firstSite = 0.0;
     double taxWithBonus = 0.0;
@@ -33,7 +35,8 @@ void AnnualCheckCalc(AnnualCheckValues& v) {
         // SITE is worked out on the remuneration alone; the taxes on everything, in whole Rand.
         const double siteBase = ZeroIfNegative(ScaleTax(annualise(v.Rem - v.Med - v.Pen - v.RA)) - rebate);
         firstSite = siteBase >= ceiling ? ceiling : siteBase;
-        const double x = annualise(0.6 * v.Trav + v.Rem + v.Com - v.Med - v.Pen - v.RA);
+        const double x =
+            annualise(year.TravelAllowanceTaxable * v.Trav + v.Rem + v.Com - v.Med - v.Pen - v.RA);
         taxWithBonus = ZeroIfNegative(IntFloor(ScaleTax(x + v.Bon) - rebate));
         taxWithoutBonus = ZeroIfNegative(IntFloor(ScaleTax(x) - rebate));
     } else {
@@ -59,13 +62,13 @@ void AnnualCheckCalc(AnnualCheckValues& v) {
         }
     } else {
         // The bonus tax is never pro-rated.
-        v.Total = annualTax * n / DaysInYear + bonusTax;
+        v.Total = annualTax * n / daysInYear + bonusTax;
         if (annualTax + bonusTax <= ceiling) {
-            v.SITE = v.SITE * n / DaysInYear + bonusTax;
-            v.PAYE = v.PAYE * n / DaysInYear;
+            v.SITE = v.SITE * n / daysInYear + bonusTax;
+            v.PAYE = v.PAYE * n / daysInYear;
         } else {
-            v.SITE = v.SITE * n / DaysInYear;
-            v.PAYE = v.PAYE * n / DaysInYear + bonusTax;
+            v.SITE = v.SITE * n / daysInYear;
+            v.PAYE = v.PAYE * n / daysInYear + bonusTax;
         }
     }
 

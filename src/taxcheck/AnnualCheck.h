@@ -28,11 +28,9 @@ struct AnnualCheckValues {
     double Total = 0.0;
 };
 
-inline constexpr double AnnualSiteCeiling = 1044.0; // below age 65; 0 from 65
-inline constexpr int DaysInYear = 365;
-
-// Works out SITE, PAYE and Total from the inputs; sets Med to 0 below age 65 (medical aid counts only
-// from 65). The period must have at least one day (E not before S).
+// Works out SITE, PAYE and Total from the inputs; sets Med to 0 below the secondary rebate's age (medical
+// aid counts only from it). SITE is capped at the year's ceiling below that age, and is 0 from it. The period
+// must have at least one day (E not before S).
 void AnnualCheckCalc(AnnualCheckValues& v);
 
 // The end date may not precede the start date (the window narrows the end date field to the start date

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/DateMessages.h"
+
 #include <string>
 
 // A tax-check window's Calculate can refuse its inputs: it then shows a message box with the error icon,
@@ -19,12 +21,9 @@ struct CheckRefusal {
     CheckFocus Focus = CheckFocus::CalculateButton;
 };
 
-inline constexpr const char* IncorrectDateTitle = "Incorrect Date";
+// A refused date is titled IncorrectDateTitle, and a date out of its field's range is told by
+// StartDateOutOfRangeText or EndDateOutOfRangeText (the end date's text names the earliest date it may
+// take: on the annual window, the start date).
 inline constexpr const char* IncorrectDaysTitle = "Incorrect Number of Days";
-
-// The date fields' own out-of-range messages. The start date may lie anywhere in the tax year; the end
-// date text names the earliest date it may take (on the annual window, the start date).
-std::string StartDateOutOfRangeText();
-std::string EndDateOutOfRangeText(int earliestEndDay);
 
 } // namespace salvero

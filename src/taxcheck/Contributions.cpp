@@ -1,5 +1,7 @@
 #include "taxcheck/Contributions.h"
 
+#include "taxrules/TaxYear.h"
+
 namespace salvero {
 
 double MonthlyUIFLimit(double uifMonthlyLimit) {
@@ -11,12 +13,12 @@ double WeeklyUIFLimit(double uifMonthlyLimit) {
 }
 
 double DailyUIFLimit(double uifMonthlyLimit) {
-    return uifMonthlyLimit * 12.0 / 200.0;
+    return uifMonthlyLimit * 12.0 / ThisTaxYear.UIFWorkingDaysInYear;
 }
 
 Contributions ContributionStep(const ContributionInput& in) {
     // Commission is not UIF earnings; pension and R/A are not deducted from them.
-    const double u = in.Rem + in.Bon + 0.6 * in.Trav;
+    const double u = in.Rem + in.Bon + ThisTaxYear.TravelAllowanceTaxable * in.Trav;
     const double base = u > in.PeriodLimit ? in.PeriodLimit : u;
     Contributions c;
     c.UIFEmployee = base * in.EmployeeUIF / 100.0;

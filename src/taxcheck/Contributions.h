@@ -32,12 +32,12 @@ struct Contributions {
 };
 
 // The period UIF limit of each window, from the monthly limit: a month as is, a week × 12 / 52 and a day
-// × 12 / 200 (200 working days, not the 261 of the daily tax).
+// × 12 / the year's UIF working days (200 in 2009/10, not the 261 of the daily tax).
 double MonthlyUIFLimit(double uifMonthlyLimit);
 double WeeklyUIFLimit(double uifMonthlyLimit);
 double DailyUIFLimit(double uifMonthlyLimit);
 
-// U = Rem + Bon + 0.6 × Trav; UIF on the smaller of U and the period limit; S.D.L. on
+// U = Rem + Bon + the taxable part of Trav; UIF on the smaller of U and the period limit; S.D.L. on
 // U − (Pen + RA) + Com, without a ceiling.
 Contributions ContributionStep(const ContributionInput& in);
 

@@ -5,15 +5,17 @@
 namespace salvero {
 
 void DailyCheckCalc(DailyCheckValues& v) {
-    if (v.Age < SecondaryRebateAge)
+    const TaxYearFacts& year = ThisTaxYear;
+    if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
-    v.TaxableTravelAllowance = 0.6 * v.Trav;
+    v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
     // The bonus stays out of the annual income.
-    const double x = (v.Rem + v.Com + 0.6 * v.Trav - v.Med - v.Pen - v.RA) * WorkingDaysInYear;
+    const double x = (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA) *
+                     year.TaxWorkingDaysInYear;
     const double withBonus = ScaleTax(x + v.Bon);
     const double withoutBonus = ScaleTax(x);
     const double rebate = RebateForAge(v.Age);
-    const double deduction = (withoutBonus - rebate) / WorkingDaysInYear + (withBonus - withoutBonus);
+    const double deduction = (withoutBonus - rebate) / year.TaxWorkingDaysInYear + (withBonus - withoutBonus);
     v.TaxDeduction = deduction < 0.0 ? 0.0 : deduction;
 }
 

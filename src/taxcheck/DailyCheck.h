@@ -5,10 +5,8 @@
 #include <cstdint>
 
 // The daily tax check: the tax to deduct on one day's pay, with the UIF contributions and the skills
-// levy. A day's earnings are taken over 261 working days a year.
+// levy. A day's earnings are taken over the year's working days (TaxYearFacts::TaxWorkingDaysInYear).
 namespace salvero {
-
-inline constexpr double WorkingDaysInYear = 261.0;
 
 struct DailyCheckValues {
     std::int16_t Age = 0;
@@ -26,8 +24,8 @@ struct DailyCheckValues {
     double SDL = 0.0;
 };
 
-// Works out the tax deduction; sets Med to 0 below age 65. As on the weekly check, the day's share is
-// not cut at zero before the bonus tax is added; only the sum is.
+// Works out the tax deduction; sets Med to 0 below the secondary rebate's age. As on the weekly check, the
+// day's share is not cut at zero before the bonus tax is added; only the sum is.
 void DailyCheckCalc(DailyCheckValues& v);
 
 // The window's Calculate: DailyCheckCalc and the contribution step with the daily UIF limit. Every input

@@ -34,12 +34,14 @@ int MonthLengthForTax(int month) {
 void MonthlyCheckCalc(MonthlyCheckValues& v) {
     v.TaxDeduction = 0.0;
     const double d = MonthLengthForTax(MonthOf(v.S));
-    v.TaxableTravelAllowance = 0.6 * v.Trav;
-    if (v.Age < SecondaryRebateAge)
+    const TaxYearFacts& year = ThisTaxYear;
+    v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
+    if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
     const double n = DaysInPeriod(v.S, v.E);
     // The period's net earnings scaled to a full month, then to a year; the bonus stays out.
-    const double x = MonthsInYear * (d / n) * (v.Rem + v.Com + 0.6 * v.Trav - v.Med - v.Pen - v.RA);
+    const double x = MonthsInYear * (d / n) *
+                     (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA);
     const double rebate = RebateForAge(v.Age);
     const double taxWithBonus = ZeroIfNegative(ScaleTax(x + v.Bon) - rebate);
     const double taxWithoutBonus = ZeroIfNegative(ScaleTax(x) - rebate);

@@ -11,8 +11,9 @@
 // with the UIF contributions and the skills levy.
 namespace salvero {
 
-inline constexpr int MonthlyDefaultStart = TaxYearStart; // 01/03/2009
-inline constexpr int MonthlyDefaultEnd = 39903;          // 31/03/2009
+// The first period shown: the tax year's first month.
+inline constexpr int MonthlyDefaultStart = ThisTaxYear.StartDay;
+inline constexpr int MonthlyDefaultEnd = ThisTaxYear.FirstMonthEndDay;
 
 // The values of the monthly window: the period's amounts, its first and last day, and the figures of
 // the last calculation.
@@ -37,7 +38,8 @@ struct MonthlyCheckValues {
 // Days of a month by its number: February always has 28 (no leap-year rule).
 int MonthLengthForTax(int month);
 
-// Works out the tax deduction and the taxable travel allowance (0.6 × Trav); sets Med to 0 below age 65.
+// Works out the tax deduction and the taxable travel allowance (the year's taxable part of Trav); sets
+// Med to 0 below the secondary rebate's age.
 // S and E must lie in the same month with S not after E (see MonthlyDateCheck).
 void MonthlyCheckCalc(MonthlyCheckValues& v);
 

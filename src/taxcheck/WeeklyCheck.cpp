@@ -12,13 +12,15 @@ constexpr double WeeksInYear = 52.0;
 void WeeklyCheckCalc(WeeklyCheckValues& v) {
     if (v.Wt <= 0 || v.Wn <= 0)
         return;
-    if (v.Age < SecondaryRebateAge)
+    const TaxYearFacts& year = ThisTaxYear;
+    if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
-    v.TaxableTravelAllowance = 0.6 * v.Trav;
+    v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
     const double wn = v.Wn;
     const double wt = v.Wt;
     // The days worked scaled up to a normal week, then to a year; the bonus stays out.
-    const double x = WeeksInYear * (wn / wt) * (v.Rem + v.Com + 0.6 * v.Trav - v.Med - v.Pen - v.RA);
+    const double x = WeeksInYear * (wn / wt) *
+                     (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA);
     const double withBonus = ScaleTax(x + v.Bon);
     const double withoutBonus = ScaleTax(x);
     const double rebate = RebateForAge(v.Age);

@@ -1,23 +1,18 @@
 #pragma once
 
+#include "taxrules/TaxYear.h"
+
 #include <cstdint>
 
-// The tax year 1 March 2009 to 28 February 2010: its dates, the annual income-tax scale and the rebates.
+// The annual income-tax scale and the rebates of the tax year (see TaxYear.h).
 // Nothing here rounds; each calculator decides where its own figures are rounded or cut at zero.
 namespace salvero {
 
-inline constexpr int TaxYearStart = 39873; // 01/03/2009 as a day number
-inline constexpr int TaxYearEnd = 40237;   // 28/02/2010 as a day number
-
-inline constexpr double PrimaryRebate = 9756.0;
-inline constexpr double SecondaryRebate = 5400.0;
-inline constexpr int SecondaryRebateAge = 65;
-
-// Tax before rebates on an annual taxable income (Rand), by the six brackets of the year's scale.
+// Tax before rebates on an annual taxable income (Rand), by the brackets of the year's scale.
 // Zero and negative incomes fall in the first bracket, so a negative income gives a negative tax.
 double ScaleTax(double taxableIncome);
 
-// 9756 up to age 64, 15156 (primary plus secondary) from age 65.
+// The primary rebate below the secondary rebate's age, primary plus secondary from it.
 double RebateForAge(std::int16_t age);
 
 // ScaleTax less the primary rebate only, never below 0 (the secondary rebate never enters it).

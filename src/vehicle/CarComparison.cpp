@@ -11,8 +11,8 @@ void CalcCarComparison(TravelValues& shared, CarComparisonValues& window) {
         return;
 
     window.PresentTaxCommitment = TaxAfterPrimaryRebate(income);
-    window.CarTaxableAmount1 = 0.025 * 12.0 * shared.ComparisonCarValue;
-    window.CarTaxableAmount2 = 0.04 * 12.0 * shared.ComparisonCarValue;
+    window.CarTaxableAmount1 = ThisTaxYear.FirstCarMonthlyRate * 12.0 * shared.ComparisonCarValue;
+    window.CarTaxableAmount2 = ThisTaxYear.SecondCarMonthlyRate * 12.0 * shared.ComparisonCarValue;
     window.TaxCommitment1 = TaxAfterPrimaryRebate(income + window.CarTaxableAmount1);
     window.TaxCommitment2 = TaxAfterPrimaryRebate(income + window.CarTaxableAmount2);
 

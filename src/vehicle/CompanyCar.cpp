@@ -1,23 +1,26 @@
 #include "vehicle/CompanyCar.h"
 
+#include "taxrules/TaxYear.h"
+
 namespace salvero {
 
 void FBCCCALC(CompCarValues& car) {
+    const TaxYearFacts& year = ThisTaxYear;
     const double v = car.CompCarValue;
     const double m = car.PeriodOfUse;
 
-    double a = v * 0.025;
+    double a = v * year.FirstCarMonthlyRate;
     if (car.FuelPaidBy == 2.0)
-        a = a - v * 0.0022;
+        a = a - v * year.FuelPaidReduction;
     if (car.MaintenancePaidBy == 2.0)
-        a = a - v * 0.0018;
+        a = a - v * year.MaintenancePaidReduction;
     car.CompCarTaxable1 = a * m;
 
-    double b = v * 0.04;
+    double b = v * year.SecondCarMonthlyRate;
     if (car.FuelPaidBy == 2.0)
-        b = b - v * 0.0022;
+        b = b - v * year.FuelPaidReduction;
     if (car.MaintenancePaidBy == 2.0)
-        b = b - v * 0.0018;
+        b = b - v * year.MaintenancePaidReduction;
     car.CompCarTaxable2 = m * b;
 }
 

@@ -15,9 +15,10 @@ struct CompCarValues {
     double CompCarTaxable2 = 0.0;   // taxable amount for a second car, Rand
 };
 
-// Taxable value of the private use over PeriodOfUse months: 2.5 % of the value a month for a first car,
-// 4 % for a second, each less 0.22 % of the value when the employee pays for fuel and 0.18 % when the
-// employee pays for maintenance. Unrounded. Changes only CompCarTaxable1 and CompCarTaxable2.
+// Taxable value of the private use over PeriodOfUse months: the year's monthly rate of the value for a
+// first car (2.5 % in 2009/10) and for a second (4 %), each less a share of the value when the employee
+// pays for fuel (0.22 %) and another when the employee pays for maintenance (0.18 %). Unrounded. Changes only
+// CompCarTaxable1 and CompCarTaxable2.
 void FBCCCALC(CompCarValues& car);
 
 // The period of use field takes 1 to 12 months.

@@ -1,7 +1,7 @@
 #include "vehicle/TravelAllowance.h"
 
 #include "taxrules/DayDate.h"
-#include "taxrules/TaxRules.h"
+#include "taxrules/TaxYear.h"
 #include "vehicle/TravelEngine.h"
 
 namespace salvero {
@@ -27,7 +27,7 @@ TravelAllowanceFraction RecalcTravelAllowance(TravelValues& values, int periodSt
     } else if (slot.AccurateRecordsKept == 0) {
         CalcTravelDeemed(values, TravelSlotKind::Allowance);
         fraction.FractionPeriodDays = slot.PeriodDays;
-        fraction.FractionYearDays = 365.0;
+        fraction.FractionYearDays = ThisTaxYear.DaysInYear;
     }
     if (slot.AccurateRecordsKept == 1)
         CalcTravelActual(values, TravelSlotKind::Allowance);
@@ -40,16 +40,6 @@ bool TravelStartDateAllowed(int periodStart, int periodEnd) {
 
 bool TravelEndDateAllowed(int periodStart, int periodEnd) {
     return periodEnd >= periodStart && periodEnd >= TaxYearStart && periodEnd <= TaxYearEnd;
-}
-
-std::string TravelStartDateMessage() {
-    return "The date entered is not correct please enter a date between " + FormatDayDate(TaxYearStart) +
-           " and " + FormatDayDate(TaxYearEnd);
-}
-
-std::string TravelEndDateMessage(int periodStart) {
-    return "The date entered is not correct please enter a date between " + FormatDayDate(periodStart) +
-           " and " + FormatDayDate(TaxYearEnd);
 }
 
 } // namespace salvero

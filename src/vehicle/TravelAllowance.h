@@ -1,9 +1,7 @@
 #pragma once
 
+#include "taxrules/DateMessages.h"
 #include "vehicle/Travel.h"
-
-#include <string>
-#include <string_view>
 
 // The travel allowance window's calculation and its input rules, on the allowance slot of the shared
 // values. The window itself only shows what these leave in the shared values.
@@ -25,11 +23,8 @@ struct TravelAllowanceFraction {
 TravelAllowanceFraction RecalcTravelAllowance(TravelValues& values, int periodStart, int periodEnd);
 
 // Period dates: the start from 01/03/2009 up to the end date, the end from the start date up to
-// 28/02/2010.
+// 28/02/2010. A date refused is told by StartDateOutOfRangeText and EndDateOutOfRangeText(periodStart).
 bool TravelStartDateAllowed(int periodStart, int periodEnd);
 bool TravelEndDateAllowed(int periodStart, int periodEnd);
-inline constexpr std::string_view IncorrectDateTitle = "Incorrect Date";
-std::string TravelStartDateMessage();
-std::string TravelEndDateMessage(int periodStart);
 
 } // namespace salvero

@@ -190,11 +190,11 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     Finish(form);
 
     SetRangeMessage(m_start, [](int) {
-        return Message{DateRangeText(TravelStartDateMessage()), Text(IncorrectDateTitle),
+        return Message{DateRangeText(StartDateOutOfRangeText()), Text(IncorrectDateTitle),
                        MessageIcon::Error, MessageButtons::Ok};
     });
     SetRangeMessage(m_end, [this](int) {
-        return Message{DateRangeText(TravelEndDateMessage(m_start->Value())),
+        return Message{DateRangeText(EndDateOutOfRangeText(m_start->Value())),
                        Text(IncorrectDateTitle), MessageIcon::Error, MessageButtons::Ok};
     });
     UndoOnEscape({m_car, m_value, m_allowance, m_closeKm, m_openKm, m_businessKm, m_fuelOil, m_repairs,

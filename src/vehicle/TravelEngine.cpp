@@ -1,6 +1,7 @@
 #include "vehicle/TravelEngine.h"
 
 #include "taxrules/Rounding.h"
+#include "taxrules/TaxYear.h"
 #include "vehicle/VehicleCostScale.h"
 
 namespace salvero {
@@ -24,16 +25,22 @@ void StoreDistances(const TravelDistances& d, TravelResult& result) {
 
 TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading, double businessKmRecorded,
                                     double periodDays) {
+    const TaxYearFacts& year = ThisTaxYear;
+    const double yearDays = year.DaysInYear;
+    const double privateKmOfYear = year.TravelPrivateKm;
+    const double businessKmOfYear = year.TravelBusinessKm;
+    // Above this a year's distance holds private kilometres again.
+    const double upperKm = privateKmOfYear + businessKmOfYear;
     const double d = periodDays;
     const double total = closeKmReading - openKmReading;
     double business = 0.0;
     double privateKm = 0.0;
 
-    if (total > 32000.0) {
-        business = d * 14000.0 / 365.0;
+    if (total > upperKm) {
+        business = d * businessKmOfYear / yearDays;
         privateKm = IntFloor((total - business) * 100.0) / 100.0;
     } else {
-        privateKm = IntFloor(d * 18000.0 / 365.0 * 100.0) / 100.0;
+        privateKm = IntFloor(d * privateKmOfYear / yearDays * 100.0) / 100.0;
         if (privateKm > total) {
             business = 0.0;
             privateKm = total;
@@ -41,20 +48,20 @@ TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading,
             business = total - privateKm;
         }
     }
-    if (total < 18000.0) {
+    if (total < privateKmOfYear) {
         business = 0.0;
         privateKm = total;
     }
 
     // Part year: both thresholds pro rata, replacing the outcome above.
-    if (d < 365.0 && total < 32001.0) {
-        const double p32 = d * 32000.0 / 365.0;
-        const double p18 = d * 18000.0 / 365.0;
-        if (total > p32) {
-            business = IntFloor((p32 - p18) * 100.0) / 100.0;
+    if (d < yearDays && total < upperKm + 1.0) {
+        const double pUpper = d * upperKm / yearDays;
+        const double pPrivate = d * privateKmOfYear / yearDays;
+        if (total > pUpper) {
+            business = IntFloor((pUpper - pPrivate) * 100.0) / 100.0;
             privateKm = total - business;
         } else {
-            privateKm = IntFloor(p18 * 100.0) / 100.0;
+            privateKm = IntFloor(pPrivate * 100.0) / 100.0;
             if (privateKm > total) {
                 privateKm = total;
                 business = 0.0;
@@ -73,7 +80,7 @@ TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading,
 }
 
 double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind) {
-    return kind == TravelSlotKind::Allowance ? slot.PeriodDays : 365.0;
+    return kind == TravelSlotKind::Allowance ? slot.PeriodDays : ThisTaxYear.DaysInYear;
 }
 
 void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
@@ -94,8 +101,9 @@ void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
         maintenance = 0.0;
 
     double fixed = total >= 1.0 ? scale.FixedCost / total : 0.0;
-    if (d > 0.0 && d < 365.0)
-        fixed = d * fixed / 365.0;
+    const double yearDays = ThisTaxYear.DaysInYear;
+    if (d > 0.0 && d < yearDays)
+        fixed = d * fixed / yearDays;
 
     // Truncations: the fixed rate to a tenth of a cent, maintenance to a hundredth of a cent. Written as
     // m × 100 × 100 on purpose: 0.411 × 100 × 100 lands just below 4110 and is cut to 4109.
@@ -137,14 +145,17 @@ void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
         return;
     }
 
-    // No readings at all: private use valued at the company-car rate of 2.5 % of the value a month.
+    // No readings at all: private use valued at the company car's monthly rate of the value (a first car),
+    // less the company car's reductions for fuel and maintenance.
+    const TaxYearFacts& year = ThisTaxYear;
+    const double yearDays = year.DaysInYear;
     const double value = slot.VehicleValue;
-    double use = value * 0.025 * 12.0 * d / 365.0;
+    double use = value * year.FirstCarMonthlyRate * 12.0 * d / yearDays;
     if (kind == TravelSlotKind::Allowance && value > 0.0) {
         if (flags.IncludeFuelCosts != 0)
-            use = use - 0.0022 * value * d / 365.0 * 12.0;
+            use = use - year.FuelPaidReduction * value * d / yearDays * 12.0;
         if (flags.IncludeMaintenanceCosts != 0)
-            use = use - 0.0018 * value * d / 365.0 * 12.0;
+            use = use - year.MaintenancePaidReduction * value * d / yearDays * 12.0;
     }
     result.PrivateUse = use > result.TotalCosts ? 0.0 : use;
     double claim = result.TotalCosts - use;

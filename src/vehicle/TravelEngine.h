@@ -12,8 +12,8 @@
 namespace salvero {
 
 // Which of the two slots a calculation runs on. The allowance slot uses its own period; the comparison
-// slot always covers a full year of 365 days and takes no fuel or maintenance reduction when private use
-// is valued from the vehicle value.
+// slot always covers a full year (365 days in 2009/10) and takes no fuel or maintenance reduction when
+// private use is valued from the vehicle value.
 enum class TravelSlotKind { Allowance, Comparison };
 
 // The include flags of the travel allowance window; they apply to both slots.
@@ -32,12 +32,14 @@ struct TravelDistances {
 inline constexpr double UncappedClaimLimit = 9999999.97;
 
 // Business, private and total kilometres for a period of `periodDays` days. Without a log book the first
-// 18000 km of a year are private, the next 14000 km business and the rest private again, pro rata for a
-// part year with the cents truncated; a log book figure above 0 replaces all of that.
+// kilometres of a year are private, the next business and the rest private again (the year's
+// TravelPrivateKm and TravelBusinessKm: 18000 and 14000 in 2009/10), pro rata for a part year with the
+// cents truncated; a log book figure above 0 replaces all of that.
 TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading, double businessKmRecorded,
                                     double periodDays);
 
-// The period a slot's calculation covers: the allowance slot's PeriodDays, or 365 for the comparison slot.
+// The period a slot's calculation covers: the allowance slot's PeriodDays, or the year's days for the
+// comparison slot.
 double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind);
 
 // Deemed-cost method. Writes the three distances, ScaleFixedCost, the four cents-per-km figures and

@@ -10,9 +10,10 @@ struct VehicleCostScale {
     double MaintenancePerKm = 0.0; // Rand per km
 };
 
-// The band holding the value: each band takes the values above the previous bound up to its own bound;
-// the first band takes everything up to 40000 (zero and negative values included), and a value above
-// 400000 takes the figures of the band up to 400000.
+// The band of the year's scale holding the value: each band takes the values above the previous bound up
+// to its own bound; the first band takes everything up to its bound (zero and negative values included),
+// and a value above the last bound takes the figures of the last band (in 2009/10: the first band up to
+// 40000, the last up to 400000).
 VehicleCostScale LookupVehicleCostScale(double vehicleValue);
 
 } // namespace salvero

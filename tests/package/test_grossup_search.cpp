@@ -1,5 +1,6 @@
 #include "package/GrossUpSearch.h"
 #include "package/SalaryPackage.h"
+#include "taxrules/TaxYear.h"
 
 #include <gtest/gtest.h>
 
@@ -259,18 +260,21 @@ TEST_P(GrossUpTies, AtEverySlopeChangeTheFirstSalaryIsTheLiterals) {
     const double limit = c.period == PackagePeriod::Annual ? 560000.0 : 48000.0;
     in.NetReq = 1.0; // any non-zero amount: the setup does not depend on it
     const grossup::Setup setup = SetupOf(in, c.period);
-    const double zeroTax = setup.Rebate / 0.18;
+    const auto scale = ThisTaxYear.Scale;
+    const double zeroTax = setup.Rebate / (scale.front().RatePct / 100.0);
     std::vector<std::function<bool(const grossup::Trial&)>> events;
-    for (double bound : {zeroTax, 132000.0, 210000.0, 290000.0, 410000.0, 525000.0})
-        events.push_back([bound](const grossup::Trial& t) { return t.AnnualTaxable > bound; });
+    events.push_back([zeroTax](const grossup::Trial& t) { return t.AnnualTaxable > zeroTax; });
+    for (const TaxBracket& b : scale.first(scale.size() - 1))
+        events.push_back([bound = b.Upper](const grossup::Trial& t) { return t.AnnualTaxable > bound; });
     events.push_back([&](const grossup::Trial& t) { return t.UIFBase > setup.UIFCeiling; });
-    events.push_back([](const grossup::Trial& t) {
-        return t.RA.LimitC > (t.RA.LimitA > 1750.0 / 12 ? t.RA.LimitA : 1750.0 / 12);
+    const double limitB = ThisTaxYear.RALimitB;
+    events.push_back([limitB](const grossup::Trial& t) {
+        return t.RA.LimitC > (t.RA.LimitA > limitB / 12 ? t.RA.LimitA : limitB / 12);
     });
-    events.push_back([](const grossup::Trial& t) { return t.RA.LimitC > 1750.0; });
+    events.push_back([limitB](const grossup::Trial& t) { return t.RA.LimitC > limitB; });
     events.push_back([&](const grossup::Trial& t) { return t.RA.LimitC >= setup.RAEntered; });
-    events.push_back([](const grossup::Trial& t) { return t.RA.LimitA < 1750.0 / 12; });
-    events.push_back([](const grossup::Trial& t) { return t.RA.LimitA < 1750.0; });
+    events.push_back([limitB](const grossup::Trial& t) { return t.RA.LimitA < limitB / 12; });
+    events.push_back([limitB](const grossup::Trial& t) { return t.RA.LimitA < limitB; });
     int checked = 0;
     for (const auto& event : events) {
         const double t = FirstWhere(event, setup, limit);

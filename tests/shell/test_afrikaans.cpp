@@ -3,6 +3,7 @@
 #include "platform/Translation.h"
 #include "housing/CompanyHousePrint.h"
 #include "kit/CalculatorWindow.h"
+#include "platform/EntryFields.h"
 #include "platform/ReportPreview.h"
 #include "platform/ReportTemplate.h"
 #include "store/StoreError.h"
@@ -331,6 +332,13 @@ TEST_F(AfrikaansTest, FilledInMessagesSpeakAfrikaans) {
     EXPECT_EQ(DateRangeText(StartDateOutOfRangeText()), rangeStart + QStringLiteral("01/03/2009 en 28/02/2010 in"));
     EXPECT_EQ(DateRangeText(EndDateOutOfRangeText(TaxYearStart + 30)),
               rangeStart + QStringLiteral("31/03/2009 en 28/02/2010 in"));
+    // A date field's own refusal: its title and its range, both in Afrikaans.
+    DateField date;
+    date.SetEarliest(TaxYearStart + 30);
+    date.SetLatest(TaxYearEnd);
+    const Message refusal = RangeMessageFor(date);
+    EXPECT_EQ(refusal.title, QStringLiteral("Verkeerde datum"));
+    EXPECT_EQ(refusal.text, rangeStart + QStringLiteral("31/03/2009 en 28/02/2010 in"));
     // A refusal worded otherwise is looked up whole, as every fixed text is.
     EXPECT_EQ(DateRangeText("Incorrect Date"), Tr("Incorrect Date"));
     EXPECT_EQ(DateRangeText("The date entered is wrong"), QStringLiteral("The date entered is wrong"));

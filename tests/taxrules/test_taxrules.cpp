@@ -1,6 +1,12 @@
+#include "taxrules/DateMessages.h"
+#include "taxrules/DayDate.h"
 #include "taxrules/TaxRules.h"
+#include "taxrules/TaxYear.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace salvero {
 namespace {
@@ -67,6 +73,105 @@ TEST(TaxYear, RunsFromFirstMarch2009ToTwentyEighthFebruary2010) {
     EXPECT_EQ(TaxYearStart, 39873);
     EXPECT_EQ(TaxYearEnd, 40237);
     EXPECT_EQ(TaxYearEnd - TaxYearStart + 1, 365);
+    EXPECT_EQ(FormatDayDate(ThisTaxYear.FirstMonthEndDay), "31/03/2009");
+}
+
+// What every year's table must hold together, so that a table typed in for a new year is checked before
+// any calculation reads it. Each table of the program is listed here.
+class TaxYearTable : public ::testing::TestWithParam<const TaxYearFacts*> {};
+
+TEST_P(TaxYearTable, DatesFollowOneAnother) {
+    const TaxYearFacts& y = *GetParam();
+    EXPECT_LT(y.StartDay, y.FirstMonthEndDay);
+    EXPECT_LT(y.FirstMonthEndDay, y.EndDay);
+    EXPECT_EQ(MonthOf(y.FirstMonthEndDay), MonthOf(y.StartDay));
+    EXPECT_NE(MonthOf(y.FirstMonthEndDay + 1), MonthOf(y.StartDay));
+    EXPECT_EQ(y.DaysInYear, DaysInPeriod(y.StartDay, y.EndDay));
+}
+
+// The brackets cover every income from 0 up without a gap, at rising rates, and each bracket's base is the
+// tax of the bracket below at their common bound: the scale is continuous.
+TEST_P(TaxYearTable, ScaleIsContinuousFromZeroWithoutUpperBound) {
+    const auto scale = GetParam()->Scale;
+    ASSERT_FALSE(scale.empty());
+    EXPECT_EQ(scale.front().Lower, 0.0);
+    EXPECT_EQ(scale.front().Base, 0.0);
+    EXPECT_TRUE(std::isinf(scale.back().Upper));
+    for (std::size_t i = 1; i < scale.size(); ++i) {
+        const TaxBracket& below = scale[i - 1];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(scale[i].Lower, below.Upper);
+        EXPECT_GT(scale[i].RatePct, below.RatePct);
+        EXPECT_DOUBLE_EQ(scale[i].Base, below.Base + (below.Upper - below.Lower) * below.RatePct / 100.0);
+    }
+}
+
+TEST_P(TaxYearTable, DeemedCostBandsRiseInValue) {
+    const auto bands = GetParam()->DeemedCostScale;
+    ASSERT_FALSE(bands.empty());
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        EXPECT_GT(bands[i].UpTo, bands[i - 1].UpTo) << i;
+        EXPECT_GE(bands[i].FixedCost, bands[i - 1].FixedCost) << i;
+    }
+}
+
+TEST_P(TaxYearTable, RatesAreFractionsAndLimitsPositive) {
+    const TaxYearFacts& y = *GetParam();
+    for (double rate :
+         {y.TravelAllowanceTaxable, y.FirstCarMonthlyRate, y.SecondCarMonthlyRate, y.FuelPaidReduction,
+          y.MaintenancePaidReduction, y.HouseRate, y.HouseRateLarge, y.HouseRateFurnishedAndPower}) {
+        EXPECT_GT(rate, 0.0);
+        EXPECT_LT(rate, 1.0);
+    }
+    EXPECT_LE(y.HouseRate, y.HouseRateLarge);
+    EXPECT_LE(y.HouseRateLarge, y.HouseRateFurnishedAndPower);
+    EXPECT_GT(y.FirstCarMonthlyRate, y.FuelPaidReduction + y.MaintenancePaidReduction);
+    for (double amount : {y.PrimaryRebate, y.SecondaryRebate, y.AnnualSiteCeiling, y.UIFMonthlyLimitDefault,
+                          y.MedicalCapPerMember, y.MedicalCapPerAdditional, y.RALimitABase, y.RALimitB,
+                          y.RALimitCPct, y.TravelPrivateKm, y.TravelBusinessKm, y.HouseSalaryExempt,
+                          y.TaxWorkingDaysInYear, y.UIFWorkingDaysInYear})
+        EXPECT_GT(amount, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryYear, TaxYearTable, ::testing::Values(&TaxYear2010));
+
+TEST(TaxYear, TheProgramCalculatesTheYear2009To2010) {
+    EXPECT_EQ(&ThisTaxYear, &TaxYear2010);
+}
+
+struct DateRangeCase {
+    int earliest;
+    int latest;
+    const char* text;
+};
+
+class DateOutOfRange : public ::testing::TestWithParam<DateRangeCase> {};
+
+TEST_P(DateOutOfRange, NamesTheFirstAndLastDateAllowed) {
+    EXPECT_EQ(DateOutOfRangeText(GetParam().earliest, GetParam().latest), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, DateOutOfRange,
+    ::testing::Values(
+        DateRangeCase{
+            39873, 40237,
+            "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010"},
+        DateRangeCase{
+            40000, 40000,
+            "The date entered is not correct please enter a date between 06/07/2009 and 06/07/2009"},
+        DateRangeCase{
+            1, 2958465,
+            "The date entered is not correct please enter a date between 31/12/1899 and 31/12/9999"}));
+
+TEST(DateOutOfRange, TheTaxYearsRangeAndAnEndDatesRange) {
+    EXPECT_EQ(StartDateOutOfRangeText(),
+              "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010");
+    EXPECT_EQ(EndDateOutOfRangeText(39903),
+              "The date entered is not correct please enter a date between 31/03/2009 and 28/02/2010");
+    EXPECT_EQ(FillDateRangeSentence("<S>", "%2"),
+              "The date entered is not correct please enter a date between <S> and %2");
+    EXPECT_STREQ(IncorrectDateTitle, "Incorrect Date");
 }
 
 } // namespace

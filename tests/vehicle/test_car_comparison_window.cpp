@@ -2,7 +2,6 @@
 // with the decimals kept, the calculation on every activation, and the printout.
 #include "VehicleWindowFixture.h"
 
-#include "taxrules/TaxRules.h"
 #include "vehicle/CarComparisonWindow.h"
 
 namespace salvero::test {
@@ -138,7 +137,8 @@ TEST_F(ComparisonWindowTest, ActivationCalculatesWithTheTravelAllowanceWindowsBo
     Open();                                   // activates the comparison again
     const double claim = 14000 * 199.6 / 100; // 158.5 + 41.09 cents, fuel no longer counted
     EXPECT_NEAR(m_state.Travel.Result.DeductionClaim, claim, 1e-6);
-    EXPECT_EQ(Shown("numTax3"), QString::number(std::floor(TaxAfterPrimaryRebate(100000 + 60000 - claim))));
+    // 160000 − 27944 = 132056: 23760 + 25 % of 56 − 9756.
+    EXPECT_EQ(Shown("numTax3"), QStringLiteral("14018"));
 }
 
 TEST_F(ComparisonWindowTest, TheSharedValuesSurviveClosingAndTheWindowFiguresAreWorkedOutAgain) {

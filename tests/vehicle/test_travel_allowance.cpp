@@ -1,5 +1,6 @@
 #include "vehicle/TravelAllowance.h"
 
+#include "taxcheck/AnnualCheck.h" // with the travel header in one file: one incorrect-date title for both
 #include "taxrules/TaxRules.h"
 
 #include <gtest/gtest.h>
@@ -114,10 +115,20 @@ INSTANTIATE_TEST_SUITE_P(Limits, TravelDates,
                                            DateCase{Sep1, Sep1 - 1, false, false}));
 
 TEST(TravelDateMessages, NameTheYearOrTheStartDate) {
-    EXPECT_EQ(TravelStartDateMessage(),
+    EXPECT_EQ(StartDateOutOfRangeText(),
               "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010");
-    EXPECT_EQ(TravelEndDateMessage(Sep1),
+    EXPECT_EQ(EndDateOutOfRangeText(Sep1),
               "The date entered is not correct please enter a date between 01/09/2009 and 28/02/2010");
+}
+
+// An end date before the start date is refused in the same words and under the same title by the travel
+// allowance and by the annual tax check.
+TEST(TravelDateMessages, ReadAsTheTaxChecksDo) {
+    ASSERT_FALSE(TravelEndDateAllowed(Sep1, Sep1 - 1));
+    const auto refusal = AnnualDateCheck(Sep1, Sep1 - 1);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->Title, IncorrectDateTitle);
+    EXPECT_EQ(refusal->Text, EndDateOutOfRangeText(Sep1));
 }
 
 } // namespace

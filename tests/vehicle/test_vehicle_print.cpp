@@ -7,7 +7,7 @@
 #include "platform/ReportTemplate.h"
 #include "store/StagingStore.h"
 #include "taxrules/DayDate.h"
-#include "taxrules/TaxRules.h"
+#include "taxrules/TaxYear.h"
 #include "vehicle/TravelAllowance.h"
 
 #include "store/StoreFixture.h"
@@ -296,9 +296,9 @@ TEST_F(CarComparisonPrintout, TaxFiguresAreCutToWholeRandAndEntriesKeptAsEntered
     EXPECT_EQ(Value(r, QStringLiteral("CarVal")).toDouble(), 123457);
     EXPECT_EQ(Value(r, QStringLiteral("TaxAmount")).toDouble(), 37037);
     EXPECT_EQ(Value(r, QStringLiteral("TaxAmount2")).toDouble(), 59259);
-    EXPECT_EQ(Value(r, QStringLiteral("TaxComit1")).toDouble(), std::floor(TaxAfterPrimaryRebate(137037.1)));
-    EXPECT_EQ(Value(r, QStringLiteral("TaxComit2")).toDouble(),
-              std::floor(TaxAfterPrimaryRebate(100000 + 0.04 * 12 * 123457)));
+    // 23760 + 25 % of 5037.1 − 9756 = 15263.275, and of 100000 + 59259.36: 20818.84.
+    EXPECT_EQ(Value(r, QStringLiteral("TaxComit1")).toDouble(), 15263);
+    EXPECT_EQ(Value(r, QStringLiteral("TaxComit2")).toDouble(), 20818);
     EXPECT_EQ(Value(r, QStringLiteral("TaxComit3")).toDouble(), 12280);
     EXPECT_EQ(Value(r, QStringLiteral("YesNo")).toString(), QStringLiteral("No"));
     EXPECT_EQ(Value(r, QStringLiteral("OrigVal")).toDouble(), 200000);
