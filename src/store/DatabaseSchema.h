@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/TaxYear.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -66,7 +68,8 @@ inline constexpr std::array<SettingDeclaration, 8> kSettingsDeclaration = {{
     {SettingsField::ProvCont, "ProvCont", &Settings::ProvCont, 0, SettingUnit::Percent},
     {SettingsField::EmployerProvCont, "EmployerProvCont", &Settings::EmployerProvCont, 0,
      SettingUnit::Percent},
-    {SettingsField::UIFLimit, "UIFLimit", &Settings::UIFLimit, 12478, SettingUnit::RandPerMonth},
+    {SettingsField::UIFLimit, "UIFLimit", &Settings::UIFLimit, ThisTaxYear.UIFMonthlyLimitDefault,
+     SettingUnit::RandPerMonth},
 }};
 
 // Each setting stands at the place of its SettingsField, so that a field finds its declaration by number.
