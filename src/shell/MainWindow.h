@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ChildWindow.h"
 #include "shell/WindowRegistry.h"
 
 #include <QMainWindow>
@@ -17,7 +18,6 @@ namespace salvero {
 
 struct AppPaths;
 struct SharedState;
-class ChildWindow;
 class HelpViewer;
 class MessagePresenter;
 
@@ -78,9 +78,8 @@ private:
     void CreateMenus();
     // The design size, widened where the whole menu bar needs more at the user's font.
     QSize OpeningSize() const;
-    enum class Buttons { CloseAndMinimise, CloseOnly, None };
-    ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons, QSize designTwips = {});
-    void FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const;
+    ChildWindow* AddChild(QWidget* content, const QString& caption, FrameButtons buttons,
+                          QSize designTwips = {});
     ChildWindow* OpenChild(const QString& windowName) const;
     void PlaceAtStartup(QMdiSubWindow* frame);
     void MakeRoomFor(QMdiSubWindow* child);
