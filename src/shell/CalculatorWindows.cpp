@@ -15,8 +15,6 @@
 #include "vehicle/TravelAllowanceWindow.h"
 #include "vehicle/VehiclePrint.h"
 
-#include <algorithm>
-
 // The one place that joins the calculator windows to the main window: each window's descriptor, with the
 // services and the slice of the shared state its factory hands it. The printout facts are the features'
 // own constants, named here so that the list shows every fact of a window on its line.
@@ -135,16 +133,9 @@ const std::vector<CalculatorMenu>& CalculatorMenus() {
 }
 
 QStringList InitialiseAllOrder() {
-    std::vector<const CalculatorWindowInfo*> windows;
-    for (const CalculatorWindowInfo& info : CalculatorWindows())
-        windows.push_back(&info);
-    std::stable_sort(windows.begin(), windows.end(), [](const auto* a, const auto* b) {
-        return a->initialiseAt < b->initialiseAt;
-    });
-    QStringList names;
-    for (const CalculatorWindowInfo* info : windows)
-        names << info->windowName;
-    return names;
+    WindowRegistry registry;
+    RegisterCalculatorWindows(registry);
+    return registry.InitialiseOrder();
 }
 
 void RegisterCalculatorWindows(WindowRegistry& registry) {

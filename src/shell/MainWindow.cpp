@@ -71,7 +71,11 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
 
-    RegisterCalculatorWindows(m_registry);
+    if (m_options.calculators.empty())
+        RegisterCalculatorWindows(m_registry);
+    for (CalculatorWindowInfo& info : m_options.calculators)
+        m_registry.Register(std::move(info));
+    m_options.calculators.clear();
     CreateMenus();
     resize(OpeningSize());
 
@@ -311,7 +315,7 @@ QStringList MainWindow::InitialiseOrder() {
 
 void MainWindow::InitialiseAll() {
     ResetSharedState(m_state);
-    for (const QString& name : InitialiseOrder())
+    for (const QString& name : m_registry.InitialiseOrder())
         if (ChildWindow* child = OpenChild(name))
             child->close();
 }
@@ -411,7 +415,7 @@ void MainWindow::ShowPrinterSetupDialog() {
 
 bool MainWindow::CloseAllChildren() {
     QList<ChildWindow*> order;
-    for (const QString& name : InitialiseOrder())
+    for (const QString& name : m_registry.InitialiseOrder())
         if (ChildWindow* child = OpenChild(name))
             order.append(child);
     for (QMdiSubWindow* frame : m_mdiArea->subWindowList())

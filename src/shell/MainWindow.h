@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -27,6 +28,7 @@ struct ShellOptions {
     std::function<QTime()> clock;                          // empty: the system clock
     std::function<QStringList()> calculatorPrograms;       // empty: DesktopCalculatorPrograms()
     std::function<void(QPrinter&, QWidget*)> printerSetup; // empty: ShowPrinterSetup
+    std::vector<CalculatorWindowInfo> calculators;         // empty: CalculatorWindows()
 };
 
 // The main window MDIForm1: the frame every calculator window opens in, its menus, start-up,
@@ -64,7 +66,7 @@ public:
     QMdiArea* MdiArea() const { return m_mdiArea; }
     HelpViewer& Help() { return *m_help; }
 
-    // The order in which Initialise All closes the calculator windows.
+    // The order in which Initialise All closes the program's calculator windows.
     static QStringList InitialiseOrder();
     // Design sizes are in twips (1/1440 inch); these convert with the screen's logical resolution.
     int TwipsToPixelsX(int twips) const;

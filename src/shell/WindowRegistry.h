@@ -78,6 +78,8 @@ public:
     const CalculatorWindowInfo* FindByMenuItem(const QString& menuItem) const;
     const CalculatorWindowInfo* FindByWindowName(const QString& windowName) const;
     const std::vector<CalculatorWindowInfo>& Windows() const { return m_windows; }
+    // The window object names in the order Initialise All closes them.
+    QStringList InitialiseOrder() const;
 
 private:
     std::vector<CalculatorWindowInfo> m_windows;

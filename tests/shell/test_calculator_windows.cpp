@@ -1,11 +1,16 @@
 // The descriptors of the calculator windows agree with the files they name: every template exists and
 // prints the staging table the descriptor names, the staging database has that table, the help file has
 // the topic, and no two windows share a name, a menu item or a place in Initialise All.
+#include "ShellFixture.h"
+
 #include "platform/ReportTemplate.h"
 #include "shell/CalculatorWindows.h"
 #include "store/StagingSchema.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,60 @@ TEST(DescriptorListTest, NamesMenuItemsAndInitialisePlacesAreEachUsedOnce) {
         EXPECT_TRUE(places.insert(info.initialiseAt).second) << info.windowName.toStdString();
     }
     EXPECT_EQ(InitialiseAllOrder().size(), static_cast<qsizetype>(CalculatorWindows().size()));
+}
+
+// A window joins the program with its descriptor alone: its menu item, its place in Initialise All.
+class NewDescriptorTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ShellOptions options;
+        options.printerSetup = [](QPrinter&, QWidget*) {};
+        options.calculators = CalculatorWindows();
+        options.calculators.push_back(StandIn("mnuFile", "mnuStaffRun", "&Staff run", "frmStaffRun", 0));
+        options.calculators.push_back(StandIn("", "mnuLeave", "&Leave", "frmLeave", 100));
+        m_window.reset();
+        m_window = std::make_unique<MainWindow>(m_state, m_paths, m_presenter, m_printer, options);
+    }
+
+    CalculatorWindowInfo StandIn(const char* menu, const char* item, const char* caption, const char* name,
+                                 int initialiseAt) {
+        return {.menu = menu, .menuItem = item, .itemCaption = caption, .windowName = name,
+                .caption = QString::fromUtf8(caption).remove(QLatin1Char('&')),
+                .initialiseAt = initialiseAt, .helpTopic = name,
+                .factory = [this, window = QString::fromUtf8(name)](const WindowServices&, SharedState&) {
+                    return new StandInWindow(window, m_log, {});
+                }};
+    }
+
+    static QStringList Items(const QWidget* menu) {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        return items;
+    }
+};
+
+TEST_F(NewDescriptorTest, GetsItsMenuItemInTheFileMenuOrOnTheMenuBar) {
+    EXPECT_EQ(Items(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))),
+              (QStringList{"mnuNew", "-", "mnuPrinterSet", "-", "mnuLanguage", "-", "mnuStaffRun", "-", "mnuExit"}));
+    EXPECT_EQ(Items(m_window->menuBar()),
+              (QStringList{"mnuFile", "mnuSalvero", "mnuAmbrovel", "mnuTaxCalc", "mnuCarCalcs", "mnuCompHouse",
+                           "mnuLeave", "mnuMSCalculator", "mnuHelp"}));
+    // The windows already there keep their items.
+    EXPECT_EQ(Items(m_window->findChild<QMenu*>(QStringLiteral("mnuTaxCalc"))),
+              (QStringList{"mnuAnnual", "mnuMonthly", "mnuWeekly", "mnuDaily"}));
+}
+
+TEST_F(NewDescriptorTest, OpensFromItsItemAndInitialiseAllClosesItInItsPlace) {
+    ShowMainWindow();
+    RegisterStandIn(QStringLiteral("mnuCompHouse"));
+    for (const char* item : {"mnuLeave", "mnuCompHouse", "mnuStaffRun"})
+        m_window->findChild<QAction*>(QString::fromUtf8(item))->trigger();
+    ASSERT_NE(m_window->SubWindowOf(QStringLiteral("frmStaffRun")), nullptr);
+    EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmStaffRun"))->windowTitle(), QStringLiteral("Staff run"));
+    m_window->InitialiseAll();
+    EXPECT_EQ(m_log.closed, (std::vector<QString>{"frmStaffRun", "frmCompHouse", "frmLeave"}));
 }
 
 } // namespace
