@@ -163,7 +163,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    friend class PrintStep; // the print step shows its panel and asks for the job as the window's own code does
+    // The print step shows its panel and asks for the job as the window's own code does.
+    friend class PrintStep;
 
     PrintStep& Printing(const QString& engineName = QStringLiteral("rptMainPrint"));
     // Tells every entry `field` refuses (OnRangeError); once per field.

@@ -23,14 +23,12 @@ namespace salvero {
 namespace {
 
 // A window that takes the services alone.
-template <typename Window>
-WindowFactory Make() {
+template <typename Window> WindowFactory Make() {
     return [](const WindowServices& services, SharedState&) -> QWidget* { return new Window(services); };
 }
 
 // A window that takes the services and a slice of the shared state.
-template <typename Window, auto Slice>
-WindowFactory MakeWith() {
+template <typename Window, auto Slice> WindowFactory MakeWith() {
     return [](const WindowServices& services, SharedState& state) -> QWidget* {
         return new Window(services, state.*Slice);
     };

@@ -139,7 +139,8 @@ void MainWindow::CreateMenus() {
             auto* item = new QAction(Tr(info.itemCaption), menu);
             item->setObjectName(info.menuItem);
             menu->addAction(item);
-            connect(item, &QAction::triggered, this, [this, menuItem = info.menuItem] { OpenCalculator(menuItem); });
+            connect(item, &QAction::triggered, this,
+                    [this, menuItem = info.menuItem] { OpenCalculator(menuItem); });
         }
     };
 

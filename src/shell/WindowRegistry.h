@@ -45,9 +45,9 @@ using WindowFactory = std::function<QWidget*(const WindowServices&, SharedState&
 // The printout a window makes: the staging table its record overwrites, the templates that print it (with
 // their leading backslash, as the application folder's files are named) and the preview window's title.
 struct PrintoutFacts {
-    QString stagingTable;   // "CompHouse"
-    QStringList templates;  // {"\\comphosE.rpt"}
-    QString previewTitle;   // "Company House - To export printout click on the suitcase button or goto …"
+    QString stagingTable;  // "CompHouse"
+    QStringList templates; // {"\\comphosE.rpt"}
+    QString previewTitle;  // "Company House - To export printout click on the suitcase button or goto …"
 };
 
 struct CalculatorWindowInfo {

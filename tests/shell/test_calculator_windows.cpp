@@ -35,7 +35,8 @@ class DescriptorTest : public ::testing::TestWithParam<CalculatorWindowInfo> {};
 
 TEST_P(DescriptorTest, ItsTemplatesPrintItsStagingTable) {
     const CalculatorWindowInfo& info = GetParam();
-    ASSERT_NE(FindStagingTable(info.printout.stagingTable), nullptr) << info.printout.stagingTable.toStdString();
+    ASSERT_NE(FindStagingTable(info.printout.stagingTable), nullptr)
+        << info.printout.stagingTable.toStdString();
     ASSERT_FALSE(info.printout.templates.isEmpty());
     for (const QString& name : info.printout.templates) {
         ASSERT_TRUE(name.startsWith(QLatin1Char('\\'))) << name.toStdString();
@@ -97,9 +98,13 @@ protected:
 
     CalculatorWindowInfo StandIn(const char* menu, const char* item, const char* caption, const char* name,
                                  int initialiseAt) {
-        return {.menu = menu, .menuItem = item, .itemCaption = caption, .windowName = name,
+        return {.menu = menu,
+                .menuItem = item,
+                .itemCaption = caption,
+                .windowName = name,
                 .caption = QString::fromUtf8(caption).remove(QLatin1Char('&')),
-                .initialiseAt = initialiseAt, .helpTopic = name,
+                .initialiseAt = initialiseAt,
+                .helpTopic = name,
                 .factory = [this, window = QString::fromUtf8(name)](const WindowServices&, SharedState&) {
                     return new StandInWindow(window, m_log, {});
                 }};
@@ -115,10 +120,11 @@ protected:
 
 TEST_F(NewDescriptorTest, GetsItsMenuItemInTheFileMenuOrOnTheMenuBar) {
     EXPECT_EQ(Items(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))),
-              (QStringList{"mnuNew", "-", "mnuPrinterSet", "-", "mnuLanguage", "-", "mnuStaffRun", "-", "mnuExit"}));
+              (QStringList{"mnuNew", "-", "mnuPrinterSet", "-", "mnuLanguage", "-", "mnuStaffRun", "-",
+                           "mnuExit"}));
     EXPECT_EQ(Items(m_window->menuBar()),
-              (QStringList{"mnuFile", "mnuSalvero", "mnuAmbrovel", "mnuTaxCalc", "mnuCarCalcs", "mnuCompHouse",
-                           "mnuLeave", "mnuMSCalculator", "mnuHelp"}));
+              (QStringList{"mnuFile", "mnuSalvero", "mnuAmbrovel", "mnuTaxCalc", "mnuCarCalcs",
+                           "mnuCompHouse", "mnuLeave", "mnuMSCalculator", "mnuHelp"}));
     // The windows already there keep their items.
     EXPECT_EQ(Items(m_window->findChild<QMenu*>(QStringLiteral("mnuTaxCalc"))),
               (QStringList{"mnuAnnual", "mnuMonthly", "mnuWeekly", "mnuDaily"}));
@@ -130,7 +136,8 @@ TEST_F(NewDescriptorTest, OpensFromItsItemAndInitialiseAllClosesItInItsPlace) {
     for (const char* item : {"mnuLeave", "mnuCompHouse", "mnuStaffRun"})
         m_window->findChild<QAction*>(QString::fromUtf8(item))->trigger();
     ASSERT_NE(m_window->SubWindowOf(QStringLiteral("frmStaffRun")), nullptr);
-    EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmStaffRun"))->windowTitle(), QStringLiteral("Staff run"));
+    EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmStaffRun"))->windowTitle(),
+              QStringLiteral("Staff run"));
     m_window->InitialiseAll();
     EXPECT_EQ(m_log.closed, (std::vector<QString>{"frmStaffRun", "frmCompHouse", "frmLeave"}));
 }
