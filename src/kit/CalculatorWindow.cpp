@@ -1,14 +1,11 @@
 #include "kit/CalculatorWindow.h"
 
+#include "kit/EscapeUndo.h"
 #include "kit/FormBuilder.h"
-#include "platform/AppPaths.h"
-#include "platform/BusyCursor.h"
 #include "platform/EntryFields.h"
 #include "platform/Mnemonics.h"
-#include "platform/ReportEngine.h"
-#include "platform/StoreMessages.h"
-#include "store/StoreError.h"
 #include "taxrules/DateMessages.h"
+#include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
 #include "platform/Translation.h"
 
@@ -327,59 +324,20 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 
 // ---- Escape ----
 
-namespace {
-
-// What puts the field's present value back, whatever kind of field it is.
-std::function<void()> RestorerFor(EntryField* field) {
-    if (auto* whole = qobject_cast<WholeNumberField*>(field))
-        return [whole, v = whole->Value()] { whole->SetValue(v); };
-    if (auto* decimal = qobject_cast<DecimalField*>(field))
-        return [decimal, v = decimal->Value()] { decimal->SetValue(v); };
-    if (auto* date = qobject_cast<DateField*>(field))
-        return [date, v = date->Value()] { date->SetValue(v); };
-    if (auto* text = qobject_cast<TextField*>(field))
-        return [text, v = text->Value()] { text->SetValue(v); };
-    return {};
-}
-
-} // namespace
-
 void CalculatorWindow::UndoOnEscape(std::vector<EntryField*> fields, std::vector<QWidget*> keepMemory) {
-    const bool first = m_escapeFields.empty() && m_escapeKeep.empty();
-    m_escapeFields = std::move(fields);
-    m_escapeKeep = std::move(keepMemory);
-    if (first) {
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget* /*old*/, QWidget* now) { OnFocusChanged(now); });
-    }
-    OnFocusChanged(QApplication::focusWidget());
+    if (!m_escape)
+        m_escape = new EscapeUndo(this);
+    m_escape->Watch(std::move(fields), std::move(keepMemory));
 }
 
-// The memory follows the focus inside the window; the focus leaving the window (a message box, another
-// window) leaves it as it is.
-void CalculatorWindow::OnFocusChanged(QWidget* now) {
-    if (!now || !isAncestorOf(now))
-        return;
-    if (std::find(m_escapeKeep.begin(), m_escapeKeep.end(), now) != m_escapeKeep.end())
-        return;
-    const auto field = std::find(m_escapeFields.begin(), m_escapeFields.end(), now);
-    if (field != m_escapeFields.end()) {
-        m_escapeField = *field;
-        m_escapeRestore = RestorerFor(*field);
-    } else {
-        m_escapeField = nullptr;
-        m_escapeRestore = {};
-    }
+EntryField* CalculatorWindow::EscapeField() const {
+    return m_escape ? m_escape->Field() : nullptr;
 }
 
 bool CalculatorWindow::UndoEntry() {
-    if (!m_escapeField || !m_escapeRestore || ShownPanel() || m_closing)
+    if (!m_escape || ShownPanel() || m_closing)
         return false;
-    EntryField* field = m_escapeField;
-    m_escapeRestore(); // the field's value-changed notification writes the value back where it belongs
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    return true;
+    return m_escape->Undo();
 }
 
 // ---- panels ----
@@ -446,17 +404,16 @@ QWidget* CalculatorWindow::ShownPanel() const {
 
 // ---- printing ----
 
+PrintStep& CalculatorWindow::Printing(const QString& engineName) {
+    if (!m_print)
+        m_print = new PrintStep(*this, m_services, engineName);
+    return *m_print;
+}
+
 void CalculatorWindow::EnablePrinting(QAbstractButton* printButton, PrintPanelOptions options,
                                       const QString& engineName,
                                       std::vector<QWidget*> disabledWhilePrinting) {
-    m_printButton = printButton;
-    m_disabledWhilePrinting = std::move(disabledWhilePrinting);
-    m_engineName = engineName;
-    m_printPanel = new PrintPanel(this, std::move(options));
-    m_panels.push_back(m_printPanel);
-    connect(printButton, &QAbstractButton::clicked, this, &CalculatorWindow::OnPrintClicked);
-    connect(m_printPanel, &PrintPanel::PrintRequested, this, &CalculatorWindow::OnPrintRequested);
-    connect(m_printPanel, &PrintPanel::Cancelled, this, [this] { HidePanel(m_printPanel); });
+    Printing(engineName).EnablePanel(printButton, std::move(options), std::move(disabledWhilePrinting));
 }
 
 bool CalculatorWindow::PrepareToPrint() {
@@ -464,7 +421,8 @@ bool CalculatorWindow::PrepareToPrint() {
 }
 
 QRect CalculatorWindow::PrintPanelArea() const {
-    const QSize size = m_printPanel->sizeHint().expandedTo(m_printPanel->minimumSizeHint());
+    const PrintPanel* panel = PrintPanelWidget();
+    const QSize size = panel->sizeHint().expandedTo(panel->minimumSizeHint());
     const int width = std::min(this->width() - 8, std::max(size.width(), this->width() * 9 / 10));
     return {QPoint((this->width() - width) / 2, std::max(4, (height() - size.height()) / 2)),
             QSize(width, size.height())};
@@ -474,80 +432,8 @@ PrintJob CalculatorWindow::PrintJobFor(PrintLanguage /*language*/, const QString
     return {};
 }
 
-void CalculatorWindow::OnPrintClicked() {
-    if (!PrepareToPrint() || !m_hasResults) {
-        // A stop with a message of its own has said why; one without gets the reason here.
-        if (m_noResult) {
-            Presenter().Show(this, {Tr("There are no figures to print: the entries give no "
-                                                   "result. %1")
-                                        .arg(*m_noResult),
-                                    {},
-                                    MessageIcon::Information,
-                                    MessageButtons::Ok});
-        }
-        return;
-    }
-    const QRect area = PrintPanelArea();
-    m_printPanel->setMinimumWidth(area.width());
-    m_printPanel->setMinimumHeight(area.height());
-    m_printPanel->PlaceAt(area.topLeft());
-    ShowPanel(m_printPanel, m_disabledWhilePrinting);
-    m_openedFrom[m_printPanel] = m_printButton;
-    m_printPanel->ShowPanel();
-}
-
-void CalculatorWindow::OnPrintRequested(ReportDestination destination) {
-    Store().PrintDestination = destination;
-    const QString name = m_printPanel->EmployeeName();
-    if (RunPrintJob(PrintJobFor(m_printPanel->Language(), name), name))
-        HidePanel(m_printPanel);
-    // Otherwise the panel stays, with its name, for another try or Cancel.
-}
-
-ReportEngine& CalculatorWindow::MakeEngine() {
-    if (!m_engine) {
-        // The preview windows belong to the program's main window, so that they stay open when this
-        // window closes.
-        m_records = std::make_unique<StagingRecordSource>(Store().ReportDatabasePath);
-        m_engine = std::make_unique<ReportEngine>(m_services.printer, *m_records, Presenter(), window());
-        m_engine->setObjectName(m_engineName);
-    }
-    return *m_engine;
-}
-
 bool CalculatorWindow::RunPrintJob(const PrintJob& job, const QString& employeeName) {
-    std::optional<StoreError> failed;
-    bool printed = false;
-    {
-        const BusyCursor busy;
-        ReportEngine& engine = MakeEngine();
-        if (m_records->Path() != Store().ReportDatabasePath)
-            *m_records = StagingRecordSource(Store().ReportDatabasePath);
-        // The engine prints the record as this write left it, not what the file holds by the time it reads:
-        // another copy of the program may print the same kind of printout at the same moment.
-        const StoreStatus written = m_records->Write(job.table, job.record);
-        if (written) {
-            engine.SetReportFile(m_services.paths.File(job.templateFile));
-            QString exportName = job.previewTitle.section(QStringLiteral(" - "), 0, 0).trimmed();
-            if (!employeeName.trimmed().isEmpty())
-                exportName += QStringLiteral(" - ") + employeeName.trimmed();
-            engine.SetExportName(exportName);
-            if (Store().PrintDestination == ReportDestination::PreviewWindow) {
-                engine.SetPreviewTitle(job.previewTitle);
-                engine.SetDestination(ReportDestination::PreviewWindow);
-            } else {
-                engine.SetDestination(ReportDestination::Printer);
-            }
-            printed = engine.Run();
-            m_records->Forget();
-        } else {
-            failed = written.Error();
-        }
-    }
-    // Told with the arrow back; no report runs on a record that was not stored.
-    if (failed)
-        ShowStoreError(Presenter(), this, *failed, StagingWriteFailedText());
-    return printed;
+    return Printing().Run(job, employeeName);
 }
 
 } // namespace salvero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/PrintStep.h"
 #include "kit/WindowServices.h"
 #include "platform/EntryFields.h"
 #include "platform/MessagePresenter.h"
@@ -35,9 +36,7 @@ class QKeyEvent;
 //   until the event that left the field is done (a click on a button completes first), shows once, and
 //   puts the focus back into the field with its text selected.
 // - Escape (where the window asks for it, UndoOnEscape): puts back the value the field being edited held
-//   when it got the focus, and leaves the focus in it. Moving to a button, an option or any other control
-//   forgets the field, so Escape after a button does nothing; controls named as keeping the memory (a
-//   check box beside the entries) do not.
+//   when it got the focus (kit/EscapeUndo.h); not while a panel shows or the window closes.
 // - Closing: once the window starts closing (its OK, the close box, Initialise All, Exit), its fields say
 //   nothing more: a half-typed entry that is refused or committed on the way out writes nothing back into
 //   the values, which Initialise All may already have reset.
@@ -45,13 +44,10 @@ class QKeyEvent;
 //   window buttons it is given until HidePanel, which gives the focus back to the button that opened it.
 //   While a panel shows, Tab goes round the panel's controls and never reaches the fields under it.
 //   An entry a panel's field refuses is told as the window's own are.
-// - Printing: EnablePrinting() makes the print panel and wires the window's "&Print" button. Print runs
-//   PrepareToPrint() (by default: Calculate again when an entry changed since the last Calculate, so a
-//   printout never pairs new entries with old results; again while the last calculation stopped), shows
-//   the panel, and on the panel's buttons sets
-//   the print destination and runs PrintJobFor(): the staging record written in one transaction and the
-//   report run, under the hourglass (never over a message box), every failure told, the panel hidden and
-//   the focus back on "&Print" when it worked, the panel left open with its name when it did not.
+// - Printing: EnablePrinting() makes the print panel and wires the window's "&Print" button
+//   (kit/PrintStep.h). Print runs PrepareToPrint() (by default: Calculate again when an entry changed since
+//   the last Calculate, so a printout never pairs new entries with old results; again while the last
+//   calculation stopped), shows the panel, and on the panel's buttons prints the window's PrintJobFor().
 // - A calculation that stops (a check refused the entries, or the entries give no result) leaves no
 //   figures behind: the window's result fields are emptied, so that nothing on screen was worked from
 //   other entries, and Print files nothing until a calculation succeeds. A stop that told its own message
@@ -64,19 +60,10 @@ namespace salvero {
 
 class CommandButton;
 class EntryField;
+class EscapeUndo;
 class FormBuilder;
 class MnemonicScope;
 class ReportEngine;
-class StagingRecordSource;
-
-// One printout: the staging table and its record, the template file ("\\Monthly.rpt") and the preview
-// window's title.
-struct PrintJob {
-    QString table;
-    std::vector<StagingField> record;
-    QString templateFile;
-    QString previewTitle;
-};
 
 class CalculatorWindow : public QWidget, public ActivationStep {
     Q_OBJECT
@@ -106,8 +93,8 @@ public:
     // The first input, where the focus goes on opening.
     QWidget* FirstInput() const;
     // The window's report engine, made at the first printout (nullptr before).
-    ReportEngine* Engine() const { return m_engine.get(); }
-    PrintPanel* PrintPanelWidget() const { return m_printPanel; }
+    ReportEngine* Engine() const { return m_print ? m_print->Engine() : nullptr; }
+    PrintPanel* PrintPanelWidget() const { return m_print ? m_print->Panel() : nullptr; }
 
 protected:
     const WindowServices& Services() const { return m_services; }
@@ -148,7 +135,7 @@ protected:
     // as it is.
     void UndoOnEscape(std::vector<EntryField*> fields, std::vector<QWidget*> keepMemory = {});
     // The field Escape would restore now, or nullptr.
-    EntryField* EscapeField() const { return m_escapeField; }
+    EntryField* EscapeField() const;
 
     // Panels over the window.
     void ShowPanel(QWidget* panel, std::vector<QWidget*> disabledWhileShown = {});
@@ -176,15 +163,15 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The print step shows its panel and asks for the job as the window's own code does.
+    friend class PrintStep;
+
+    PrintStep& Printing(const QString& engineName = QStringLiteral("rptMainPrint"));
     // Tells every entry `field` refuses (OnRangeError); once per field.
     void TellRefusals(EntryField* field);
     void OnRangeError(EntryField* field, int rangeError);
-    void OnFocusChanged(QWidget* now);
     bool UndoEntry();
-    void OnPrintClicked();
     void ClearResults();
-    void OnPrintRequested(ReportDestination destination);
-    ReportEngine& MakeEngine();
 
     WindowServices m_services;
     QSize m_designTwips;
@@ -202,17 +189,8 @@ private:
     bool m_messagePending = false;
     bool m_closing = false;
 
-    std::vector<EntryField*> m_escapeFields;
-    std::vector<QWidget*> m_escapeKeep;
-    EntryField* m_escapeField = nullptr;   // the field Escape restores
-    std::function<void()> m_escapeRestore; // puts back its value on getting the focus
-
-    QAbstractButton* m_printButton = nullptr;
-    std::vector<QWidget*> m_disabledWhilePrinting;
-    PrintPanel* m_printPanel = nullptr;
-    QString m_engineName;
-    std::unique_ptr<StagingRecordSource> m_records;
-    std::unique_ptr<ReportEngine> m_engine;
+    EscapeUndo* m_escape = nullptr;
+    PrintStep* m_print = nullptr;
 };
 
 // The message for an entry `field` refused: why (letters, a sign, cents in a whole-Rand field and the

@@ -10,6 +10,8 @@
 #include "platform/TranslateTexts.h"
 #include "platform/Translation.h"
 #include "shell/AboutBox.h"
+#include "shell/CalculatorWindows.h"
+#include "shell/ChildWindow.h"
 #include "shell/SharedState.h"
 
 #include <QAction>
@@ -28,65 +30,6 @@
 #include <tuple>
 
 namespace salvero {
-
-// An MDI child window around a window's content. The content's closeEvent is the window's closing
-// step; it runs exactly once, whether the frame is closed (close box, Initialise All, Exit) or the
-// content closes itself (its OK button).
-class ChildWindow final : public QMdiSubWindow {
-public:
-    ChildWindow(QWidget* content, std::function<void(ChildWindow*)> onClosed)
-        : m_content(content), m_onClosed(std::move(onClosed)) {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWidget(content);
-        content->installEventFilter(this);
-    }
-
-    QWidget* Content() const { return m_content; }
-    bool IsClosed() const { return m_closed; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        m_frameClosing = true;
-        QMdiSubWindow::closeEvent(event);
-        m_frameClosing = false;
-        if (event->isAccepted())
-            MarkClosed();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_content && event->type() == QEvent::Close && !m_frameClosing && !m_passThrough) {
-            // The content closes itself: run its closing step now, then take the frame away without
-            // asking the content a second time.
-            QCloseEvent own;
-            m_passThrough = true;
-            QCoreApplication::sendEvent(m_content, &own);
-            m_passThrough = false;
-            event->setAccepted(own.isAccepted());
-            if (own.isAccepted() && !m_closed) {
-                MarkClosed();
-                hide();
-                deleteLater();
-            }
-            return true;
-        }
-        return QMdiSubWindow::eventFilter(watched, event);
-    }
-
-private:
-    void MarkClosed() {
-        if (m_closed)
-            return;
-        m_closed = true;
-        if (m_onClosed)
-            m_onClosed(this);
-    }
-
-    QWidget* m_content;
-    std::function<void(ChildWindow*)> m_onClosed;
-    bool m_frameClosing = false;
-    bool m_passThrough = false;
-    bool m_closed = false;
-};
 
 namespace {
 
@@ -129,9 +72,13 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
 
+    if (m_options.calculators.empty())
+        RegisterCalculatorWindows(m_registry);
+    for (CalculatorWindowInfo& info : m_options.calculators)
+        m_registry.Register(std::move(info));
+    m_options.calculators.clear();
     CreateMenus();
     resize(OpeningSize());
-    RegisterCalculatorWindows(m_registry);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
         auto* child = dynamic_cast<ChildWindow*>(frame);
@@ -156,15 +103,11 @@ MainWindow::~MainWindow() {
 }
 
 int MainWindow::TwipsToPixelsX(int twips) const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return qRound(twips * dpi / 1440.0);
+    return salvero::TwipsToPixelsX(this, twips);
 }
 
 int MainWindow::TwipsToPixelsY(int twips) const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
-    return qRound(twips * dpi / 1440.0);
+    return salvero::TwipsToPixelsY(this, twips);
 }
 
 QSize MainWindow::OpeningSize() const {
@@ -183,19 +126,26 @@ void MainWindow::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
-    auto addMenu = [&](const char* name, const char* caption) {
+    auto addMenu = [&](const QString& name, const QString& caption) {
         QMenu* menu = bar->addMenu(Tr(caption));
-        menu->setObjectName(QString::fromUtf8(name));
-        menu->menuAction()->setObjectName(QString::fromUtf8(name));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
         return menu;
     };
-    auto addCalculator = [&](QMenu* menu, const char* name, const char* caption) {
-        QAction* item = AddItem(menu, name, caption);
-        const QString menuItem = item->objectName();
-        connect(item, &QAction::triggered, this, [this, menuItem] { OpenCalculator(menuItem); });
+    // The items of the calculator windows whose descriptors name `menuName` (empty: the menu bar).
+    auto addCalculators = [&](QWidget* menu, const QString& menuName) {
+        for (const CalculatorWindowInfo& info : m_registry.Windows()) {
+            if (info.menu != menuName)
+                continue;
+            auto* item = new QAction(Tr(info.itemCaption), menu);
+            item->setObjectName(info.menuItem);
+            menu->addAction(item);
+            connect(item, &QAction::triggered, this,
+                    [this, menuItem = info.menuItem] { OpenCalculator(menuItem); });
+        }
     };
 
-    QMenu* file = addMenu("mnuFile", "&File");
+    QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     connect(AddItem(file, "mnuNew", "&Initialise All"), &QAction::triggered, this,
             &MainWindow::InitialiseAll);
     file->addSeparator();
@@ -228,36 +178,21 @@ void MainWindow::CreateMenus() {
         });
     }
     file->addSeparator();
+    const int beforeWindows = file->actions().size();
+    addCalculators(file, QStringLiteral("mnuFile"));
+    if (file->actions().size() > beforeWindows)
+        file->addSeparator();
     connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
 
-    QMenu* salvero = addMenu("mnuSalvero", "&Salvero");
-    addCalculator(salvero, "mnuSalveroMon", "&Monthly");
-    addCalculator(salvero, "mnuSalveroAnn", "&Annual");
-
-    QMenu* ambrovel = addMenu("mnuAmbrovel", "Ambr&ovel");
-    addCalculator(ambrovel, "mnuAmbrovelMon", "&Monthly");
-    addCalculator(ambrovel, "mnuAmbrovelAnn", "&Annual");
-
-    QMenu* taxCalcs = addMenu("mnuTaxCalc", "&TaxCalcs");
-    addCalculator(taxCalcs, "mnuAnnual", "&Annual");
-    addCalculator(taxCalcs, "mnuMonthly", "&Monthly");
-    addCalculator(taxCalcs, "mnuWeekly", "&Weekly");
-    addCalculator(taxCalcs, "mnuDaily", "&Daily");
-
-    QMenu* cars = addMenu("mnuCarCalcs", "&Car Calculations");
-    addCalculator(cars, "mnuCompCar", "&Company car");
-    addCalculator(cars, "mnuCarAll1", "Car Allowance");
-    addCalculator(cars, "mnuCarComparison", "Car Comparison");
-
-    // Two commands sit on the menu bar itself.
-    QAction* house = bar->addAction(Tr("Co&mpany House"));
-    house->setObjectName(QStringLiteral("mnuCompHouse"));
-    connect(house, &QAction::triggered, this, [this] { OpenCalculator(QStringLiteral("mnuCompHouse")); });
+    for (const CalculatorMenu& menu : CalculatorMenus())
+        addCalculators(addMenu(menu.name, menu.caption), menu.name);
+    // Windows of their own on the menu bar, then the desktop calculator's command.
+    addCalculators(bar, QString());
     QAction* calculator = bar->addAction(Tr("&MS-Calculator"));
     calculator->setObjectName(QStringLiteral("mnuMSCalculator"));
     connect(calculator, &QAction::triggered, this, &MainWindow::StartCalculator);
 
-    QMenu* help = addMenu("mnuHelp", "&Help");
+    QMenu* help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     connect(AddItem(help, "mnuContents", "C&ontents"), &QAction::triggered, this,
             &MainWindow::ShowHelpContents);
     help->addSeparator();
@@ -299,42 +234,19 @@ QMdiSubWindow* MainWindow::SubWindowOf(const QString& windowName) const {
     return OpenChild(windowName);
 }
 
-ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, Buttons buttons,
+ChildWindow* MainWindow::AddChild(QWidget* content, const QString& caption, FrameButtons buttons,
                                   QSize designTwips) {
     const QString name = content->objectName();
-    auto* child = new ChildWindow(content, [this, name](ChildWindow* closed) {
+    auto* child = new ChildWindow(content, buttons, designTwips, [this, name](ChildWindow* closed) {
         const auto found = m_open.find(name);
         if (found != m_open.end() && found->second == closed)
             m_open.erase(found);
     });
-    auto* calculator = qobject_cast<CalculatorWindow*>(content);
-    const bool fixed =
-        calculator || designTwips.isValid() || content->minimumSize() == content->maximumSize();
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (buttons != Buttons::None)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (buttons == Buttons::CloseAndMinimise)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (buttons == Buttons::CloseAndMinimise && !fixed)
-        flags |= Qt::WindowMaximizeButtonHint;
-    child->setWindowFlags(flags);
     child->setWindowTitle(Tr(caption));
     TranslateTexts(content);
     child->setObjectName(name + QStringLiteral("Frame"));
     m_mdiArea->addSubWindow(child);
-    child->ensurePolished();
-    // Design sizes are the whole child window's: the content gets them less the border this frame really
-    // has (title bar included), or more where the texts need it in this font.
-    if (calculator)
-        calculator->FitIntoFrame(child->contentsMargins());
-    else if (designTwips.isValid())
-        FitToDesign(content, designTwips, child->contentsMargins());
-    if (fixed) {
-        const QMargins frame = child->contentsMargins();
-        child->setFixedSize(content->minimumSize().grownBy(frame));
-    } else {
-        child->adjustSize();
-    }
+    child->FitContent();
     m_open[name] = child;
     return child;
 }
@@ -356,7 +268,7 @@ QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
             return nullptr;
         content->setObjectName(info->windowName);
         child = AddChild(content, info->caption,
-                         info->minimiseButton ? Buttons::CloseAndMinimise : Buttons::CloseOnly);
+                         info->minimiseButton ? FrameButtons::CloseAndMinimise : FrameButtons::CloseOnly);
         child->show();
         m_mdiArea->setActiveSubWindow(child);
     }
@@ -400,17 +312,12 @@ void MainWindow::MakeRoomFor(QMdiSubWindow* child) {
 }
 
 QStringList MainWindow::InitialiseOrder() {
-    return {QStringLiteral("frmAnnual"),        QStringLiteral("frmMonthly"),
-            QStringLiteral("frmWeekly"),        QStringLiteral("frmDaily"),
-            QStringLiteral("frmCompCar"),       QStringLiteral("frmCarAll1"),
-            QStringLiteral("frmCarComparison"), QStringLiteral("frmCompHouse"),
-            QStringLiteral("frmSalveroMon"),    QStringLiteral("frmSalveroAnn"),
-            QStringLiteral("frmAmbrovelMon"),   QStringLiteral("frmAmbrovelAnn")};
+    return InitialiseAllOrder();
 }
 
 void MainWindow::InitialiseAll() {
     ResetSharedState(m_state);
-    for (const QString& name : InitialiseOrder())
+    for (const QString& name : m_registry.InitialiseOrder())
         if (ChildWindow* child = OpenChild(name))
             child->close();
 }
@@ -421,22 +328,12 @@ void MainWindow::PlaceAtStartup(QMdiSubWindow* frame) {
                 std::max(0, (area.height() - frame->height()) / 4));
 }
 
-void MainWindow::FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const {
-    const int width = std::max(TwipsToPixelsX(designTwips.width()) - frame.left() - frame.right(),
-                               content->minimumSizeHint().width());
-    int height = TwipsToPixelsY(designTwips.height()) - frame.top() - frame.bottom();
-    if (content->hasHeightForWidth())
-        height = std::max(height, content->heightForWidth(width));
-    height = std::max(height, content->minimumSizeHint().height());
-    content->setFixedSize(width, height);
-}
-
 void MainWindow::ShowAboutBox() {
     ChildWindow* child = OpenChild(AboutName);
     if (!child) {
         auto* box = new AboutBox(m_state, m_paths.AboutPreferenceFile(), m_presenter);
         child =
-            AddChild(box, AboutBox::Caption(), Buttons::CloseOnly, QSize(AboutWidthTwips, AboutHeightTwips));
+            AddChild(box, AboutBox::Caption(), FrameButtons::CloseOnly, QSize(AboutWidthTwips, AboutHeightTwips));
     }
     child->move(TwipsToPixelsX(AboutMenuOffsetTwips), TwipsToPixelsY(AboutMenuOffsetTwips));
     child->show();
@@ -448,7 +345,7 @@ void MainWindow::ShowHelpNotice() {
     ChildWindow* child = OpenChild(NoticeName);
     if (!child) {
         auto* notice = new HelpNotice;
-        child = AddChild(notice, HelpNotice::Caption(), Buttons::None,
+        child = AddChild(notice, HelpNotice::Caption(), FrameButtons::None,
                          QSize(NoticeWidthTwips, NoticeHeightTwips));
     }
     PlaceAtStartup(child);
@@ -494,9 +391,11 @@ void MainWindow::ShowHelpContents() {
 
 void MainWindow::ShowHelpForActiveWindow() {
     auto* child = dynamic_cast<ChildWindow*>(m_mdiArea->activeSubWindow());
-    if (child && !child->IsClosed())
-        m_help->ShowTopic(child->Content()->objectName());
-    else
+    if (child && !child->IsClosed()) {
+        const QString name = child->Content()->objectName();
+        const CalculatorWindowInfo* calculator = m_registry.FindByWindowName(name);
+        m_help->ShowTopic(calculator && !calculator->helpTopic.isEmpty() ? calculator->helpTopic : name);
+    } else
         m_help->ShowTopic(objectName());
 }
 
@@ -518,7 +417,7 @@ void MainWindow::ShowPrinterSetupDialog() {
 
 bool MainWindow::CloseAllChildren() {
     QList<ChildWindow*> order;
-    for (const QString& name : InitialiseOrder())
+    for (const QString& name : m_registry.InitialiseOrder())
         if (ChildWindow* child = OpenChild(name))
             order.append(child);
     for (QMdiSubWindow* frame : m_mdiArea->subWindowList())

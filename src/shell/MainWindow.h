@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ChildWindow.h"
 #include "shell/WindowRegistry.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -17,7 +19,6 @@ namespace salvero {
 
 struct AppPaths;
 struct SharedState;
-class ChildWindow;
 class HelpViewer;
 class MessagePresenter;
 
@@ -27,6 +28,7 @@ struct ShellOptions {
     std::function<QTime()> clock;                          // empty: the system clock
     std::function<QStringList()> calculatorPrograms;       // empty: DesktopCalculatorPrograms()
     std::function<void(QPrinter&, QWidget*)> printerSetup; // empty: ShowPrinterSetup
+    std::vector<CalculatorWindowInfo> calculators;         // empty: CalculatorWindows()
 };
 
 // The main window MDIForm1: the frame every calculator window opens in, its menus, start-up,
@@ -64,7 +66,7 @@ public:
     QMdiArea* MdiArea() const { return m_mdiArea; }
     HelpViewer& Help() { return *m_help; }
 
-    // The order in which Initialise All closes the calculator windows.
+    // The order in which Initialise All closes the program's calculator windows.
     static QStringList InitialiseOrder();
     // Design sizes are in twips (1/1440 inch); these convert with the screen's logical resolution.
     int TwipsToPixelsX(int twips) const;
@@ -78,9 +80,8 @@ private:
     void CreateMenus();
     // The design size, widened where the whole menu bar needs more at the user's font.
     QSize OpeningSize() const;
-    enum class Buttons { CloseAndMinimise, CloseOnly, None };
-    ChildWindow* AddChild(QWidget* content, const QString& caption, Buttons buttons, QSize designTwips = {});
-    void FitToDesign(QWidget* content, QSize designTwips, const QMargins& frame) const;
+    ChildWindow* AddChild(QWidget* content, const QString& caption, FrameButtons buttons,
+                          QSize designTwips = {});
     ChildWindow* OpenChild(const QString& windowName) const;
     void PlaceAtStartup(QMdiSubWindow* frame);
     void MakeRoomFor(QMdiSubWindow* child);

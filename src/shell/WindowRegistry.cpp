@@ -28,4 +28,16 @@ const CalculatorWindowInfo* WindowRegistry::FindByWindowName(const QString& wind
     return nullptr;
 }
 
+QStringList WindowRegistry::InitialiseOrder() const {
+    std::vector<const CalculatorWindowInfo*> windows;
+    for (const CalculatorWindowInfo& info : m_windows)
+        windows.push_back(&info);
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const auto* a, const auto* b) { return a->initialiseAt < b->initialiseAt; });
+    QStringList names;
+    for (const CalculatorWindowInfo* info : windows)
+        names << info->windowName;
+    return names;
+}
+
 } // namespace salvero

@@ -1,0 +1,1 @@
+// The shell as a window must not see it.
