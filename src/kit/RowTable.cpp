@@ -4,6 +4,7 @@
 #include "platform/Translation.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <cmath>
@@ -80,6 +81,14 @@ QObject* RowTable::Add(const RowSpec& row, Binding value) {
         control = m_form.Input(row.caption, box);
         break;
     }
+    }
+    if (row.captionName && m_form.Caption())
+        m_form.Caption()->setObjectName(QString::fromUtf8(row.captionName));
+    if (row.suffixName) {
+        const QString suffix = QStringLiteral("lblSuffix") + QString::fromUtf8(row.name);
+        for (QWidget* widget : m_form.RowWidgets())
+            if (widget->objectName() == suffix)
+                widget->setObjectName(QString::fromUtf8(row.suffixName));
     }
     Bind(control, std::move(value));
     return control;

@@ -79,6 +79,10 @@ struct RowSpec {
     const char* suffix = nullptr;
     ButtonSpec first{};  // Switch, Options, Check
     ButtonSpec second{}; // Switch, Options
+    // The caption's and the suffix's own object names, where they are not "lbl" and "lblSuffix" followed
+    // by the field's name.
+    const char* captionName = nullptr;
+    const char* suffixName = nullptr;
 };
 
 // A member of the values struct `Values` that a row binds.
@@ -91,6 +95,17 @@ template <typename Values>
 struct Row {
     RowSpec spec;
     ValueMember<Values> value;
+
+    constexpr Row CaptionNamed(const char* name) const {
+        Row named = *this;
+        named.spec.captionName = name;
+        return named;
+    }
+    constexpr Row SuffixNamed(const char* name) const {
+        Row named = *this;
+        named.spec.suffixName = name;
+        return named;
+    }
 
     Binding To(Values& values) const {
         return std::visit([&values](auto member) { return Binding(values.*member); }, value);
