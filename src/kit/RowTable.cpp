@@ -51,42 +51,46 @@ void Binding::SetText(const std::string& value) const {
 
 // ---- RowTable ----
 
-RowTable::RowTable(FormBuilder& form) : QObject(&form.Container()), m_form(form) {}
+RowTable::RowTable(FormBuilder& form) : QObject(&form.Container()), m_form(&form) {}
+
+RowTable::RowTable(QObject* owner) : QObject(owner) {}
 
 QObject* RowTable::Add(const RowSpec& row, Binding value) {
+    Q_ASSERT(m_form);
+    FormBuilder& form = *m_form;
     QObject* control = nullptr;
     switch (row.kind) {
     case RowKind::Whole:
-        control = m_form.Whole(row.caption, row.name, row.limit, row.unit, row.suffix);
+        control = form.Whole(row.caption, row.name, row.limit, row.unit, row.suffix);
         break;
     case RowKind::Amount:
-        control = m_form.Amount(row.caption, row.name, row.limit, row.unit, row.suffix);
+        control = form.Amount(row.caption, row.name, row.limit, row.unit, row.suffix);
         break;
     case RowKind::Date:
-        control = m_form.Date(row.caption, row.name, static_cast<int>(row.limit.Minimum),
+        control = form.Date(row.caption, row.name, static_cast<int>(row.limit.Minimum),
                               static_cast<int>(row.limit.Maximum));
         break;
     case RowKind::Text:
-        control = m_form.Text(row.caption, row.name, static_cast<int>(row.limit.Maximum));
+        control = form.Text(row.caption, row.name, static_cast<int>(row.limit.Maximum));
         break;
     case RowKind::Switch:
-        control = m_form.Switch(row.caption, row.first, row.second);
+        control = form.Switch(row.caption, row.first, row.second);
         break;
     case RowKind::Options:
-        control = m_form.Options(row.caption, row.first, row.second);
+        control = form.Options(row.caption, row.first, row.second);
         break;
     case RowKind::Check: {
-        auto* box = new QCheckBox(Tr(row.first.caption), &m_form.Container());
+        auto* box = new QCheckBox(Tr(row.first.caption), &form.Container());
         box->setObjectName(QString::fromUtf8(row.first.name));
-        control = m_form.Input(row.caption, box);
+        control = form.Input(row.caption, box);
         break;
     }
     }
-    if (row.captionName && m_form.Caption())
-        m_form.Caption()->setObjectName(QString::fromUtf8(row.captionName));
+    if (row.captionName && form.Caption())
+        form.Caption()->setObjectName(QString::fromUtf8(row.captionName));
     if (row.suffixName) {
         const QString suffix = QStringLiteral("lblSuffix") + QString::fromUtf8(row.name);
-        for (QWidget* widget : m_form.RowWidgets())
+        for (QWidget* widget : form.RowWidgets())
             if (widget->objectName() == suffix)
                 widget->setObjectName(QString::fromUtf8(row.suffixName));
     }

@@ -165,8 +165,10 @@ public:
 
     // Builds on `form`; the table belongs to the form's container.
     explicit RowTable(FormBuilder& form);
+    // Binds only controls built elsewhere (the fields of a panel): the table belongs to `owner`.
+    explicit RowTable(QObject* owner);
 
-    // Builds the row on the form and binds it; answers its control.
+    // Builds the row on the form and binds it; answers its control. Only for a table made on a form.
     QObject* Add(const RowSpec& row, Binding value);
     template <typename Values>
     QObject* Add(const Row<Values>& row, Values& values) {
@@ -200,7 +202,7 @@ private:
     void Connect(const Entry& entry);
     void ShowEntry(const Entry& entry);
 
-    FormBuilder& m_form;
+    FormBuilder* m_form = nullptr;
     std::vector<Entry> m_entries;
     bool m_showing = false;
 };
