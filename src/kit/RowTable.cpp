@@ -68,7 +68,7 @@ QObject* RowTable::Add(const RowSpec& row, Binding value) {
         break;
     case RowKind::Date:
         control = form.Date(row.caption, row.name, static_cast<int>(row.limit.Minimum),
-                              static_cast<int>(row.limit.Maximum));
+                            static_cast<int>(row.limit.Maximum));
         break;
     case RowKind::Text:
         control = form.Text(row.caption, row.name, static_cast<int>(row.limit.Maximum));
@@ -140,10 +140,11 @@ void RowTable::Connect(const Entry& entry) {
                 });
         break;
     case RowKind::Date:
-        connect(static_cast<DateField*>(entry.control), &DateField::valueChanged, this, [this, value](int day) {
-            if (!m_showing)
-                value.SetNumber(day);
-        });
+        connect(static_cast<DateField*>(entry.control), &DateField::valueChanged, this,
+                [this, value](int day) {
+                    if (!m_showing)
+                        value.SetNumber(day);
+                });
         break;
     case RowKind::Text:
         connect(static_cast<TextField*>(entry.control), &TextField::valueChanged, this,

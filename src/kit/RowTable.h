@@ -91,8 +91,7 @@ using ValueMember =
     std::variant<double Values::*, int Values::*, std::int16_t Values::*, std::string Values::*>;
 
 // A row of a window's table: what it is and the member of `Values` it shows.
-template <typename Values>
-struct Row {
+template <typename Values> struct Row {
     RowSpec spec;
     ValueMember<Values> value;
 
@@ -114,24 +113,27 @@ struct Row {
 
 template <typename Values, typename T>
 constexpr Row<Values> WholeRow(const char* caption, const char* name, FieldLimit limit, T Values::*value,
-                     Unit unit = Unit::None, const char* suffix = nullptr) {
+                               Unit unit = Unit::None, const char* suffix = nullptr) {
     return {{RowKind::Whole, caption, name, limit, unit, suffix}, value};
 }
 
 template <typename Values, typename T>
 constexpr Row<Values> AmountRow(const char* caption, const char* name, FieldLimit limit, T Values::*value,
-                      Unit unit = Unit::None, const char* suffix = nullptr) {
+                                Unit unit = Unit::None, const char* suffix = nullptr) {
     return {{RowKind::Amount, caption, name, limit, unit, suffix}, value};
 }
 
 template <typename Values>
-constexpr Row<Values> DateRow(const char* caption, const char* name, int earliest, int latest, int Values::*value) {
-    return {{RowKind::Date, caption, name, FieldLimit{static_cast<double>(earliest), static_cast<double>(latest), 0}},
+constexpr Row<Values> DateRow(const char* caption, const char* name, int earliest, int latest,
+                              int Values::*value) {
+    return {{RowKind::Date, caption, name,
+             FieldLimit{static_cast<double>(earliest), static_cast<double>(latest), 0}},
             value};
 }
 
 template <typename Values>
-constexpr Row<Values> TextRow(const char* caption, const char* name, int longest, std::string Values::*value) {
+constexpr Row<Values> TextRow(const char* caption, const char* name, int longest,
+                              std::string Values::*value) {
     return {{RowKind::Text, caption, name, FieldLimit{0, static_cast<double>(longest), 0}}, value};
 }
 
@@ -145,8 +147,7 @@ constexpr Row<Values> OptionsRow(const char* caption, ButtonSpec first, ButtonSp
     return {{RowKind::Options, caption, first.name, {}, Unit::None, nullptr, first, second}, value};
 }
 
-template <typename Values, typename T>
-constexpr Row<Values> CheckRow(ButtonSpec box, T Values::*value) {
+template <typename Values, typename T> constexpr Row<Values> CheckRow(ButtonSpec box, T Values::*value) {
     return {{RowKind::Check, nullptr, box.name, {}, Unit::None, nullptr, box}, value};
 }
 
@@ -170,13 +171,16 @@ public:
 
     // Builds the row on the form and binds it; answers its control. Only for a table made on a form.
     QObject* Add(const RowSpec& row, Binding value);
-    template <typename Values>
-    QObject* Add(const Row<Values>& row, Values& values) {
-        return Add(row.spec, row.To(values));
+    // The same, answering the control as what it is: Add<DateField>(DateRow(...), values).
+    template <typename Control> Control* Add(const RowSpec& row, Binding value) {
+        return qobject_cast<Control*>(Add(row, std::move(value)));
+    }
+    template <typename Control = QObject, typename Values>
+    Control* Add(const Row<Values>& row, Values& values) {
+        return qobject_cast<Control*>(Add(row.spec, row.To(values)));
     }
     // Builds and binds every row of `rows` (an array of Row<Values>, or a part of one), top to bottom.
-    template <typename Rows, typename Values>
-    void AddRows(const Rows& rows, Values& values) {
+    template <typename Rows, typename Values> void AddRows(const Rows& rows, Values& values) {
         for (const auto& row : rows)
             Add(row.spec, row.To(values));
     }
@@ -191,8 +195,7 @@ public:
     bool Showing() const { return m_showing; }
 
     // The control of the row named `name` (a pair by its first box's name), or nullptr.
-    template <typename Control>
-    Control* Get(const char* name) const {
+    template <typename Control> Control* Get(const char* name) const {
         return qobject_cast<Control*>(Find(QLatin1String(name)));
     }
     const std::vector<Entry>& Entries() const { return m_entries; }

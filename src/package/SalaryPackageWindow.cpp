@@ -125,10 +125,9 @@ void SalaryPackageWindow::BuildRows() {
     form.NameColumn(0, "cost to company");
     const FieldLimit amount = limits::PackageAmount;
     m_rows->Add(WholeRow("Taxpayer's age", "numAge", limits::Age, &P::Age), m_input);
-    m_first = static_cast<DecimalField*>(m_rows->Add(
-        AmountRow(FirstRowCaption(m_kind, m_period), "numNetMonSalReq", amount, ambrovel ? &P::Package : &P::NetReq,
-                  Unit::Rand),
-        m_input));
+    m_first = m_rows->Add<DecimalField>(AmountRow(FirstRowCaption(m_kind, m_period), "numNetMonSalReq",
+                                                  amount, ambrovel ? &P::Package : &P::NetReq, Unit::Rand),
+                                        m_input);
     if (ambrovel) {
         m_ccFirst = CostField("numCCNetMonSalReq", false);
         form.Beside(m_ccFirst, 0, Unit::Rand);
@@ -137,24 +136,25 @@ void SalaryPackageWindow::BuildRows() {
     m_ccCompCar = CostField("numCCCompCar", true);
     form.Beside(m_ccCompCar, 0, Unit::Rand);
     m_rows->Bind(m_ccCompCar, m_input.CompCarCC);
-    m_travAll = static_cast<DecimalField*>(
-        m_rows->Add(AmountRow("Travel allowance", "numTravAll", amount, &P::TravAll, Unit::Rand), m_input));
+    m_travAll = m_rows->Add<DecimalField>(
+        AmountRow("Travel allowance", "numTravAll", amount, &P::TravAll, Unit::Rand), m_input);
     m_ccTravAll = CostField("numCCTravAll", false);
     form.Beside(m_ccTravAll, 0, Unit::Rand);
-    m_rows->Add(AmountRow("Medical aid contributions", "numMedAidCont", amount, &P::MedAidCont, Unit::Rand), m_input);
+    m_rows->Add(AmountRow("Medical aid contributions", "numMedAidCont", amount, &P::MedAidCont, Unit::Rand),
+                m_input);
     m_ccMedAid = CostField("numCCMedAidCont", true);
     form.Beside(m_ccMedAid, 0, Unit::Rand);
     m_rows->Bind(m_ccMedAid, m_input.MedAidContCC);
     const Row<P> members[] = {
         WholeRow("Principal member & first beneficiary", "numPMems", limits::PrincipalMembersField, &P::PMems,
                  Unit::None, "(R625pm each)"),
-        WholeRow("Number of additional beneficiaries ", "numAddBens", limits::AdditionalBeneficiaries, &P::AddBens,
-                 Unit::None, "(R380pm each)"),
+        WholeRow("Number of additional beneficiaries ", "numAddBens", limits::AdditionalBeneficiaries,
+                 &P::AddBens, Unit::None, "(R380pm each)"),
     };
     m_rows->AddRows(members, m_input);
     m_pMems = m_rows->Get<WholeNumberField>("numPMems");
-    m_oTaxFB = static_cast<DecimalField*>(
-        m_rows->Add(AmountRow("Other taxable f/benefits", "numOTaxFB", amount, &P::OtherTaxFB, Unit::Rand), m_input));
+    m_oTaxFB = m_rows->Add<DecimalField>(
+        AmountRow("Other taxable f/benefits", "numOTaxFB", amount, &P::OtherTaxFB, Unit::Rand), m_input);
     m_ccOTaxFB = CostField("numCCOTaxFB", false);
     form.Beside(m_ccOTaxFB, 0, Unit::Rand);
     m_penDeduct = form.Result("Pension deducted", "numPenDeduct", Unit::Rand);
@@ -165,15 +165,22 @@ void SalaryPackageWindow::BuildRows() {
     form.Beside(m_ccProvFund, 0, Unit::Rand);
     // The directive's answer beside the caption, the amount in the column of amounts below it. The answer
     // is held as "y" or "n".
-    m_rows->Add(RowSpec{RowKind::Options, "R/A ded. (directive?)", "Option3(0)", {}, Unit::None, nullptr,
-                        {"Option3(0)", "&No"}, {"Option3(1)", "&Yes"}, "lblRADeduct"},
+    m_rows->Add(RowSpec{RowKind::Options,
+                        "R/A ded. (directive?)",
+                        "Option3(0)",
+                        {},
+                        Unit::None,
+                        nullptr,
+                        {"Option3(0)", "&No"},
+                        {"Option3(1)", "&Yes"},
+                        "lblRADeduct"},
                 Binding([this] { return m_input.Directive == "y" ? 1.0 : 0.0; },
                         [this](double index) { m_input.Directive = index == 1.0 ? "y" : "n"; }));
-    m_raDeduct = static_cast<DecimalField*>(
-        m_rows->Add(AmountRow("", "numRADeduct", amount, &P::RAEntered, Unit::Rand), m_input));
+    m_raDeduct =
+        m_rows->Add<DecimalField>(AmountRow("", "numRADeduct", amount, &P::RAEntered, Unit::Rand), m_input);
     form.SpeakAs("R/A deduction");
-    m_medDeduct = static_cast<DecimalField*>(
-        m_rows->Add(AmountRow("Medical deductions", "numMedDeduct", amount, &P::MedDeduct, Unit::Rand), m_input));
+    m_medDeduct = m_rows->Add<DecimalField>(
+        AmountRow("Medical deductions", "numMedDeduct", amount, &P::MedDeduct, Unit::Rand), m_input);
     m_uif = form.Result("UIF contribution", "numUIFCont", Unit::Rand);
     m_ccUif = CostField("numCCUIFCont", false);
     form.Beside(m_ccUif, 0, Unit::Rand);
@@ -190,9 +197,10 @@ void SalaryPackageWindow::BuildRows() {
     // caption column and its cost to company beside it.
     for (std::size_t i = 0; i < 4; ++i) {
         const QByteArray amountName = Indexed("numOtherDet", i).toLatin1();
-        m_otherAmount[i] = static_cast<DecimalField*>(m_rows->Add(
+        m_otherAmount[i] = m_rows->Add<DecimalField>(
             RowSpec{RowKind::Amount, "", amountName.constData(), amount, Unit::Rand},
-            Binding([this, i] { return m_input.OtherExp[i]; }, [this, i](double v) { m_input.SetOtherExp(i, v); })));
+            Binding([this, i] { return m_input.OtherExp[i]; },
+                    [this, i](double v) { m_input.SetOtherExp(i, v); }));
         m_otherText[i] = new TextField(this);
         m_otherText[i]->setObjectName(Indexed("txtOtherDet", i));
         m_otherText[i]->SetMaxLength(OtherDetailLength);
@@ -275,10 +283,14 @@ void SalaryPackageWindow::BuildPanels() {
     // Every setting goes into PackageInput the moment it changes, as the entries do.
     using P = PackageInput;
     const std::pair<SettingsField, double P::*> settings[] = {
-        {SettingsField::PensionCont, &P::PensionCont},   {SettingsField::EmployerPenCont, &P::EmployerPenCont},
-        {SettingsField::EmployeeUIF, &P::EmployeeUIF},   {SettingsField::EmployerUIF, &P::EmployerUIF},
-        {SettingsField::UIFLimit, &P::UIFLimit},         {SettingsField::SkillLevy, &P::SkillLevy},
-        {SettingsField::ProvCont, &P::ProvCont},         {SettingsField::EmployerProvCont, &P::EmployerProvCont},
+        {SettingsField::PensionCont, &P::PensionCont},
+        {SettingsField::EmployerPenCont, &P::EmployerPenCont},
+        {SettingsField::EmployeeUIF, &P::EmployeeUIF},
+        {SettingsField::EmployerUIF, &P::EmployerUIF},
+        {SettingsField::UIFLimit, &P::UIFLimit},
+        {SettingsField::SkillLevy, &P::SkillLevy},
+        {SettingsField::ProvCont, &P::ProvCont},
+        {SettingsField::EmployerProvCont, &P::EmployerProvCont},
     };
     auto* settingRows = new RowTable(m_setup);
     for (const auto& [field, member] : settings)
@@ -328,8 +340,7 @@ bool SalaryPackageWindow::OnCalculate() {
     if (!m_result.NoResult)
         return true;
     if (m_calculated.Stop == PackageStop::NothingToCalculate)
-        NoResult(Tr("Enter the %1 (more than 0).")
-                     .arg(Tr(FirstRowCaption(m_kind, m_period)).toLower()));
+        NoResult(Tr("Enter the %1 (more than 0).").arg(Tr(FirstRowCaption(m_kind, m_period)).toLower()));
     return false;
 }
 

@@ -3,11 +3,11 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 #include "taxrules/Rounding.h"
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
 #include "vehicle/VehicleWindowParts.h"
-#include "platform/Translation.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -55,14 +55,17 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     m_leftRows = new RowTable(leftForm);
     using T = TravelValues;
     using F = CarComparisonValues;
-    m_leftRows->Add(WholeRow("Present taxable income", "numIncome", field, &T::PresentTaxableIncome, Unit::Rand),
-                    m_travel);
+    m_leftRows->Add(
+        WholeRow("Present taxable income", "numIncome", field, &T::PresentTaxableIncome, Unit::Rand),
+        m_travel);
     // The window's own figures in the entry column: they hold what is typed over them until the next
     // calculation replaces them.
-    m_leftRows->Add(WholeRow("Present tax commitment", "numPresentTax", field, &F::PresentTaxCommitment, Unit::Rand),
-                    m_figures);
+    m_leftRows->Add(
+        WholeRow("Present tax commitment", "numPresentTax", field, &F::PresentTaxCommitment, Unit::Rand),
+        m_figures);
     Underline(leftForm.Note("Use of Company car", "lblCompanyCar"));
-    m_leftRows->Add(WholeRow("Car value", "numCarValue", field, &T::ComparisonCarValue, Unit::Rand), m_travel);
+    m_leftRows->Add(WholeRow("Car value", "numCarValue", field, &T::ComparisonCarValue, Unit::Rand),
+                    m_travel);
     const Row<F> carTaxable[] = {
         WholeRow("The  taxable amount is", "numTaxable1", field, &F::CarTaxableAmount1, Unit::Rand),
         WholeRow("(and for car 2)", "numTaxable2", field, &F::CarTaxableAmount2, Unit::Rand),
@@ -84,10 +87,10 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     CompactForm(rightForm);
     m_rightRows = new RowTable(rightForm);
     Underline(rightForm.Note("Travel Allowance", "lblTravelAllowance"));
-    m_records = static_cast<OptionPair*>(m_rightRows->Add(OptionsRow("Accurate record kept (Y/N)", {"optNo", "&No"},
-                                                                     {"optYes", "&Yes"}, &TravelSlot::AccurateRecordsKept)
-                                                              .CaptionNamed("lblAccurate"),
-                                                          m_slot));
+    m_records = m_rightRows->Add<OptionPair>(OptionsRow("Accurate record kept (Y/N)", {"optNo", "&No"},
+                                                        {"optYes", "&Yes"}, &TravelSlot::AccurateRecordsKept)
+                                                 .CaptionNamed("lblAccurate"),
+                                             m_slot);
     const auto tell = [this](EntryField* entry, const Message& message) { TellAfterEvent(entry, message); };
     std::vector<QWidget*> costRows;
     AddVehicleSlotRows(*m_rightRows, rightForm, m_slot, field, "Repairs/Maintenance", tell, costRows);

@@ -3,12 +3,12 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 #include "taxrules/TaxRules.h"
 #include "vehicle/TravelAllowance.h"
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
 #include "vehicle/VehicleWindowParts.h"
-#include "platform/Translation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,7 +46,8 @@ void FitResult(DecimalField* field) {
 }
 
 // A figure of the fixed-cost fraction, spoken as its place in the fraction.
-DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters, const char* spoken) {
+DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters,
+                            const char* spoken) {
     auto* field = new DecimalField(parent);
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(Tr("Fixed cost, ") + Tr(spoken));
@@ -77,8 +78,8 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     FormBuilder form(*inputs);
     CompactForm(form);
     m_rows = new RowTable(form);
-    m_car = static_cast<TextField*>(
-        m_rows->Add(TextRow("Car :", "txtCar", CarDescriptionLength, &TravelValues::CarDescription), m_travel));
+    m_car = m_rows->Add<TextField>(
+        TextRow("Car :", "txtCar", CarDescriptionLength, &TravelValues::CarDescription), m_travel);
     {
         // The description runs from its short caption across the column, wide enough for a whole entry
         // ("Mercedes-Benz E200 Kompre"), rather than in the narrow column of the amounts.
@@ -96,24 +97,25 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
         m_car->setMinimumWidth(
             m_car->fontMetrics().horizontalAdvance(QString(CarDescriptionLength, QLatin1Char('0'))) + 12);
     }
-    m_records = static_cast<OptionPair*>(m_rows->Add(
-        OptionsRow("Accurate record kept", {"optNo", "&No"}, {"optYes", "&Yes"}, &TravelSlot::AccurateRecordsKept)
-            .CaptionNamed("lblAccurate"),
-        m_slot));
+    m_records = m_rows->Add<OptionPair>(OptionsRow("Accurate record kept", {"optNo", "&No"},
+                                                   {"optYes", "&Yes"}, &TravelSlot::AccurateRecordsKept)
+                                            .CaptionNamed("lblAccurate"),
+                                        m_slot);
     const auto tell = [this](EntryField* field, const Message& message) { TellAfterEvent(field, message); };
     // " (if kept)" follows the business km caption; it goes with the deemed-cost layout.
     m_ifKept = AddVehicleSlotRows(*m_rows, form, m_slot, limits::AllowanceField, "Repairs/Miantenance", tell,
                                   m_costRows);
     // The period belongs to the window and starts at the full tax year on every opening.
     using W = TravelAllowanceWindow;
-    m_start = static_cast<DateField*>(
-        m_rows->Add(DateRow("Start Date", "dtStartDate", TaxYearStart, TaxYearEnd, &W::m_periodStart), *this));
+    m_start = m_rows->Add<DateField>(
+        DateRow("Start Date", "dtStartDate", TaxYearStart, TaxYearEnd, &W::m_periodStart), *this);
     m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
-    m_end = static_cast<DateField*>(
-        m_rows->Add(DateRow("End Date", "dtEndDate", TaxYearStart, TaxYearEnd, &W::m_periodEnd), *this));
+    m_end = m_rows->Add<DateField>(
+        DateRow("End Date", "dtEndDate", TaxYearStart, TaxYearEnd, &W::m_periodEnd), *this);
     m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
-    m_period = static_cast<WholeNumberField*>(m_rows->Add(
-        WholeRow("Period (number of days)", "numPeriodDays", PeriodDaysField, &TravelSlot::PeriodDays), m_slot));
+    m_period = m_rows->Add<WholeNumberField>(
+        WholeRow("Period (number of days)", "numPeriodDays", PeriodDaysField, &TravelSlot::PeriodDays),
+        m_slot);
     m_periodRows.push_back(form.Caption());
 
     // With actual costs an empty, inert field lies over the period.
@@ -131,12 +133,12 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
 
     // The two include boxes are entries of their own (Tab reaches them after the period) but stand across
     // the top of the result side.
-    m_includeFuel = static_cast<QCheckBox*>(m_rows->Add(
-        CheckRow({"chkIncludeFuel", "Include Fuel Costs"}, &TravelValues::IncludeFuelCosts), m_travel));
-    m_includeMaintenance = static_cast<QCheckBox*>(
-        m_rows->Add(CheckRow({"chkIncludeMaintenance", "Include Maintenance Costs"},
-                             &TravelValues::IncludeMaintenanceCosts),
-                    m_travel));
+    m_includeFuel = m_rows->Add<QCheckBox>(
+        CheckRow({"chkIncludeFuel", "Include Fuel Costs"}, &TravelValues::IncludeFuelCosts), m_travel);
+    m_includeMaintenance =
+        m_rows->Add<QCheckBox>(CheckRow({"chkIncludeMaintenance", "Include Maintenance Costs"},
+                                        &TravelValues::IncludeMaintenanceCosts),
+                               m_travel);
     form.Grid()->removeWidget(m_includeFuel);
     form.Grid()->removeWidget(m_includeMaintenance);
 
@@ -186,12 +188,12 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     Finish(form);
 
     SetRangeMessage(m_start, [](int) {
-        return Message{DateRangeText(TravelStartDateMessage()), Text(IncorrectDateTitle),
-                       MessageIcon::Error, MessageButtons::Ok};
+        return Message{DateRangeText(TravelStartDateMessage()), Text(IncorrectDateTitle), MessageIcon::Error,
+                       MessageButtons::Ok};
     });
     SetRangeMessage(m_end, [this](int) {
-        return Message{DateRangeText(TravelEndDateMessage(m_start->Value())),
-                       Text(IncorrectDateTitle), MessageIcon::Error, MessageButtons::Ok};
+        return Message{DateRangeText(TravelEndDateMessage(m_start->Value())), Text(IncorrectDateTitle),
+                       MessageIcon::Error, MessageButtons::Ok};
     });
     // Every entry but the period, which the calculation writes.
     std::vector<EntryField*> undoable;
@@ -231,12 +233,14 @@ QWidget* TravelAllowanceWindow::BuildDeemedLayout() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    m_deemed.fractionCost = FractionField(fraction, "numFracFixedCost", 2, ResultCharacters,
-                                                 "the scale's fixed cost, Rand");
+    m_deemed.fractionCost =
+        FractionField(fraction, "numFracFixedCost", 2, ResultCharacters, "the scale's fixed cost, Rand");
     m_deemed.fractionDistance = FractionField(fraction, "numFracDistance", 2, ResultCharacters,
-                                                     "divided by the total distance, Kms.");
-    m_deemed.fractionPeriodDays = FractionField(fraction, "numFracPeriodDays", 0, 3, "times the period, days");
-    m_deemed.fractionYearDays = FractionField(fraction, "numFracYearDays", 0, 3, "divided by the days of the year");
+                                              "divided by the total distance, Kms.");
+    m_deemed.fractionPeriodDays =
+        FractionField(fraction, "numFracPeriodDays", 0, 3, "times the period, days");
+    m_deemed.fractionYearDays =
+        FractionField(fraction, "numFracYearDays", 0, 3, "divided by the days of the year");
     const auto label = [fraction](const char* text, const char* name) {
         auto* made = new QLabel(QLatin1String(text), fraction);
         made->setObjectName(QLatin1String(name));

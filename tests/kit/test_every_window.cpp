@@ -301,8 +301,7 @@ std::map<const RowTable::Entry*, std::int64_t> DistinctNumbers(const std::vector
         else if (auto* amount = qobject_cast<DecimalField*>(row->control))
             byRange.emplace_back(amount->Maximum() - amount->Minimum(), row);
     }
-    std::sort(byRange.begin(), byRange.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(byRange.begin(), byRange.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::map<const RowTable::Entry*, std::int64_t> chosen;
     for (const auto& [range, row] : byRange) {
         std::int64_t lowest = 1;
@@ -408,7 +407,8 @@ TEST_F(EveryWindowTest, EveryInputRowTakesWhatIsTypedIntoItsOwnValue) {
                         const std::int64_t whole = numbers.at(row);
                         typed = QString::number(whole);
                         expected = static_cast<double>(whole);
-                        if (auto* amount = qobject_cast<DecimalField*>(field); amount && amount->Decimals() > 0) {
+                        if (auto* amount = qobject_cast<DecimalField*>(field);
+                            amount && amount->Decimals() > 0) {
                             typed += QStringLiteral(".25");
                             expected += 0.25;
                         }
@@ -455,8 +455,10 @@ TEST_F(EveryWindowTest, EveryInputRowTakesWhatIsTypedIntoItsOwnValue) {
                 QApplication::processEvents();
                 for (const RowTable::Entry* other : rows)
                     EXPECT_TRUE(ShowsItsValue(*other)) << "after the row: " << other->name.toStdString();
-                EXPECT_TRUE(m_presenter.messages.empty()) << "a message: "
-                    << (m_presenter.messages.empty() ? std::string() : m_presenter.messages[0].text.toStdString());
+                EXPECT_TRUE(m_presenter.messages.empty())
+                    << "a message: "
+                    << (m_presenter.messages.empty() ? std::string()
+                                                     : m_presenter.messages[0].text.toStdString());
                 m_presenter.messages.clear();
                 if (panel)
                     panel->hide();
