@@ -165,15 +165,12 @@ void SalaryPackageWindow::BuildRows() {
     form.Beside(m_ccProvFund, 0, Unit::Rand);
     // The directive's answer beside the caption, the amount in the column of amounts below it. The answer
     // is held as "y" or "n".
-    m_rows->Add(RowSpec{RowKind::Options,
-                        "R/A ded. (directive?)",
-                        "Option3(0)",
-                        {},
-                        Unit::None,
-                        nullptr,
-                        {"Option3(0)", "&No"},
-                        {"Option3(1)", "&Yes"},
-                        "lblRADeduct"},
+    m_rows->Add(RowSpec{.kind = RowKind::Options,
+                        .caption = "R/A ded. (directive?)",
+                        .name = "Option3(0)",
+                        .first = {"Option3(0)", "&No"},
+                        .second = {"Option3(1)", "&Yes"},
+                        .captionName = "lblRADeduct"},
                 Binding([this] { return m_input.Directive == "y" ? 1.0 : 0.0; },
                         [this](double index) { m_input.Directive = index == 1.0 ? "y" : "n"; }));
     m_raDeduct =
@@ -197,10 +194,14 @@ void SalaryPackageWindow::BuildRows() {
     // caption column and its cost to company beside it.
     for (std::size_t i = 0; i < 4; ++i) {
         const QByteArray amountName = Indexed("numOtherDet", i).toLatin1();
-        m_otherAmount[i] = m_rows->Add<DecimalField>(
-            RowSpec{RowKind::Amount, "", amountName.constData(), amount, Unit::Rand},
-            Binding([this, i] { return m_input.OtherExp[i]; },
-                    [this, i](double v) { m_input.SetOtherExp(i, v); }));
+        m_otherAmount[i] =
+            m_rows->Add<DecimalField>(RowSpec{.kind = RowKind::Amount,
+                                              .caption = "",
+                                              .name = amountName.constData(),
+                                              .limit = amount,
+                                              .unit = Unit::Rand},
+                                      Binding([this, i] { return m_input.OtherExp[i]; },
+                                              [this, i](double v) { m_input.SetOtherExp(i, v); }));
         m_otherText[i] = new TextField(this);
         m_otherText[i]->setObjectName(Indexed("txtOtherDet", i));
         m_otherText[i]->SetMaxLength(OtherDetailLength);
