@@ -124,27 +124,20 @@ void RowTable::Bind(QObject* control, Binding value) {
 // Every edit goes into the value at once, except while the table itself fills the rows.
 void RowTable::Connect(const Entry& entry) {
     const Binding value = entry.value;
+    const auto toNumber = [this, value](auto entered) {
+        if (!m_showing)
+            value.SetNumber(static_cast<double>(entered));
+    };
     switch (entry.kind) {
     case RowKind::Whole:
         connect(static_cast<WholeNumberField*>(entry.control), &WholeNumberField::valueChanged, this,
-                [this, value](std::int64_t v) {
-                    if (!m_showing)
-                        value.SetNumber(static_cast<double>(v));
-                });
+                toNumber);
         break;
     case RowKind::Amount:
-        connect(static_cast<DecimalField*>(entry.control), &DecimalField::valueChanged, this,
-                [this, value](double v) {
-                    if (!m_showing)
-                        value.SetNumber(v);
-                });
+        connect(static_cast<DecimalField*>(entry.control), &DecimalField::valueChanged, this, toNumber);
         break;
     case RowKind::Date:
-        connect(static_cast<DateField*>(entry.control), &DateField::valueChanged, this,
-                [this, value](int day) {
-                    if (!m_showing)
-                        value.SetNumber(day);
-                });
+        connect(static_cast<DateField*>(entry.control), &DateField::valueChanged, this, toNumber);
         break;
     case RowKind::Text:
         connect(static_cast<TextField*>(entry.control), &TextField::valueChanged, this,

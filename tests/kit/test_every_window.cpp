@@ -337,11 +337,12 @@ QWidget* HiddenPanel(QWidget* widget, QWidget* window) {
 // value, or one whose edits go nowhere, fails here.
 TEST_F(EveryWindowTest, EveryInputRowTakesWhatIsTypedIntoItsOwnValue) {
     int windows = 0;
-    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
+    const auto& registered = m_window->Registry().Windows();
+    for (auto info = registered.begin(); info != registered.end(); ++info) {
+        if (!info->factory)
             continue;
-        SCOPED_TRACE(info.windowName.toStdString());
-        QWidget* window = m_window->OpenCalculator(info.menuItem);
+        SCOPED_TRACE(info->windowName.toStdString());
+        QWidget* const window = m_window->OpenCalculator(info->menuItem);
         ASSERT_NE(window, nullptr);
         QApplication::processEvents();
         m_presenter.messages.clear();
