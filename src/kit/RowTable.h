@@ -22,9 +22,15 @@
 //         WholeRow("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
 //         DateRow("Start date", "dtMStartDate", TaxYearStart, TaxYearEnd, &V::S),
 //     };
-//     RowTable& table = *new RowTable(form);
-//     table.AddRows(Rows, m_values);
-//     table.Show();
+//     auto* rows = new RowTable(form);
+//     rows->AddRows(Rows, m_values);
+//     ...
+//     rows->Show(); // once the window is finished: every row shows its value
+//
+// Every change of a row's field goes into its value: what the user types, and what the window itself
+// writes into the field (an allowed amount shown after a calculation is the value from then on). Only
+// while Show() fills the rows is nothing written back, so that a figure shown cut down to whole Rand
+// keeps its decimals in the value.
 //
 // What a row holds:
 // - Whole, Amount: a number field in the limit's range; the value is any number type. A whole field
@@ -38,8 +44,6 @@
 // The table is a child of the form's container, so a test finds every row of a window with
 // findChildren<RowTable*>() and reads each row's control beside the value it binds.
 namespace salvero {
-
-class CommandButton;
 
 // A place in the window's values: what a row shows, and where its edits go.
 class Binding {
