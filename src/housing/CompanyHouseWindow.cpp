@@ -5,7 +5,6 @@
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
