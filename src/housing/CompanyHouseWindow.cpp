@@ -2,14 +2,13 @@
 
 #include "housing/CompanyHousePrint.h"
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace salvero {
 namespace {
@@ -17,9 +16,31 @@ namespace {
 constexpr int DesignWidthTwips = 5670;
 constexpr int DesignHeightTwips = 2970;
 
-std::int64_t WholeValue(double value) {
-    return static_cast<std::int64_t>(value);
-}
+using V = HouseValues;
+
+// The entries and the ticks are the house values of the shared state.
+// The "R" of an amount stands in its caption. The captions keep the names they have always had.
+const Row<V> Rows[] = {
+    WholeRow("Salary                           R", "numSalary", limits::HouseAmount, &V::HouseSalary,
+             Unit::None, "p.a.")
+        .CaptionNamed("lblSalary")
+        .SuffixNamed("lblSalaryPA"),
+    SwitchRow("Accommodation", {"chkUnfurnished", "&Unfurnished"}, {"chkFurnished", "&Furnished"},
+              &V::HouseFurnishing)
+        .CaptionNamed("lblAccommodation"),
+    SwitchRow("Fuel/Power paid for by ...", {"chkSelf", "&Self"}, {"chkEmployer", "E&mployer"},
+              &V::HousePowerPaidBy)
+        .CaptionNamed("lblPower"),
+    WholeRow("Number of rooms", "numRooms", limits::HouseRooms, &V::HouseRooms).CaptionNamed("lblRooms"),
+    WholeRow("Rent paid (if any)           R", "numRent", limits::HouseAmount, &V::HouseRent, Unit::None,
+             "p.a.")
+        .CaptionNamed("lblRent")
+        .SuffixNamed("lblRentPA"),
+    WholeRow("Period occupied            ", "numPeriod", limits::PeriodMonthsAccepted, &V::HousePeriod,
+             Unit::None, "months.")
+        .CaptionNamed("lblPeriod")
+        .SuffixNamed("lblMonths"),
+};
 
 } // namespace
 
@@ -29,31 +50,19 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
     SetDesignSize(DesignWidthTwips, DesignHeightTwips);
 
     FormBuilder form(*this);
-    m_salary = form.Whole("Salary                           R", "numSalary", limits::HouseAmount, Unit::None,
-                          "p.a.");
-    m_furnishing =
-        form.Switch("Accommodation", {"chkUnfurnished", "&Unfurnished"}, {"chkFurnished", "&Furnished"});
-    form.Caption()->setObjectName(QStringLiteral("lblAccommodation"));
-    m_power = form.Switch("Fuel/Power paid for by ...", {"chkSelf", "&Self"}, {"chkEmployer", "E&mployer"});
-    form.Caption()->setObjectName(QStringLiteral("lblPower"));
-    m_rooms = form.Whole("Number of rooms", "numRooms", limits::HouseRooms);
-    m_rent = form.Whole("Rent paid (if any)           R", "numRent", limits::HouseAmount, Unit::None, "p.a.");
-    // The "R" stands in the captions: the amounts are refused in the words of whole Rand.
-    m_salary->SetQuantity(Quantity::Rand);
-    m_rent->SetQuantity(Quantity::Rand);
-    m_period = form.Whole("Period occupied            ", "numPeriod", limits::PeriodMonthsAccepted,
-                          Unit::None, "months.");
+    m_rows = new RowTable(form);
+    m_rows->AddRows(Rows, m_house);
     form.Separator("Line1");
     m_taxable = form.Result("The taxable amount is    R", "numTaxable");
+    form.Caption()->setObjectName(QStringLiteral("lblTaxable"));
     const auto buttons =
         form.Buttons({{"cmdOK", "&OK"}, {"cmdCalculate", "&Calculate"}, {"cmdPrint", "&Print"}});
-    // The names the captions have always had.
-    findChild<QLabel*>(QStringLiteral("lblSuffixnumSalary"))->setObjectName(QStringLiteral("lblSalaryPA"));
-    findChild<QLabel*>(QStringLiteral("lblSuffixnumRent"))->setObjectName(QStringLiteral("lblRentPA"));
-    findChild<QLabel*>(QStringLiteral("lblSuffixnumPeriod"))->setObjectName(QStringLiteral("lblMonths"));
-    for (const char* name : {"Salary", "Rooms", "Rent", "Period", "Taxable"})
-        findChild<QLabel*>(QStringLiteral("lblnum") + QLatin1String(name))
-            ->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
+    m_salary = m_rows->Get<WholeNumberField>("numSalary");
+    m_rooms = m_rows->Get<WholeNumberField>("numRooms");
+    m_period = m_rows->Get<WholeNumberField>("numPeriod");
+    // The "R" stands in the captions: the amounts are refused in the words of whole Rand.
+    m_salary->SetQuantity(Quantity::Rand);
+    m_rows->Get<WholeNumberField>("numRent")->SetQuantity(Quantity::Rand);
     Finish(form);
 
     SetRangeMessage(m_period, [](int) {
@@ -63,18 +72,8 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
     });
 
     // Opening step: the entries and the ticks from the shared state, then a calculation.
-    ShowValues();
+    m_rows->Show();
     Calculate();
-
-    const auto toHouse = [](double& value) {
-        return [&value](std::int64_t entered) { value = static_cast<double>(entered); };
-    };
-    connect(m_salary, &WholeNumberField::valueChanged, this, toHouse(m_house.HouseSalary));
-    connect(m_rooms, &WholeNumberField::valueChanged, this, toHouse(m_house.HouseRooms));
-    connect(m_rent, &WholeNumberField::valueChanged, this, toHouse(m_house.HouseRent));
-    connect(m_period, &WholeNumberField::valueChanged, this, toHouse(m_house.HousePeriod));
-    connect(m_furnishing, &SwitchPair::choiceClicked, this, [this](int v) { m_house.HouseFurnishing = v; });
-    connect(m_power, &SwitchPair::choiceClicked, this, [this](int v) { m_house.HousePowerPaidBy = v; });
 
     connect(buttons[0], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons[1], &QPushButton::clicked, this, &CompanyHouseWindow::Calculate);
@@ -82,15 +81,6 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
 }
 
 CompanyHouseWindow::~CompanyHouseWindow() = default;
-
-void CompanyHouseWindow::ShowValues() {
-    m_salary->SetValue(WholeValue(m_house.HouseSalary));
-    m_rooms->SetValue(WholeValue(m_house.HouseRooms));
-    m_rent->SetValue(WholeValue(m_house.HouseRent));
-    m_period->SetValue(WholeValue(m_house.HousePeriod));
-    m_furnishing->SetValue(static_cast<int>(m_house.HouseFurnishing));
-    m_power->SetValue(static_cast<int>(m_house.HousePowerPaidBy));
-}
 
 bool CompanyHouseWindow::OnCalculate() {
     RACCCALC(m_house);

@@ -12,7 +12,7 @@
 namespace salvero {
 
 class DecimalField;
-class SwitchPair;
+class RowTable;
 class WholeNumberField;
 
 class CompanyHouseWindow final : public CalculatorWindow {
@@ -37,14 +37,10 @@ protected:
     PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
 
 private:
-    void ShowValues();
-
     HouseValues& m_house;
+    RowTable* m_rows = nullptr;
     WholeNumberField* m_salary = nullptr;
-    SwitchPair* m_furnishing = nullptr;
-    SwitchPair* m_power = nullptr;
     WholeNumberField* m_rooms = nullptr;
-    WholeNumberField* m_rent = nullptr;
     WholeNumberField* m_period = nullptr;
     DecimalField* m_taxable = nullptr;
 };

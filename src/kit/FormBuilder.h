@@ -16,7 +16,9 @@ class QRadioButton;
 class QWidget;
 
 // The row builder of the calculator windows. A window lists its rows top to bottom, each a caption, an
-// optional "R" before the field, the field, and an optional suffix after it ("p.a.", "%", "months."):
+// optional "R" before the field, the field, and an optional suffix after it ("p.a.", "%", "months."). The
+// rows that hold entries are listed as a table (RowTable), which builds them here and binds them to the
+// window's values; the rows that only show are built here directly:
 //
 //     FormBuilder form(*this);
 //     m_age = form.Whole("Age", "silgEdit9", limits::Age);

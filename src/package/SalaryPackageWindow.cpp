@@ -1,6 +1,7 @@
 #include "package/SalaryPackageWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "kit/SettingsPanel.h"
 #include "package/RAExplainedPanel.h"
 #include "package/SalaryPackagePrint.h"
@@ -90,7 +91,7 @@ SalaryPackageWindow::SalaryPackageWindow(const WindowServices& services, Package
     m_setup->Load(Store().SettingsDatabasePath, Presenter());
     CopySettings(m_setup->Values(), m_input);
     ShowResults();
-    ConnectEntries();
+    ConnectCopies();
 
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
     connect(m_calculate, &QPushButton::clicked, this, &SalaryPackageWindow::Calculate);
@@ -117,30 +118,43 @@ DecimalField* SalaryPackageWindow::CostField(const char* name, bool input) {
 }
 
 void SalaryPackageWindow::BuildRows() {
+    using P = PackageInput;
     const bool ambrovel = m_kind == PackageWindow::Ambrovel;
     FormBuilder form(*this);
+    m_rows = new RowTable(form);
     form.NameColumn(0, "cost to company");
-    m_age = form.Whole("Taxpayer's age", "numAge", limits::Age);
-    m_first =
-        form.Amount(FirstRowCaption(m_kind, m_period), "numNetMonSalReq", limits::PackageAmount, Unit::Rand);
+    const FieldLimit amount = limits::PackageAmount;
+    m_rows->Add(WholeRow("Taxpayer's age", "numAge", limits::Age, &P::Age), m_input);
+    m_first = m_rows->Add<DecimalField>(AmountRow(FirstRowCaption(m_kind, m_period), "numNetMonSalReq",
+                                                  amount, ambrovel ? &P::Package : &P::NetReq, Unit::Rand),
+                                        m_input);
     if (ambrovel) {
         m_ccFirst = CostField("numCCNetMonSalReq", false);
         form.Beside(m_ccFirst, 0, Unit::Rand);
     }
-    m_compCar = form.Amount("Company car value", "numCompCar", limits::PackageAmount, Unit::Rand);
+    m_rows->Add(AmountRow("Company car value", "numCompCar", amount, &P::CompCar, Unit::Rand), m_input);
     m_ccCompCar = CostField("numCCCompCar", true);
     form.Beside(m_ccCompCar, 0, Unit::Rand);
-    m_travAll = form.Amount("Travel allowance", "numTravAll", limits::PackageAmount, Unit::Rand);
+    m_rows->Bind(m_ccCompCar, m_input.CompCarCC);
+    m_travAll = m_rows->Add<DecimalField>(
+        AmountRow("Travel allowance", "numTravAll", amount, &P::TravAll, Unit::Rand), m_input);
     m_ccTravAll = CostField("numCCTravAll", false);
     form.Beside(m_ccTravAll, 0, Unit::Rand);
-    m_medAid = form.Amount("Medical aid contributions", "numMedAidCont", limits::PackageAmount, Unit::Rand);
+    m_rows->Add(AmountRow("Medical aid contributions", "numMedAidCont", amount, &P::MedAidCont, Unit::Rand),
+                m_input);
     m_ccMedAid = CostField("numCCMedAidCont", true);
     form.Beside(m_ccMedAid, 0, Unit::Rand);
-    m_pMems = form.Whole("Principal member & first beneficiary", "numPMems", limits::PrincipalMembersField,
-                         Unit::None, "(R625pm each)");
-    m_addBens = form.Whole("Number of additional beneficiaries ", "numAddBens",
-                           limits::AdditionalBeneficiaries, Unit::None, "(R380pm each)");
-    m_oTaxFB = form.Amount("Other taxable f/benefits", "numOTaxFB", limits::PackageAmount, Unit::Rand);
+    m_rows->Bind(m_ccMedAid, m_input.MedAidContCC);
+    const Row<P> members[] = {
+        WholeRow("Principal member & first beneficiary", "numPMems", limits::PrincipalMembersField, &P::PMems,
+                 Unit::None, "(R625pm each)"),
+        WholeRow("Number of additional beneficiaries ", "numAddBens", limits::AdditionalBeneficiaries,
+                 &P::AddBens, Unit::None, "(R380pm each)"),
+    };
+    m_rows->AddRows(members, m_input);
+    m_pMems = m_rows->Get<WholeNumberField>("numPMems");
+    m_oTaxFB = m_rows->Add<DecimalField>(
+        AmountRow("Other taxable f/benefits", "numOTaxFB", amount, &P::OtherTaxFB, Unit::Rand), m_input);
     m_ccOTaxFB = CostField("numCCOTaxFB", false);
     form.Beside(m_ccOTaxFB, 0, Unit::Rand);
     m_penDeduct = form.Result("Pension deducted", "numPenDeduct", Unit::Rand);
@@ -149,12 +163,21 @@ void SalaryPackageWindow::BuildRows() {
     m_provFund = form.Result("Provident fund", "numProvFund", Unit::Rand);
     m_ccProvFund = CostField("numCCProvFund", false);
     form.Beside(m_ccProvFund, 0, Unit::Rand);
-    // The directive's answer beside the caption, the amount in the column of amounts below it.
-    m_directive = form.Options("R/A ded. (directive?)", {"Option3(0)", "&No"}, {"Option3(1)", "&Yes"});
-    form.Caption()->setObjectName(QStringLiteral("lblRADeduct"));
-    m_raDeduct = form.Amount("", "numRADeduct", limits::PackageAmount, Unit::Rand);
+    // The directive's answer beside the caption, the amount in the column of amounts below it. The answer
+    // is held as "y" or "n".
+    m_rows->Add(RowSpec{.kind = RowKind::Options,
+                        .caption = "R/A ded. (directive?)",
+                        .name = "Option3(0)",
+                        .first = {"Option3(0)", "&No"},
+                        .second = {"Option3(1)", "&Yes"},
+                        .captionName = "lblRADeduct"},
+                Binding([this] { return m_input.Directive == "y" ? 1.0 : 0.0; },
+                        [this](double index) { m_input.Directive = index == 1.0 ? "y" : "n"; }));
+    m_raDeduct =
+        m_rows->Add<DecimalField>(AmountRow("", "numRADeduct", amount, &P::RAEntered, Unit::Rand), m_input);
     form.SpeakAs("R/A deduction");
-    m_medDeduct = form.Amount("Medical deductions", "numMedDeduct", limits::PackageAmount, Unit::Rand);
+    m_medDeduct = m_rows->Add<DecimalField>(
+        AmountRow("Medical deductions", "numMedDeduct", amount, &P::MedDeduct, Unit::Rand), m_input);
     m_uif = form.Result("UIF contribution", "numUIFCont", Unit::Rand);
     m_ccUif = CostField("numCCUIFCont", false);
     form.Beside(m_ccUif, 0, Unit::Rand);
@@ -167,17 +190,28 @@ void SalaryPackageWindow::BuildRows() {
     QFont underlined = heading->font();
     underlined.setUnderline(true);
     heading->setFont(underlined);
+    // Each other expense: its amount (which keeps the total of the four), its description typed in the
+    // caption column and its cost to company beside it.
     for (std::size_t i = 0; i < 4; ++i) {
         const QByteArray amountName = Indexed("numOtherDet", i).toLatin1();
-        m_otherAmount[i] = form.Amount("", amountName.constData(), limits::PackageAmount, Unit::Rand);
+        m_otherAmount[i] =
+            m_rows->Add<DecimalField>(RowSpec{.kind = RowKind::Amount,
+                                              .caption = "",
+                                              .name = amountName.constData(),
+                                              .limit = amount,
+                                              .unit = Unit::Rand},
+                                      Binding([this, i] { return m_input.OtherExp[i]; },
+                                              [this, i](double v) { m_input.SetOtherExp(i, v); }));
         m_otherText[i] = new TextField(this);
         m_otherText[i]->setObjectName(Indexed("txtOtherDet", i));
         m_otherText[i]->SetMaxLength(OtherDetailLength);
         form.InCaptionColumn(m_otherText[i]);
+        m_rows->Bind(m_otherText[i], m_otherDetail[i]);
         const QByteArray spoken = Tr("Other expense %1").arg(i + 1).toUtf8();
         form.SpeakAs(spoken.constData());
         m_otherCC[i] = CostField(Indexed("numOtherDetCC", i).toLatin1().constData(), true);
         form.Beside(m_otherCC[i], 0, Unit::Rand);
+        m_rows->Bind(m_otherCC[i], m_otherCostToCompany[i]);
     }
     m_grossSal = form.Result(m_kind == PackageWindow::Salvero ? "Gross salary" : "Net salary(take-home)",
                              "numGrossSal", Unit::Rand);
@@ -247,59 +281,34 @@ void SalaryPackageWindow::BuildRows() {
 
 void SalaryPackageWindow::BuildPanels() {
     m_setup = new SettingsPanel(this, SetupRows());
+    // Every setting goes into PackageInput the moment it changes, as the entries do.
+    using P = PackageInput;
+    const std::pair<SettingsField, double P::*> settings[] = {
+        {SettingsField::PensionCont, &P::PensionCont},
+        {SettingsField::EmployerPenCont, &P::EmployerPenCont},
+        {SettingsField::EmployeeUIF, &P::EmployeeUIF},
+        {SettingsField::EmployerUIF, &P::EmployerUIF},
+        {SettingsField::UIFLimit, &P::UIFLimit},
+        {SettingsField::SkillLevy, &P::SkillLevy},
+        {SettingsField::ProvCont, &P::ProvCont},
+        {SettingsField::EmployerProvCont, &P::EmployerProvCont},
+    };
+    auto* settingRows = new RowTable(m_setup);
+    for (const auto& [field, member] : settings)
+        settingRows->Bind(m_setup->Field(field), m_input.*member);
     connect(m_setup, &SettingsPanel::okClicked, this, &SalaryPackageWindow::OnSettingsOk);
     m_raPanel = new RAExplainedPanel(this);
     connect(m_raPanel, &RAExplainedPanel::okClicked, this, [this] { HidePanel(m_raPanel); });
 }
 
-// Every entry goes into PackageInput the moment it changes; the copies into the cost-to-company column
-// follow their fields.
-void SalaryPackageWindow::ConnectEntries() {
-    const auto amount = [this](DecimalField* field, double PackageInput::*member) {
-        connect(field, &DecimalField::valueChanged, this, [this, member](double v) { m_input.*member = v; });
-    };
-    connect(m_age, &WholeNumberField::valueChanged, this, [this](std::int64_t v) {
-        // Whole years; the field holds no fraction to round.
-        m_input.Age = static_cast<std::int16_t>(v);
-    });
-    amount(m_first, m_kind == PackageWindow::Salvero ? &PackageInput::NetReq : &PackageInput::Package);
+// The copies into the cost-to-company column follow their fields.
+void SalaryPackageWindow::ConnectCopies() {
     if (m_ccFirst)
         connect(m_first, &DecimalField::valueChanged, m_ccFirst, &DecimalField::SetValue);
-    amount(m_compCar, &PackageInput::CompCar);
-    amount(m_ccCompCar, &PackageInput::CompCarCC);
-    amount(m_travAll, &PackageInput::TravAll);
     connect(m_travAll, &DecimalField::valueChanged, m_ccTravAll, &DecimalField::SetValue);
-    amount(m_medAid, &PackageInput::MedAidCont);
-    amount(m_ccMedAid, &PackageInput::MedAidContCC);
-    connect(m_pMems, &WholeNumberField::valueChanged, this,
-            [this](std::int64_t v) { m_input.PMems = static_cast<double>(v); });
-    connect(m_addBens, &WholeNumberField::valueChanged, this,
-            [this](std::int64_t v) { m_input.AddBens = static_cast<double>(v); });
-    amount(m_oTaxFB, &PackageInput::OtherTaxFB);
     connect(m_oTaxFB, &DecimalField::valueChanged, m_ccOTaxFB, &DecimalField::SetValue);
-    for (std::size_t i = 0; i < 4; ++i) {
-        connect(m_otherAmount[i], &DecimalField::valueChanged, this, [this, i](double v) {
-            m_input.SetOtherExp(i, v);
-            m_otherCC[i]->SetValue(v);
-        });
-    }
-    amount(m_raDeduct, &PackageInput::RAEntered);
-    connect(m_directive, &OptionPair::chosen, this,
-            [this](int index) { m_input.Directive = index == 1 ? "y" : "n"; });
-    amount(m_medDeduct, &PackageInput::MedDeduct);
-
-    const auto setting = [this](SettingsField which, double PackageInput::*member) {
-        connect(m_setup->Field(which), &DecimalField::valueChanged, this,
-                [this, member](double v) { m_input.*member = v; });
-    };
-    setting(SettingsField::PensionCont, &PackageInput::PensionCont);
-    setting(SettingsField::EmployerPenCont, &PackageInput::EmployerPenCont);
-    setting(SettingsField::EmployeeUIF, &PackageInput::EmployeeUIF);
-    setting(SettingsField::EmployerUIF, &PackageInput::EmployerUIF);
-    setting(SettingsField::UIFLimit, &PackageInput::UIFLimit);
-    setting(SettingsField::SkillLevy, &PackageInput::SkillLevy);
-    setting(SettingsField::ProvCont, &PackageInput::ProvCont);
-    setting(SettingsField::EmployerProvCont, &PackageInput::EmployerProvCont);
+    for (std::size_t i = 0; i < 4; ++i)
+        connect(m_otherAmount[i], &DecimalField::valueChanged, m_otherCC[i], &DecimalField::SetValue);
 }
 
 // Calculate: the nine steps of the package windows.
@@ -332,8 +341,7 @@ bool SalaryPackageWindow::OnCalculate() {
     if (!m_result.NoResult)
         return true;
     if (m_calculated.Stop == PackageStop::NothingToCalculate)
-        NoResult(Tr("Enter the %1 (more than 0).")
-                     .arg(Tr(FirstRowCaption(m_kind, m_period)).toLower()));
+        NoResult(Tr("Enter the %1 (more than 0).").arg(Tr(FirstRowCaption(m_kind, m_period)).toLower()));
     return false;
 }
 
@@ -376,8 +384,8 @@ PrintJob SalaryPackageWindow::PrintJobFor(PrintLanguage /*language*/, const QStr
     sheet.TravAllCC = m_ccTravAll->Value();
     sheet.OtherTaxFBCC = m_ccOTaxFB->Value();
     for (std::size_t i = 0; i < 4; ++i) {
-        sheet.OtherExpCC[i] = m_otherCC[i]->Value();
-        sheet.OtherExpText[i] = m_otherText[i]->Value();
+        sheet.OtherExpCC[i] = m_otherCostToCompany[i];
+        sheet.OtherExpText[i] = QString::fromStdString(m_otherDetail[i]);
     }
     sheet.TaxpayerName = employeeName;
     const SalPackagePrintout& printout = SalPackagePrintoutFor(m_kind, m_period);

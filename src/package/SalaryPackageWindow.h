@@ -4,6 +4,7 @@
 #include "package/SalaryPackage.h"
 
 #include <array>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -29,6 +30,7 @@ class CommandButton;
 class DecimalField;
 class OptionPair;
 class RAExplainedPanel;
+class RowTable;
 class SettingsPanel;
 class TextField;
 class WholeNumberField;
@@ -57,7 +59,7 @@ protected:
 private:
     void BuildRows();
     void BuildPanels();
-    void ConnectEntries();
+    void ConnectCopies();
     DecimalField* CostField(const char* name, bool input);
     void ShowResults();
     void ShowSettingsPanel();
@@ -71,25 +73,24 @@ private:
     PackageInput m_input;
     PackageResult m_result;
     PackageCalculation m_calculated;
+    // What the package record does not hold: the other expenses' descriptions and costs to company.
+    std::array<std::string, 4> m_otherDetail{};
+    std::array<double, 4> m_otherCostToCompany{};
 
-    WholeNumberField* m_age = nullptr;
+    RowTable* m_rows = nullptr;
     DecimalField* m_first = nullptr;   // numNetMonSalReq: net required or package
     DecimalField* m_ccFirst = nullptr; // Ambrovel windows only
-    DecimalField* m_compCar = nullptr;
     DecimalField* m_ccCompCar = nullptr;
     DecimalField* m_travAll = nullptr;
     DecimalField* m_ccTravAll = nullptr;
-    DecimalField* m_medAid = nullptr;
     DecimalField* m_ccMedAid = nullptr;
     WholeNumberField* m_pMems = nullptr;
-    WholeNumberField* m_addBens = nullptr;
     DecimalField* m_oTaxFB = nullptr;
     DecimalField* m_ccOTaxFB = nullptr;
     DecimalField* m_penDeduct = nullptr;
     DecimalField* m_ccPenDeduct = nullptr;
     DecimalField* m_provFund = nullptr;
     DecimalField* m_ccProvFund = nullptr;
-    OptionPair* m_directive = nullptr;
     DecimalField* m_raDeduct = nullptr;
     DecimalField* m_medDeduct = nullptr;
     DecimalField* m_uif = nullptr;

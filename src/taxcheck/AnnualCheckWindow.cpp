@@ -1,46 +1,44 @@
 #include "taxcheck/AnnualCheckWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/DayDate.h"
 
 namespace salvero {
+namespace {
+
+using V = AnnualCheckValues;
+
+// In the monthly window's order.
+const Row<V> Rows[] = {
+    WholeRow("Age", "silgEdit1", limits::Age, &V::Age),
+    WholeRow("Remuneration/salary", "silgEdit2", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
+    WholeRow("Commissions", "silgEdit3", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
+    WholeRow("Bonus", "silgEdit4", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
+    WholeRow("Travel allowance received", "silgEdit8", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),
+    WholeRow("Medical aid contributions", "silgEdit5", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
+    WholeRow("Allowable pension contributions", "silgEdit6", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
+    WholeRow("Allowable R/A contributions", "silgEdit7", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    DateRow("Start date", "dtStartDate", TaxYearStart, TaxYearEnd, &V::S),
+    DateRow("End date", "dtEndDate", TaxYearStart, TaxYearEnd, &V::E),
+};
+
+} // namespace
+
 AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* parent)
     : TaxCheckWindow(services, "frmAnnual", false, parent) {
     FormBuilder form(*this);
-    // In the monthly window's order.
-    WholeNumberField* age = form.Whole("Age", "silgEdit1", limits::Age);
-    WholeNumberField* rem =
-        form.Whole("Remuneration/salary", "silgEdit2", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* com = form.Whole("Commissions", "silgEdit3", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* bon = form.Whole("Bonus", "silgEdit4", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* trav =
-        form.Whole("Travel allowance received", "silgEdit8", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* med =
-        form.Whole("Medical aid contributions", "silgEdit5", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* pen =
-        form.Whole("Allowable pension contributions", "silgEdit6", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* ra =
-        form.Whole("Allowable R/A contributions", "silgEdit7", limits::TaxCheckWholeRand, Unit::Rand);
-    m_start = form.Date("Start date", "dtStartDate", TaxYearStart, TaxYearEnd);
-    m_end = form.Date("End date", "dtEndDate", TaxYearStart, TaxYearEnd);
+    auto* rows = new RowTable(form);
+    rows->AddRows(Rows, m_values);
+    m_start = rows->Get<DateField>("dtStartDate");
+    m_end = rows->Get<DateField>("dtEndDate");
     form.Separator();
     m_site = form.Result("SITE", "numAns0", Unit::Rand);
     m_paye = form.Result("PAYE", "numAns1", Unit::Rand);
     m_total = form.Result("Total", "numAns2", Unit::Rand);
     FinishTaxCheck(form);
-
-    Bind(age, m_values.Age);
-    Bind(rem, m_values.Rem);
-    Bind(com, m_values.Com);
-    Bind(bon, m_values.Bon);
-    Bind(trav, m_values.Trav);
-    Bind(med, m_values.Med);
-    Bind(pen, m_values.Pen);
-    Bind(ra, m_values.RA);
-    Bind(m_start, m_values.S);
-    Bind(m_end, m_values.E);
 
     // Each date is held within the other as the clerk comes to it, so the period has at least one day.
     connect(m_start, &EntryField::gotFocus, this, [this] { m_start->SetLatest(m_values.E); });
@@ -49,8 +47,7 @@ AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* pa
     SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(m_values.S)); });
 
     // Opening: the whole tax year, every amount 0, and a first calculation (all results 0.00).
-    m_start->SetValue(m_values.S);
-    m_end->SetValue(m_values.E);
+    rows->Show();
     Calculate();
 }
 

@@ -1,25 +1,34 @@
 #include "taxcheck/DailyCheckWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 
 namespace salvero {
+namespace {
+
+using V = DailyCheckValues;
+
+// Earnings in Rand and cents, deductions in whole Rand.
+const Row<V> Rows[] = {
+    WholeRow("Age", "silgEdit23", limits::Age, &V::Age),
+    AmountRow("Remuneration/salary", "sidbEdit1", limits::TaxCheckRandCents, &V::Rem, Unit::Rand),
+    AmountRow("Commissions", "sidbEdit3", limits::TaxCheckRandCents, &V::Com, Unit::Rand),
+    AmountRow("Bonus", "sidbEdit4", limits::TaxCheckRandCents, &V::Bon, Unit::Rand),
+    AmountRow("Travel allowance received", "sidbEdit6", limits::TaxCheckRandCents, &V::Trav, Unit::Rand),
+    WholeRow("Medical aid contributions", "silgEdit24", limits::TaxCheckMedicalWhole, &V::Med, Unit::Rand),
+    WholeRow("Allowable pension contributions", "silgEdit25", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
+    WholeRow("Allowable R/A contributions", "silgEdit26", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+};
+
+} // namespace
 
 DailyCheckWindow::DailyCheckWindow(const WindowServices& services, QWidget* parent)
     : TaxCheckWindow(services, "frmDaily", true, parent) {
     FormBuilder form(*this);
-    WholeNumberField* age = form.Whole("Age", "silgEdit23", limits::Age);
-    DecimalField* rem = RandAndCents(form, "Remuneration/salary", "sidbEdit1");
-    DecimalField* com = RandAndCents(form, "Commissions", "sidbEdit3");
-    DecimalField* bon = RandAndCents(form, "Bonus", "sidbEdit4");
-    DecimalField* trav = RandAndCents(form, "Travel allowance received", "sidbEdit6");
-    WholeNumberField* med =
-        form.Whole("Medical aid contributions", "silgEdit24", limits::TaxCheckMedicalWhole, Unit::Rand);
-    WholeNumberField* pen =
-        form.Whole("Allowable pension contributions", "silgEdit25", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* ra =
-        form.Whole("Allowable R/A contributions", "silgEdit26", limits::TaxCheckWholeRand, Unit::Rand);
+    auto* rows = new RowTable(form);
+    rows->AddRows(Rows, m_values);
     form.Separator();
     m_tax = form.Result("Tax deduction", "sidbEdit2", Unit::Rand);
     m_uifEmployee = form.Result("UIF contribution Employee", "numMAns1", Unit::Rand);
@@ -27,16 +36,8 @@ DailyCheckWindow::DailyCheckWindow(const WindowServices& services, QWidget* pare
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
     FinishTaxCheck(form);
 
-    Bind(age, m_values.Age);
-    Bind(rem, m_values.Rem);
-    Bind(com, m_values.Com);
-    Bind(bon, m_values.Bon);
-    Bind(trav, m_values.Trav);
-    Bind(med, m_values.Med);
-    Bind(pen, m_values.Pen);
-    Bind(ra, m_values.RA);
-
     // Opening: every amount 0 and a first calculation (all results 0.00).
+    rows->Show();
     Calculate();
 }
 

@@ -1,23 +1,44 @@
 #include "taxcheck/MonthlyCheckWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/TaxRules.h"
 
 namespace salvero {
+namespace {
+
+using V = MonthlyCheckValues;
+
+// The rows down to the travel allowance, whose taxable part stands beside it.
+const Row<V> Earnings[] = {
+    WholeRow("Age", "silgEdit9", limits::Age, &V::Age),
+    WholeRow("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
+    WholeRow("Commissions", "silgEdit11", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
+    WholeRow("Bonus", "silgEdit12", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
+    // "Travel Allowance R": the "R" stands in the column of the other amounts' "R"s.
+    WholeRow("Travel Allowance", "silgEdit13", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),
+};
+
+// Unlike the annual window's, the date limits stay at the tax year: Calculate checks the two together.
+const Row<V> DeductionsAndPeriod[] = {
+    WholeRow("Medical aid contributions", "silgEdit15", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
+    WholeRow("Allowable pension contributions", "silgEdit16", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
+    WholeRow("Allowable R/A contributions", "silgEdit17", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    DateRow("Start date", "dtMStartDate", TaxYearStart, TaxYearEnd, &V::S),
+    DateRow("End date", "dtMEndDate", TaxYearStart, TaxYearEnd, &V::E),
+};
+
+} // namespace
+
 MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* parent)
     : TaxCheckWindow(services, "frmMonthly", true, parent) {
     FormBuilder form(*this);
-    WholeNumberField* age = form.Whole("Age", "silgEdit9", limits::Age);
-    WholeNumberField* rem =
-        form.Whole("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* com = form.Whole("Commissions", "silgEdit11", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* bon = form.Whole("Bonus", "silgEdit12", limits::TaxCheckWholeRand, Unit::Rand);
-    // "Travel Allowance R": the "R" stands in the column of the other amounts' "R"s.
-    WholeNumberField* trav =
-        form.Whole("Travel Allowance", "silgEdit13", limits::TaxCheckWholeRand, Unit::Rand);
+    auto* rows = new RowTable(form);
+    rows->AddRows(Earnings, m_values);
     // At the right, its taxable 60 % in whole Rand.
+    const auto* trav = rows->Get<WholeNumberField>("silgEdit13");
     m_taxableTravel = new DecimalField(this);
     m_taxableTravel->setObjectName(QStringLiteral("numMTAAns"));
     m_taxableTravel->SetDecimals(0);
@@ -27,14 +48,10 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_taxableTravel->setToolTip(QStringLiteral("The taxable 60 % of the travel allowance"));
     form.Beside(m_taxableTravel, 0, Unit::Rand);
     AddResultFields({m_taxableTravel});
-    m_med = form.Whole("Medical aid contributions", "silgEdit15", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* pen =
-        form.Whole("Allowable pension contributions", "silgEdit16", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* ra =
-        form.Whole("Allowable R/A contributions", "silgEdit17", limits::TaxCheckWholeRand, Unit::Rand);
-    // Unlike the annual window's, the limits stay at the tax year: Calculate checks the two together.
-    m_start = form.Date("Start date", "dtMStartDate", TaxYearStart, TaxYearEnd);
-    m_end = form.Date("End date", "dtMEndDate", TaxYearStart, TaxYearEnd);
+    rows->AddRows(DeductionsAndPeriod, m_values);
+    m_med = rows->Get<WholeNumberField>("silgEdit15");
+    m_start = rows->Get<DateField>("dtMStartDate");
+    m_end = rows->Get<DateField>("dtMEndDate");
     form.Separator();
     m_tax = form.Result("Tax deduction", "numMAns", Unit::Rand);
     m_uifEmployee = form.Result("UIF contribution Employee", "numMAns1", Unit::Rand);
@@ -42,22 +59,11 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
     FinishTaxCheck(form);
 
-    Bind(age, m_values.Age);
-    Bind(rem, m_values.Rem);
-    Bind(com, m_values.Com);
-    Bind(bon, m_values.Bon);
-    Bind(trav, m_values.Trav);
-    Bind(m_med, m_values.Med);
-    Bind(pen, m_values.Pen);
-    Bind(ra, m_values.RA);
-    Bind(m_start, m_values.S);
-    Bind(m_end, m_values.E);
     SetRangeMessage(m_start, [](int) { return IncorrectDate(StartDateOutOfRangeText()); });
     SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(m_values.S)); });
 
     // Opening: March 2009, every amount 0, and a first calculation (all results 0.00).
-    m_start->SetValue(m_values.S);
-    m_end->SetValue(m_values.E);
+    rows->Show();
     Calculate();
 }
 

@@ -34,6 +34,11 @@ TaxCheckWindow::TaxCheckWindow(const WindowServices& services, const char* windo
 TaxCheckWindow::~TaxCheckWindow() = default;
 
 void TaxCheckWindow::FinishTaxCheck(FormBuilder& form) {
+    // The amounts in Rand and cents have committed what they hold by now (an empty text as 0) and show it
+    // with its decimals.
+    for (DecimalField* field : findChildren<DecimalField*>())
+        if (!field->isReadOnly())
+            connect(field, &EntryField::lostFocus, field, &QLineEdit::deselect);
     if (m_withSetup) {
         const auto buttons = form.Buttons({{"cmdOk", "&OK"},
                                            {"cmdCalculate", "&Calculate"},
@@ -84,36 +89,6 @@ void TaxCheckWindow::Refuse(const CheckRefusal& refusal, QWidget* atFault) {
     atFault->setFocus(Qt::OtherFocusReason);
     if (auto* field = qobject_cast<EntryField*>(atFault))
         field->selectAll();
-}
-
-void TaxCheckWindow::Bind(WholeNumberField* field, std::int16_t& value) {
-    connect(field, &WholeNumberField::valueChanged, this,
-            [&value](std::int64_t entered) { value = static_cast<std::int16_t>(entered); });
-}
-
-void TaxCheckWindow::Bind(WholeNumberField* field, int& value) {
-    connect(field, &WholeNumberField::valueChanged, this,
-            [&value](std::int64_t entered) { value = static_cast<int>(entered); });
-}
-
-void TaxCheckWindow::Bind(WholeNumberField* field, double& value) {
-    connect(field, &WholeNumberField::valueChanged, this,
-            [&value](std::int64_t entered) { value = static_cast<double>(entered); });
-}
-
-void TaxCheckWindow::Bind(DecimalField* field, double& value) {
-    connect(field, &DecimalField::valueChanged, this, [&value](double entered) { value = entered; });
-}
-
-void TaxCheckWindow::Bind(DateField* field, int& value) {
-    connect(field, &DateField::valueChanged, this, [&value](int day) { value = day; });
-}
-
-DecimalField* TaxCheckWindow::RandAndCents(FormBuilder& form, const char* caption, const char* name) {
-    DecimalField* field = form.Amount(caption, name, limits::TaxCheckRandCents, Unit::Rand);
-    // The field has committed what it holds by now (an empty text as 0) and shows it with its decimals.
-    connect(field, &EntryField::lostFocus, field, &QLineEdit::deselect);
-    return field;
 }
 
 QRect TaxCheckWindow::SetupArea() const {

@@ -4,7 +4,6 @@
 #include "taxcheck/CheckRefusal.h"
 #include "taxcheck/Contributions.h"
 
-#include <cstdint>
 #include <string>
 
 // What the four tax-check windows share on top of the calculator kit:
@@ -12,7 +11,9 @@
 // - the button row "&OK" (closes), "&Calculate" (the default: Enter in an input runs it), "&Settings"
 //   where the window uses the contribution settings, and "&Print", whose panel offers "&English print"
 //   and "&Afrikaans print";
-// - the fields bound to the window's values: every change of a field is in the value at once;
+// - the window's rows as a table (RowTable) bound to its values: every change of a field is in the value
+//   at once; an amount in Rand and cents (weekly and daily windows) shows what it holds when the focus
+//   leaves it (an empty or unreadable text is 0) with its two decimals and no selection;
 // - a refusal of the window's own checks: a message box with the error icon, then the focus on the field
 //   (or the button) at fault, the figures of the last calculation left as they were;
 // - for the monthly, weekly and daily windows, the "Setup" panel of the four contribution settings: read
@@ -22,11 +23,8 @@
 namespace salvero {
 
 class CommandButton;
-class DateField;
-class DecimalField;
 class FormBuilder;
 class SettingsPanel;
-class WholeNumberField;
 
 // A date field's own out-of-range message, with the "Incorrect Date" title and the error icon.
 inline Message IncorrectDate(const std::string& text) {
@@ -60,17 +58,6 @@ protected:
 
     // Tells `refusal` and puts the focus on `atFault` (its text selected).
     void Refuse(const CheckRefusal& refusal, QWidget* atFault);
-
-    // Keep `value` equal to the field's value from now on.
-    void Bind(WholeNumberField* field, std::int16_t& value);
-    void Bind(WholeNumberField* field, int& value);
-    void Bind(WholeNumberField* field, double& value);
-    void Bind(DecimalField* field, double& value);
-    void Bind(DateField* field, int& value);
-
-    // An amount in Rand and cents (weekly and daily windows): what the field holds when the focus leaves
-    // it is its value (an empty or unreadable text is 0), shown with its two decimals and no selection.
-    DecimalField* RandAndCents(FormBuilder& form, const char* caption, const char* name);
 
 private:
     void ShowSetup();

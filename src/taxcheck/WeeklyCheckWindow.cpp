@@ -1,27 +1,37 @@
 #include "taxcheck/WeeklyCheckWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 
 namespace salvero {
+namespace {
+
+using V = WeeklyCheckValues;
+
+// Earnings in Rand and cents, deductions in whole Rand, then the two day counts.
+const Row<V> Rows[] = {
+    WholeRow("Age", "silgEdit14", limits::Age, &V::Age),
+    AmountRow("Remuneration/salary", "sidbEdit2", limits::TaxCheckRandCents, &V::Rem, Unit::Rand),
+    AmountRow("Commissions", "sidbEdit3", limits::TaxCheckRandCents, &V::Com, Unit::Rand),
+    AmountRow("Bonus", "sidbEdit4", limits::TaxCheckRandCents, &V::Bon, Unit::Rand),
+    AmountRow("Travel allowance received", "sidbEdit6", limits::TaxCheckRandCents, &V::Trav, Unit::Rand),
+    WholeRow("Medical aid contributions", "silgEdit18", limits::TaxCheckMedicalWhole, &V::Med, Unit::Rand),
+    WholeRow("Allowable pension contributions", "silgEdit19", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
+    WholeRow("Allowable R/A contributions", "silgEdit20", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    WholeRow("Normal work week", "silgEdit21", limits::WorkWeekDays, &V::Wn),
+    WholeRow("This work week", "silgEdit22", limits::WorkWeekDays, &V::Wt),
+};
+
+} // namespace
 
 WeeklyCheckWindow::WeeklyCheckWindow(const WindowServices& services, QWidget* parent)
     : TaxCheckWindow(services, "frmWeekly", true, parent) {
     FormBuilder form(*this);
-    WholeNumberField* age = form.Whole("Age", "silgEdit14", limits::Age);
-    DecimalField* rem = RandAndCents(form, "Remuneration/salary", "sidbEdit2");
-    DecimalField* com = RandAndCents(form, "Commissions", "sidbEdit3");
-    DecimalField* bon = RandAndCents(form, "Bonus", "sidbEdit4");
-    DecimalField* trav = RandAndCents(form, "Travel allowance received", "sidbEdit6");
-    WholeNumberField* med =
-        form.Whole("Medical aid contributions", "silgEdit18", limits::TaxCheckMedicalWhole, Unit::Rand);
-    WholeNumberField* pen =
-        form.Whole("Allowable pension contributions", "silgEdit19", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* ra =
-        form.Whole("Allowable R/A contributions", "silgEdit20", limits::TaxCheckWholeRand, Unit::Rand);
-    WholeNumberField* normalWeek = form.Whole("Normal work week", "silgEdit21", limits::WorkWeekDays);
-    m_thisWeek = form.Whole("This work week", "silgEdit22", limits::WorkWeekDays);
+    auto* rows = new RowTable(form);
+    rows->AddRows(Rows, m_values);
+    m_thisWeek = rows->Get<WholeNumberField>("silgEdit22");
     form.Separator();
     m_tax = form.Result("Tax deduction", "sidbEdit1", Unit::Rand);
     m_uifEmployee = form.Result("UIF contribution Employee", "numMAns1", Unit::Rand);
@@ -29,20 +39,8 @@ WeeklyCheckWindow::WeeklyCheckWindow(const WindowServices& services, QWidget* pa
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
     FinishTaxCheck(form);
 
-    Bind(age, m_values.Age);
-    Bind(rem, m_values.Rem);
-    Bind(com, m_values.Com);
-    Bind(bon, m_values.Bon);
-    Bind(trav, m_values.Trav);
-    Bind(med, m_values.Med);
-    Bind(pen, m_values.Pen);
-    Bind(ra, m_values.RA);
-    Bind(normalWeek, m_values.Wn);
-    Bind(m_thisWeek, m_values.Wt);
-
     // Opening: a full week of seven days, every amount 0, and a first calculation (all results 0.00).
-    normalWeek->SetValue(m_values.Wn);
-    m_thisWeek->SetValue(m_values.Wt);
+    rows->Show();
     Calculate();
 }
 

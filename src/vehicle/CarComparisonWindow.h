@@ -13,6 +13,7 @@ namespace salvero {
 
 class DecimalField;
 class OptionPair;
+class RowTable;
 class WholeNumberField;
 
 class CarComparisonWindow final : public CalculatorWindow {
@@ -36,32 +37,20 @@ protected:
 private:
     void ShowValues();
     void ShowFigures();
-    void ConnectEntries();
 
     TravelValues& m_travel;
     TravelSlot& m_slot;
     CarComparisonValues m_figures;
-    bool m_showing = false; // the fields are being filled from the values: nothing to write back
-
+    // The rows of the two columns; every figure in whole Rand, cut down.
+    RowTable* m_leftRows = nullptr;
+    RowTable* m_rightRows = nullptr;
     WholeNumberField* m_income = nullptr;
     WholeNumberField* m_presentTax = nullptr;
-    WholeNumberField* m_carValue = nullptr;
     WholeNumberField* m_taxable1 = nullptr;
     WholeNumberField* m_taxable2 = nullptr;
     DecimalField* m_tax1 = nullptr;
     DecimalField* m_tax2 = nullptr;
     OptionPair* m_records = nullptr;
-    WholeNumberField* m_vehicleValue = nullptr;
-    WholeNumberField* m_allowance = nullptr;
-    WholeNumberField* m_closeKm = nullptr;
-    WholeNumberField* m_openKm = nullptr;
-    WholeNumberField* m_businessKm = nullptr;
-    WholeNumberField* m_fuelOil = nullptr;
-    WholeNumberField* m_repairs = nullptr;
-    WholeNumberField* m_insurance = nullptr;
-    WholeNumberField* m_other = nullptr;
-    WholeNumberField* m_wearAndTear = nullptr;
-    WholeNumberField* m_lease = nullptr;
     DecimalField* m_tax3 = nullptr;
 };
 

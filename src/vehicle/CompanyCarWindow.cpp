@@ -1,13 +1,12 @@
 #include "vehicle/CompanyCarWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 #include "vehicle/VehiclePrint.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-#include <cstdint>
 
 namespace salvero {
 namespace {
@@ -16,6 +15,22 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+using V = CompCarValues;
+
+// The entries and the two pairs are the company car values of the shared state.
+const Row<V> Rows[] = {
+    // The "R" stands in the caption.
+    WholeRow("Car value                      R", "numCarValue", limits::CompanyCarValue, &V::CompCarValue),
+    SwitchRow("Fuel costs (Paid by)", {"chkFuelEmployer", "&Employer"}, {"chkFuelEmployee", "E&mployee"},
+              &V::FuelPaidBy)
+        .CaptionNamed("lblFuel"),
+    SwitchRow("Maintenance (Paid by)", {"chkMaintenanceEmployer", "Emp&loyer"},
+              {"chkMaintenanceEmployee", "Emplo&yee"}, &V::MaintenancePaidBy)
+        .CaptionNamed("lblMaintenance"),
+    WholeRow("Period of use", "numPeriod", limits::PeriodMonthsAccepted, &V::PeriodOfUse, Unit::None,
+             "months"),
+};
+
 } // namespace
 
 CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues& car, QWidget* parent)
@@ -23,15 +38,11 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
     setObjectName(QStringLiteral("frmCompCar"));
 
     FormBuilder form(*this);
-    m_value = form.Whole("Car value                      R", "numCarValue", limits::CompanyCarValue);
-    m_value->SetQuantity(Quantity::Rand); // the "R" stands in the caption
-    m_fuel = form.Switch("Fuel costs (Paid by)", {"chkFuelEmployer", "&Employer"},
-                         {"chkFuelEmployee", "E&mployee"});
-    form.Caption()->setObjectName(QStringLiteral("lblFuel"));
-    m_maintenance = form.Switch("Maintenance (Paid by)", {"chkMaintenanceEmployer", "Emp&loyer"},
-                                {"chkMaintenanceEmployee", "Emplo&yee"});
-    form.Caption()->setObjectName(QStringLiteral("lblMaintenance"));
-    m_period = form.Whole("Period of use", "numPeriod", limits::PeriodMonthsAccepted, Unit::None, "months");
+    auto* rows = new RowTable(form);
+    rows->AddRows(Rows, m_car);
+    m_value = rows->Get<WholeNumberField>("numCarValue");
+    m_value->SetQuantity(Quantity::Rand);
+    m_period = rows->Get<WholeNumberField>("numPeriod");
     form.Separator("Line1");
     m_taxable1 = form.Result("The taxable amount is    R", "numTaxable1");
     m_taxable2 = form.Result("and for the second car   R", "numTaxable2");
@@ -46,20 +57,10 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
     });
     UndoOnEscape({m_value, m_period});
 
-    // Opening step: the entries and the two pairs from the shared values, then a calculation.
-    m_value->SetValue(static_cast<std::int64_t>(m_car.CompCarValue));
-    m_fuel->SetValue(m_car.FuelPaidBy == 2.0 ? 2 : 1);
-    m_maintenance->SetValue(m_car.MaintenancePaidBy == 2.0 ? 2 : 1);
-    m_period->SetValue(static_cast<std::int64_t>(m_car.PeriodOfUse));
+    // Opening step: the entries and the two pairs from the shared values, then a calculation. Every entry
+    // goes into the shared values at once; a click on a pair does not calculate.
+    rows->Show();
     Calculate();
-
-    // Every entry goes into the shared values at once; a click on a pair does not calculate.
-    connect(m_value, &WholeNumberField::valueChanged, this,
-            [this](std::int64_t v) { m_car.CompCarValue = static_cast<double>(v); });
-    connect(m_period, &WholeNumberField::valueChanged, this,
-            [this](std::int64_t v) { m_car.PeriodOfUse = static_cast<double>(v); });
-    connect(m_fuel, &SwitchPair::choiceClicked, this, [this](int v) { m_car.FuelPaidBy = v; });
-    connect(m_maintenance, &SwitchPair::choiceClicked, this, [this](int v) { m_car.MaintenancePaidBy = v; });
 
     connect(buttons[0], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons[1], &QPushButton::clicked, this, &CompanyCarWindow::Calculate);

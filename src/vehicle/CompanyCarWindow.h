@@ -15,7 +15,6 @@ namespace salvero {
 
 class CommandButton;
 class DecimalField;
-class SwitchPair;
 class WholeNumberField;
 
 class CompanyCarWindow final : public CalculatorWindow {
@@ -37,8 +36,6 @@ protected:
 private:
     CompCarValues& m_car;
     WholeNumberField* m_value = nullptr;
-    SwitchPair* m_fuel = nullptr;
-    SwitchPair* m_maintenance = nullptr;
     WholeNumberField* m_period = nullptr;
     DecimalField* m_taxable1 = nullptr;
     DecimalField* m_taxable2 = nullptr;

@@ -1,13 +1,14 @@
 #include "vehicle/TravelAllowanceWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 #include "taxrules/TaxRules.h"
 #include "vehicle/TravelAllowance.h"
 #include "vehicle/TravelEngine.h"
 #include "vehicle/VehiclePrint.h"
 #include "vehicle/VehicleWindowParts.h"
-#include "platform/Translation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,7 +46,8 @@ void FitResult(DecimalField* field) {
 }
 
 // A figure of the fixed-cost fraction, spoken as its place in the fraction.
-DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters, const char* spoken) {
+DecimalField* FractionField(QWidget* parent, const char* name, int decimals, int characters,
+                            const char* spoken) {
     auto* field = new DecimalField(parent);
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(Tr("Fixed cost, ") + Tr(spoken));
@@ -75,7 +77,9 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     inputs->setObjectName(QStringLiteral("fraInputs"));
     FormBuilder form(*inputs);
     CompactForm(form);
-    m_car = form.Text("Car :", "txtCar", CarDescriptionLength);
+    m_rows = new RowTable(form);
+    m_car = m_rows->Add<TextField>(
+        TextRow("Car :", "txtCar", CarDescriptionLength, &TravelValues::CarDescription), m_travel);
     {
         // The description runs from its short caption across the column, wide enough for a whole entry
         // ("Mercedes-Benz E200 Kompre"), rather than in the narrow column of the amounts.
@@ -93,31 +97,25 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
         m_car->setMinimumWidth(
             m_car->fontMetrics().horizontalAdvance(QString(CarDescriptionLength, QLatin1Char('0'))) + 12);
     }
-    m_records = form.Options("Accurate record kept", {"optNo", "&No"}, {"optYes", "&Yes"});
-    form.Caption()->setObjectName(QStringLiteral("lblAccurate"));
-    m_value = form.Whole("Original value of vehicle", "numVehicleValue", limits::AllowanceField, Unit::Rand);
-    m_allowance = form.Whole("Allowance received", "numAllowance", limits::AllowanceField, Unit::Rand);
-    m_closeKm = form.Whole("Close km reading", "numCloseKm", limits::AllowanceField);
-    m_openKm = form.Whole("Open km reading", "numOpenKm", limits::AllowanceField);
-    m_businessKm = form.Whole("Business km", "numBusinessKm", limits::AllowanceField);
-    // " (if kept)" follows the caption; it goes with the deemed-cost layout.
-    m_ifKept = FollowCaption(form, QStringLiteral(" (if kept)"), "lblIfKept");
-    const auto cost = [&](const char* caption, const char* name) {
-        WholeNumberField* field = form.Whole(caption, name, limits::AllowanceField, Unit::Rand);
-        m_costRows.insert(m_costRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
-        return field;
-    };
-    m_fuelOil = cost("Fuel/Oil", "numFuelOil");
-    m_repairs = cost("Repairs/Miantenance", "numRepairs");
-    m_insurance = cost("Insurance/Licence", "numInsurance");
-    m_other = cost("Other expenses", "numOtherExpenses");
-    m_wearAndTear = cost("Wear and tear", "numWearTear");
-    m_lease = cost("Lease payments", "numLease");
-    m_start = form.Date("Start Date", "dtStartDate", TaxYearStart, TaxYearEnd);
+    m_records = m_rows->Add<OptionPair>(OptionsRow("Accurate record kept", {"optNo", "&No"},
+                                                   {"optYes", "&Yes"}, &TravelSlot::AccurateRecordsKept)
+                                            .CaptionNamed("lblAccurate"),
+                                        m_slot);
+    const auto tell = [this](EntryField* field, const Message& message) { TellAfterEvent(field, message); };
+    // " (if kept)" follows the business km caption; it goes with the deemed-cost layout.
+    m_ifKept = AddVehicleSlotRows(*m_rows, form, m_slot, limits::AllowanceField, "Repairs/Miantenance", tell,
+                                  m_costRows);
+    // The period belongs to the window and starts at the full tax year on every opening.
+    using W = TravelAllowanceWindow;
+    m_start = m_rows->Add<DateField>(
+        DateRow("Start Date", "dtStartDate", TaxYearStart, TaxYearEnd, &W::m_periodStart), *this);
     m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
-    m_end = form.Date("End Date", "dtEndDate", TaxYearStart, TaxYearEnd);
+    m_end = m_rows->Add<DateField>(
+        DateRow("End Date", "dtEndDate", TaxYearStart, TaxYearEnd, &W::m_periodEnd), *this);
     m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
-    m_period = form.Whole("Period (number of days)", "numPeriodDays", PeriodDaysField);
+    m_period = m_rows->Add<WholeNumberField>(
+        WholeRow("Period (number of days)", "numPeriodDays", PeriodDaysField, &TravelSlot::PeriodDays),
+        m_slot);
     m_periodRows.push_back(form.Caption());
 
     // With actual costs an empty, inert field lies over the period.
@@ -135,12 +133,12 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
 
     // The two include boxes are entries of their own (Tab reaches them after the period) but stand across
     // the top of the result side.
-    m_includeFuel = new QCheckBox(QStringLiteral("Include Fuel Costs"), inputs);
-    m_includeFuel->setObjectName(QStringLiteral("chkIncludeFuel"));
-    form.Input(nullptr, m_includeFuel);
-    m_includeMaintenance = new QCheckBox(QStringLiteral("Include Maintenance Costs"), inputs);
-    m_includeMaintenance->setObjectName(QStringLiteral("chkIncludeMaintenance"));
-    form.Input(nullptr, m_includeMaintenance);
+    m_includeFuel = m_rows->Add<QCheckBox>(
+        CheckRow({"chkIncludeFuel", "Include Fuel Costs"}, &TravelValues::IncludeFuelCosts), m_travel);
+    m_includeMaintenance =
+        m_rows->Add<QCheckBox>(CheckRow({"chkIncludeMaintenance", "Include Maintenance Costs"},
+                                        &TravelValues::IncludeMaintenanceCosts),
+                               m_travel);
     form.Grid()->removeWidget(m_includeFuel);
     form.Grid()->removeWidget(m_includeMaintenance);
 
@@ -197,16 +195,19 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
         return Message{DateRangeText(EndDateOutOfRangeText(m_start->Value())),
                        Text(IncorrectDateTitle), MessageIcon::Error, MessageButtons::Ok};
     });
-    UndoOnEscape({m_car, m_value, m_allowance, m_closeKm, m_openKm, m_businessKm, m_fuelOil, m_repairs,
-                  m_insurance, m_other, m_wearAndTear, m_lease, m_start, m_end},
-                 {m_includeFuel, m_includeMaintenance});
+    // Every entry but the period, which the calculation writes.
+    std::vector<EntryField*> undoable;
+    for (const RowTable::Entry& entry : m_rows->Entries())
+        if (auto* field = qobject_cast<EntryField*>(entry.control); field && field != m_period)
+            undoable.push_back(field);
+    UndoOnEscape(undoable, {m_includeFuel, m_includeMaintenance});
 
     // Opening step: the entries from the shared values, the period the whole tax year, both layouts, and a
     // calculation.
-    ShowValues();
+    m_rows->Show();
     ApplyLayouts();
     Calculate();
-    ConnectEntries();
+    ConnectRules();
 
     connect(buttons[0], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons[1], &QPushButton::clicked, this, &TravelAllowanceWindow::Calculate);
@@ -232,12 +233,14 @@ QWidget* TravelAllowanceWindow::BuildDeemedLayout() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    m_deemed.fractionCost = FractionField(fraction, "numFracFixedCost", 2, ResultCharacters,
-                                                 "the scale's fixed cost, Rand");
+    m_deemed.fractionCost =
+        FractionField(fraction, "numFracFixedCost", 2, ResultCharacters, "the scale's fixed cost, Rand");
     m_deemed.fractionDistance = FractionField(fraction, "numFracDistance", 2, ResultCharacters,
-                                                     "divided by the total distance, Kms.");
-    m_deemed.fractionPeriodDays = FractionField(fraction, "numFracPeriodDays", 0, 3, "times the period, days");
-    m_deemed.fractionYearDays = FractionField(fraction, "numFracYearDays", 0, 3, "divided by the days of the year");
+                                              "divided by the total distance, Kms.");
+    m_deemed.fractionPeriodDays =
+        FractionField(fraction, "numFracPeriodDays", 0, 3, "times the period, days");
+    m_deemed.fractionYearDays =
+        FractionField(fraction, "numFracYearDays", 0, 3, "divided by the days of the year");
     const auto label = [fraction](const char* text, const char* name) {
         auto* made = new QLabel(QLatin1String(text), fraction);
         made->setObjectName(QLatin1String(name));
@@ -310,66 +313,16 @@ QWidget* TravelAllowanceWindow::BuildActualLayout() {
     return page;
 }
 
-void TravelAllowanceWindow::ShowValues() {
-    m_car->SetValue(QString::fromStdString(m_travel.CarDescription));
-    m_records->SetIndex(m_slot.AccurateRecordsKept == 1 ? 1 : 0);
-    m_includeFuel->setChecked(m_travel.IncludeFuelCosts != 0);
-    m_includeMaintenance->setChecked(m_travel.IncludeMaintenanceCosts != 0);
-    m_value->SetValue(Whole(m_slot.VehicleValue));
-    m_allowance->SetValue(Whole(m_slot.AllowanceReceived));
-    m_closeKm->SetValue(Whole(m_slot.CloseKmReading));
-    m_openKm->SetValue(Whole(m_slot.OpenKmReading));
-    m_businessKm->SetValue(Whole(m_slot.BusinessKmRecorded));
-    m_fuelOil->SetValue(Whole(m_slot.FuelOilCost));
-    m_repairs->SetValue(Whole(m_slot.RepairsMaintenanceCost));
-    m_insurance->SetValue(Whole(m_slot.InsuranceLicenceCost));
-    m_other->SetValue(Whole(m_slot.OtherExpenses));
-    m_wearAndTear->SetValue(Whole(m_slot.WearAndTear));
-    m_lease->SetValue(Whole(m_slot.LeasePayments));
-    m_period->SetValue(Whole(m_slot.PeriodDays));
-    m_start->SetValue(m_periodStart);
-    m_end->SetValue(m_periodEnd);
-}
-
-void TravelAllowanceWindow::ConnectEntries() {
-    connect(m_car, &TextField::valueChanged, this,
-            [this](const QString& text) { m_travel.CarDescription = text.toStdString(); });
-    const auto toSlot = [this](WholeNumberField* field, double TravelSlot::*value) {
-        connect(field, &WholeNumberField::valueChanged, this,
-                [this, value](std::int64_t v) { m_slot.*value = static_cast<double>(v); });
-    };
-    toSlot(m_value, &TravelSlot::VehicleValue);
-    toSlot(m_allowance, &TravelSlot::AllowanceReceived);
-    toSlot(m_closeKm, &TravelSlot::CloseKmReading);
-    toSlot(m_openKm, &TravelSlot::OpenKmReading);
-    toSlot(m_businessKm, &TravelSlot::BusinessKmRecorded);
-    toSlot(m_fuelOil, &TravelSlot::FuelOilCost);
-    toSlot(m_repairs, &TravelSlot::RepairsMaintenanceCost);
-    toSlot(m_insurance, &TravelSlot::InsuranceLicenceCost);
-    toSlot(m_other, &TravelSlot::OtherExpenses);
-    toSlot(m_period, &TravelSlot::PeriodDays);
-    const auto tell = [this](EntryField* field, const Message& message) { TellAfterEvent(field, message); };
-    WatchSinglePayment(this, m_wearAndTear, m_slot.WearAndTear, m_slot.LeasePayments, tell);
-    WatchSinglePayment(this, m_lease, m_slot.LeasePayments, m_slot.WearAndTear, tell);
-
-    connect(m_start, &DateField::valueChanged, this, [this](int day) { m_periodStart = day; });
-    connect(m_end, &DateField::valueChanged, this, [this](int day) { m_periodEnd = day; });
+// The window's own rules on top of its rows.
+void TravelAllowanceWindow::ConnectRules() {
     // Each date's limit that depends on the other date follows it when the field is entered.
     connect(m_start, &EntryField::gotFocus, this, [this] { m_start->SetLatest(m_end->Value()); });
     connect(m_end, &EntryField::gotFocus, this, [this] { m_end->SetEarliest(m_start->Value()); });
-
-    connect(m_records, &OptionPair::chosen, this, [this](int index) {
-        m_slot.AccurateRecordsKept = static_cast<std::int16_t>(index);
-        ApplyLayouts(); // the figures follow at the next calculation
-    });
-    connect(m_includeFuel, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_travel.IncludeFuelCosts = ticked ? 1 : 0;
-        Calculate();
-    });
-    connect(m_includeMaintenance, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_travel.IncludeMaintenanceCosts = ticked ? 1 : 0;
-        Calculate();
-    });
+    // The answer switches the layouts; the figures follow at the next calculation.
+    connect(m_records, &OptionPair::chosen, this, &TravelAllowanceWindow::ApplyLayouts);
+    // A click on an include box calculates.
+    connect(m_includeFuel, &QCheckBox::clicked, this, &TravelAllowanceWindow::Calculate);
+    connect(m_includeMaintenance, &QCheckBox::clicked, this, &TravelAllowanceWindow::Calculate);
 }
 
 void TravelAllowanceWindow::ApplyLayouts() {

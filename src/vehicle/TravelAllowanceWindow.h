@@ -29,6 +29,7 @@ class CommandButton;
 class DateField;
 class DecimalField;
 class OptionPair;
+class RowTable;
 class TextField;
 class WholeNumberField;
 
@@ -78,8 +79,7 @@ private:
 
     QWidget* BuildDeemedLayout();
     QWidget* BuildActualLayout();
-    void ShowValues();
-    void ConnectEntries();
+    void ConnectRules();
     // Input and result layouts for the "Accurate record kept" answer.
     void ApplyLayouts();
     void ShowDeemed(double periodDays, double yearDays);
@@ -91,19 +91,9 @@ private:
     int m_periodStart;
     int m_periodEnd;
 
+    RowTable* m_rows = nullptr;
     TextField* m_car = nullptr;
     OptionPair* m_records = nullptr;
-    WholeNumberField* m_value = nullptr;
-    WholeNumberField* m_allowance = nullptr;
-    WholeNumberField* m_closeKm = nullptr;
-    WholeNumberField* m_openKm = nullptr;
-    WholeNumberField* m_businessKm = nullptr;
-    WholeNumberField* m_fuelOil = nullptr;
-    WholeNumberField* m_repairs = nullptr;
-    WholeNumberField* m_insurance = nullptr;
-    WholeNumberField* m_other = nullptr;
-    WholeNumberField* m_wearAndTear = nullptr;
-    WholeNumberField* m_lease = nullptr;
     DateField* m_start = nullptr;
     DateField* m_end = nullptr;
     WholeNumberField* m_period = nullptr;
