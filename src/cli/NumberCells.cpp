@@ -4,7 +4,9 @@
 
 #include "taxrules/Money.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +19,12 @@ void AppendNumber(std::string& out, double value) {
     }
     if (value == 0.0) {
         out += '0'; // no "-0"
+        return;
+    }
+    // A whole number below 2^53 is its own shortest text: written from the integer, which is quicker.
+    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr);
         return;
     }
     // Plain decimal notation wherever it reads naturally (10000000, not 1e+07), still the shortest digits
@@ -84,18 +92,46 @@ std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index) {
     return key;
 }
 
-std::string ShownText(double value, Shown shown) {
+// FormatFixed's text, written into `out` without a string of its own: an exact half at the last decimal
+// goes away from zero, and a negative figure that rounds to nothing shows as the plain zero.
+void AppendShown(std::string& out, double value, Shown shown) {
+    int decimals = 2;
     switch (shown) {
     case Shown::TwoDecimals:
-        return FormatFixed(value, 2);
+        break;
     case Shown::Whole:
-        return FormatFixed(value, 0);
+        decimals = 0;
+        break;
     case Shown::WholeFloored:
-        return FormatFixed(std::floor(value), 0);
+        value = std::floor(value);
+        decimals = 0;
+        break;
     case Shown::TwoDecimalsNotBelowZero:
-        return FormatFixed(value > 0.0 ? value : 0.0, 2);
+        value = value > 0.0 ? value : 0.0;
+        break;
     }
-    return FormatFixed(value, 2);
+    if (!std::isfinite(value)) {
+        out += FormatFixed(value, decimals);
+        return;
+    }
+    // The value is an exact half at the last decimal when 2^(decimals+1) times it is an odd whole number
+    // (10^d = 5^d 2^d, and 5^d is odd).
+    const double scaled = std::ldexp(value, decimals + 1);
+    if (scaled == std::trunc(scaled) && std::fmod(scaled, 2.0) != 0.0)
+        value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    char buffer[512];
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    const char* begin = buffer;
+    if (*begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; }))
+        ++begin;
+    out.append(begin, end);
+}
+
+std::string ShownText(double value, Shown shown) {
+    std::string text;
+    AppendShown(text, value, shown);
+    return text;
 }
 
 } // namespace salvero::cli

@@ -63,6 +63,38 @@ bool NumberToken(od::value& value, std::string_view& token, bool& whole) {
     return JsonNumber(token, whole);
 }
 
+// A number of at most 15 digits with at most 15 of them after the point and no exponent: the digits as a
+// whole number and a power of ten are both exact doubles, so their quotient is the nearest double to the
+// text, as std::from_chars gives it, only quicker. False for any other token (the token is valid JSON).
+bool QuickNumber(std::string_view t, double& out) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = t[0] == '-';
+    i += negative;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            ++count;
+            decimals += point;
+        } else if (c == '.') {
+            point = true;
+        } else {
+            return false; // an exponent
+        }
+    }
+    if (count > 15)
+        return false;
+    const double magnitude = static_cast<double>(digits) / Powers[decimals];
+    out = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // A number value as a double, read from its text with std::from_chars (the nearest double, as the other
 // reader gets it); false beyond the doubles.
 bool ReadNumber(od::value& value, double& out) {
@@ -70,6 +102,8 @@ bool ReadNumber(od::value& value, double& out) {
     bool whole = false;
     if (!NumberToken(value, token, whole))
         return false;
+    if (QuickNumber(token, out))
+        return true;
     const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
     return ec == std::errc() && end == token.data() + token.size();
 }
@@ -85,7 +119,17 @@ struct PlainLineReader::Parser {
 PlainLineReader::PlainLineReader() : m_parser(std::make_unique<Parser>()) {}
 PlainLineReader::~PlainLineReader() = default;
 
+static_assert(PlainLineReader::Padding >= simdjson::SIMDJSON_PADDING);
+
 bool PlainLineReader::Read(std::string_view text, PlainLine& line) {
+    Parser& p = *m_parser;
+    p.padded.assign(text);
+    if (p.padded.capacity() < text.size() + Padding)
+        p.padded.reserve(text.size() + Padding);
+    return Read(p.padded, p.padded.capacity(), line);
+}
+
+bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLine& line) {
     line.hasId = false;
     line.id = {};
     line.hasCalculator = false;
@@ -95,12 +139,11 @@ bool PlainLineReader::Read(std::string_view text, PlainLine& line) {
     // A NUL byte is no part of JSON text; lines that long go to the other reader too.
     if (text.size() > 0xFFFFFF || std::memchr(text.data(), '\0', text.size()))
         return false;
+    if (readable < text.size() + Padding)
+        return false;
     Parser& p = *m_parser;
-    p.padded.assign(text);
-    if (p.padded.capacity() < text.size() + simdjson::SIMDJSON_PADDING)
-        p.padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
     od::document doc;
-    if (p.parser.iterate(p.padded.data(), p.padded.size(), p.padded.capacity()).get(doc))
+    if (p.parser.iterate(text.data(), text.size(), readable).get(doc))
         return false;
     od::object top;
     if (doc.get_object().get(top))

@@ -1,0 +1,91 @@
+#include "cli/AnswerText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+
+namespace salvero::cli {
+
+using nlohmann::json;
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+            out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+            return;
+        }
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendFigure(std::string& out, double value, bool display, Shown shown, bool decimalComma) {
+    const std::size_t from = out.size();
+    if (display)
+        AppendShown(out, value, shown);
+    else
+        AppendNumber(out, value);
+    if (decimalComma)
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
+}
+
+void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, std::string_view error) {
+    out += '{';
+    if (!id.empty()) {
+        out += "\"id\":";
+        out += id;
+        out += ',';
+    }
+    out += "\"line\":";
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+    out += ",\"error\":";
+    out += json(std::string(error)).dump(-1, ' ', false, json::error_handler_t::replace);
+    out += "}\n";
+}
+
+void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display) {
+    const CalculatorDef& calc = step.Calculator();
+    const Prepared& prep = step.Prep();
+    const Outcome& outcome = step.Result();
+    out += '{';
+    if (!id.empty()) {
+        out += "\"id\":";
+        out += id;
+        out += ',';
+    }
+    out += "\"calculator\":\"";
+    out += calc.name; // registered names are plain ASCII words
+    out += "\",\"outputs\":{";
+    bool first = true;
+    const auto& values = outcome.Values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& v = values[i];
+        if (!v)
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += prep.jsonKeys[i];
+        if (const double* d = std::get_if<double>(&*v))
+            AppendFigure(out, *d, display, prep.shown[i], false);
+        else if (const bool* b = std::get_if<bool>(&*v))
+            out += *b ? "true" : "false";
+        else
+            AppendJsonString(out, std::get<std::string>(*v));
+    }
+    out += '}';
+    if (outcome.MessageText()) {
+        out += ",\"message\":";
+        out += json(*outcome.MessageText()).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    out += "}\n";
+}
+
+} // namespace salvero::cli
