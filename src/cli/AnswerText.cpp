@@ -11,17 +11,21 @@ using nlohmann::json;
 
 void AppendJsonString(std::string& out, std::string_view text) {
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+        if (static_cast<unsigned char>(c) - 0x20u >= 0x5fu) {
             out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
             return;
         }
     }
     out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"' || text[i] == '\\') {
+            out.append(text.substr(from, i - from));
             out += '\\';
-        out += c;
+            from = i;
+        }
     }
+    out.append(text.substr(from));
     out += '"';
 }
 

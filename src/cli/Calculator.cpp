@@ -60,8 +60,8 @@ std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf
                                     std::size_t& hint) {
     const std::size_t n = items.size();
     for (std::size_t step = 0; step < n; ++step) {
-        const std::size_t i = (hint + step) % n;
-        if (keyOf(items[i]) == key) {
+        const std::size_t i = hint + step < n ? hint + step : hint + step - n;
+        if (SameKey(keyOf(items[i]), key)) {
             hint = i + 1 == n ? 0 : i + 1;
             return i;
         }

@@ -54,6 +54,16 @@ inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, doub
     return Whole(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
 }
 
+// Two keys alike; keys are short, so byte by byte beats a call to memcmp.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The validated inputs of one case, aligned with the calculator's input specs.
 class Inputs {
 public:

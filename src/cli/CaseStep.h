@@ -62,7 +62,7 @@ public:
         const std::size_t n = inputs.size();
         for (std::size_t step = 0; step < n; ++step) {
             const std::size_t i = m_hint + step < n ? m_hint + step : m_hint + step - n;
-            if (inputs[i].key == key) {
+            if (SameKey(inputs[i].key, key)) {
                 m_hint = i + 1 == n ? 0 : i + 1;
                 return i;
             }

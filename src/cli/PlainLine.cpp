@@ -11,101 +11,100 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-// A text that both readers take alike and that reads back as itself in JSON: printable ASCII without the
-// two characters that would need an escape.
-bool PlainText(std::string_view s) {
-    for (const char c : s)
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
-            return false;
-    return true;
-}
-
 // A number token exactly as JSON writes numbers: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, with
-// whether it is a whole number (no fraction, no exponent).
-bool JsonNumber(std::string_view t, bool& whole) {
+// whether it is a whole number (no fraction, no exponent). A token of at most 15 digits without an
+// exponent is read on the way (`quick`): the digits as a whole number and a power of ten are both exact
+// doubles, so their quotient is the nearest double to the text, as std::from_chars gives it.
+bool JsonNumber(std::string_view t, bool& whole, bool& quick, double& value) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
+    std::uint64_t mantissa = 0;
+    int count = 0;
     const auto digits = [&] {
         const std::size_t from = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            mantissa = mantissa * 10 + static_cast<unsigned>(t[i] - '0');
             ++i;
+        }
+        count += static_cast<int>(i - from);
         return i > from;
     };
-    if (i < t.size() && t[i] == '-')
+    const bool negative = !t.empty() && t[0] == '-';
+    i += negative;
+    if (i < t.size() && t[i] == '0') {
         ++i;
-    if (i < t.size() && t[i] == '0')
-        ++i;
-    else if (!digits())
+        ++count;
+    } else if (!digits()) {
         return false;
+    }
     whole = true;
+    quick = false;
+    int decimals = 0;
     if (i < t.size() && t[i] == '.') {
         ++i;
         whole = false;
+        const int before = count;
         if (!digits())
             return false;
+        decimals = count - before;
     }
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         whole = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             ++i;
-        if (!digits())
-            return false;
+        const auto from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i > from && i == t.size();
     }
-    return i == t.size();
-}
-
-// The token of a number value, without the blanks that may follow it.
-bool NumberToken(od::value& value, std::string_view& token, bool& whole) {
-    token = value.raw_json_token();
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
-                              token.back() == '\n'))
-        token.remove_suffix(1);
-    return JsonNumber(token, whole);
-}
-
-// A number of at most 15 digits with at most 15 of them after the point and no exponent: the digits as a
-// whole number and a power of ten are both exact doubles, so their quotient is the nearest double to the
-// text, as std::from_chars gives it, only quicker. False for any other token (the token is valid JSON).
-bool QuickNumber(std::string_view t, double& out) {
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
-    const bool negative = t[0] == '-';
-    i += negative;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            ++count;
-            decimals += point;
-        } else if (c == '.') {
-            point = true;
-        } else {
-            return false; // an exponent
-        }
-    }
-    if (count > 15)
+    if (i != t.size())
         return false;
-    const double magnitude = static_cast<double>(digits) / Powers[decimals];
-    out = negative ? -magnitude : magnitude;
+    if (count <= 15) {
+        quick = true;
+        const double magnitude = static_cast<double>(mantissa) / Powers[decimals];
+        value = negative ? -magnitude : magnitude;
+    }
     return true;
 }
 
-// A number value as a double, read from its text with std::from_chars (the nearest double, as the other
-// reader gets it); false beyond the doubles.
+// The token of a number value, without the blanks that may follow it.
+std::string_view NumberToken(od::value& value) {
+    std::string_view token = value.raw_json_token();
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
+                              token.back() == '\n'))
+        token.remove_suffix(1);
+    return token;
+}
+
+// A number value as a double: the nearest double to its text; false beyond the doubles.
 bool ReadNumber(od::value& value, double& out) {
-    std::string_view token;
+    const std::string_view token = NumberToken(value);
     bool whole = false;
-    if (!NumberToken(value, token, whole))
+    bool quick = false;
+    if (!JsonNumber(token, whole, quick, out))
         return false;
-    if (QuickNumber(token, out))
+    if (quick)
         return true;
     const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
     return ec == std::errc() && end == token.data() + token.size();
+}
+
+// A JSON text from just after its opening quote to its closing one, when it is plain: printable ASCII
+// without the two characters that would need an escape, so that both readers take it alike and it reads
+// back as itself in JSON. The reader has checked that the text is closed before `end`.
+bool RawPlainText(const char* from, const char* end, std::string_view& out) {
+    for (const char* p = from; p < end; ++p) {
+        const char c = *p;
+        if (c == '"') {
+            out = std::string_view(from, static_cast<std::size_t>(p - from));
+            return true;
+        }
+        if (c < 0x20 || c > 0x7e || c == '\\')
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -142,6 +141,7 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
     if (readable < text.size() + Padding)
         return false;
     Parser& p = *m_parser;
+    const char* const end = text.data() + text.size();
     od::document doc;
     if (p.parser.iterate(text.data(), text.size(), readable).get(doc))
         return false;
@@ -151,7 +151,7 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
     int seen = 0; // id 1, calculator 2, inputs 4
     for (auto field : top) {
         std::string_view key;
-        if (field.unescaped_key().get(key))
+        if (!RawPlainText(field.key().raw(), end, key))
             return false;
         od::value value;
         if (field.value().get(value))
@@ -166,9 +166,11 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
             if (type == od::json_type::number) {
                 // A whole number that fits 64 bits is written back as its digits (-0 as 0); any other
                 // number keeps the other reader's way of writing it.
-                std::string_view token;
+                const std::string_view token = NumberToken(value);
                 bool whole = false;
-                if (!NumberToken(value, token, whole) || !whole)
+                bool quick = false;
+                double ignored = 0.0;
+                if (!JsonNumber(token, whole, quick, ignored) || !whole)
                     return false;
                 char buf[24];
                 std::to_chars_result r{};
@@ -189,7 +191,8 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 p.idText.assign(buf, r.ptr);
             } else if (type == od::json_type::string) {
                 std::string_view s;
-                if (value.get_string().get(s) || !PlainText(s))
+                od::raw_json_string raw;
+                if (value.get_raw_json_string().get(raw) || !RawPlainText(raw.raw(), end, s))
                     return false;
                 p.idText.assign(1, '"');
                 p.idText.append(s);
@@ -203,7 +206,8 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 return false;
             seen |= 2;
             std::string_view s;
-            if (value.get_string().get(s) || !PlainText(s))
+            od::raw_json_string raw;
+            if (value.get_raw_json_string().get(raw) || !RawPlainText(raw.raw(), end, s))
                 return false;
             line.hasCalculator = true;
             line.calculator = s;
@@ -216,7 +220,7 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 return false;
             for (auto input : inputs) {
                 PlainLine::Input in;
-                if (input.unescaped_key().get(in.key) || !PlainText(in.key))
+                if (!RawPlainText(input.key().raw(), end, in.key))
                     return false;
                 od::value v;
                 if (input.value().get(v))
@@ -229,7 +233,8 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                         return false;
                 } else if (type == od::json_type::string) {
                     in.kind = PlainLine::Input::Kind::Text;
-                    if (v.get_string().get(in.text) || !PlainText(in.text))
+                    od::raw_json_string raw;
+                    if (v.get_raw_json_string().get(raw) || !RawPlainText(raw.raw(), end, in.text))
                         return false;
                 } else if (type == od::json_type::array) {
                     in.kind = PlainLine::Input::Kind::List;
