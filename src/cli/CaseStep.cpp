@@ -4,7 +4,6 @@
 #include "taxrules/DayDate.h"
 
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 namespace salvero::cli {
@@ -75,18 +74,35 @@ void CaseStep::Begin(const CalculatorDef& calc) {
 }
 
 std::optional<int> CaseStep::Day(std::string_view text) {
-    for (const auto& d : m_days)
-        if (d.size == text.size() && d.size != 0 && std::memcmp(d.text.data(), text.data(), d.size) == 0)
-            return d.day;
-    const std::optional<int> day = ParseDayDate(text);
-    if (!text.empty() && text.size() <= m_days[0].text.size()) {
-        RememberedDay& d = m_days[m_nextDay];
-        m_nextDay = (m_nextDay + 1) % m_days.size();
-        std::memcpy(d.text.data(), text.data(), text.size());
-        d.size = text.size();
-        d.day = day;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i)
+            if (digit(i) > 9)
+                return false;
+        return true;
+    };
+    // "dd/mm/yyyy" as the files write it; any other form (one-digit day or month) through ParseDayDate.
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/' || !digits(0, 2) || !digits(3, 2) ||
+        !digits(6, 4))
+        return ParseDayDate(text);
+    const int day = static_cast<int>(digit(0) * 10 + digit(1));
+    const int month = static_cast<int>(digit(3) * 10 + digit(4));
+    const int year = static_cast<int>(digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9));
+    if (month < 1 || month > 12 || day < 1)
+        return std::nullopt;
+    const RememberedMonth* known = nullptr;
+    for (const auto& m : m_months)
+        if (m.year == year && m.month == month)
+            known = &m;
+    if (!known) {
+        RememberedMonth& m = m_months[m_nextMonth];
+        m_nextMonth = (m_nextMonth + 1) % m_months.size();
+        m = {year, month, DayNumberFromCivil({1, month, year}), DaysInMonth(year, month)};
+        known = &m;
     }
-    return day;
+    if (day > known->days)
+        return std::nullopt;
+    return known->firstDay + day - 1;
 }
 
 const std::string* CaseStep::Run() {

@@ -80,8 +80,8 @@ public:
     const InputSpec& Spec(std::size_t k) const { return m_prep->calc->inputs[k]; }
     Inputs::Value& Value(std::size_t k) { return m_values[k]; }
 
-    // The day number of a date text, as ParseDayDate reads it; payroll lines mostly repeat the dates of
-    // the line before, which are remembered.
+    // The day number of a date text, as ParseDayDate reads it. Payroll lines mostly fall in the same few
+    // months, whose first day numbers are remembered.
     std::optional<int> Day(std::string_view text);
 
     // Works the case out; nullptr when it gave figures (Result), else the line's error.
@@ -97,13 +97,14 @@ private:
     std::size_t m_hint = 0;
     std::string m_error;
 
-    struct RememberedDay {
-        std::array<char, 16> text{};
-        std::size_t size = 0;
-        std::optional<int> day;
+    struct RememberedMonth {
+        int year = -1;
+        int month = 0;
+        int firstDay = 0; // the day number of its first day
+        int days = 0;
     };
-    std::array<RememberedDay, 4> m_days{};
-    std::size_t m_nextDay = 0;
+    std::array<RememberedMonth, 4> m_months{};
+    std::size_t m_nextMonth = 0;
 };
 
 } // namespace salvero::cli

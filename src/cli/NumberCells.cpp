@@ -27,6 +27,33 @@ void AppendNumber(std::string& out, double value) {
         out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr);
         return;
     }
+    // A figure of a few decimals (most amounts): the fewest decimals d for which the whole number N
+    // nearest to value x 10^d gives the value back as N / 10^d. N and 10^d are exact doubles and their
+    // quotient is correctly rounded, so the text reads back to the value, and no shorter text does (it would
+    // have been found at fewer decimals); below 10^15 no other N of the same decimals does. The same text
+    // as the general way below, only quicker.
+    const double size = std::fabs(value);
+    if (size >= 1e-6 && size < 1e15) {
+        static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        for (int d = 1; d < 10; ++d) {
+            const double scaled = std::nearbyint(size * Powers[d]);
+            if (scaled >= 1e15)
+                break;
+            if (scaled / Powers[d] != size)
+                continue;
+            char digits[32];
+            char* at = digits + 16; // room for the leading zeros of a small value
+            char* const end = std::to_chars(at, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr;
+            while (end - at <= d)
+                *--at = '0';
+            if (value < 0)
+                out += '-';
+            out.append(at, end - d);
+            out += '.';
+            out.append(end - d, end);
+            return;
+        }
+    }
     // Plain decimal notation wherever it reads naturally (10000000, not 1e+07), still the shortest digits
     // that read back to the same double; exponents only for the very large and the very small.
     char buf[400];

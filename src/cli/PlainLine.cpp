@@ -133,8 +133,14 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
     line.id = {};
     line.hasCalculator = false;
     line.calculator = {};
-    line.inputs.clear();
     line.items.clear();
+    std::size_t inputCount = 0;
+    // The inputs read, whichever way the reading ends.
+    struct Trim {
+        std::vector<PlainLine::Input>& inputs;
+        std::size_t& count;
+        ~Trim() { inputs.resize(count); }
+    } trim{line.inputs, inputCount};
     // A NUL byte is no part of JSON text; lines that long go to the other reader too.
     if (text.size() > 0xFFFFFF || std::memchr(text.data(), '\0', text.size()))
         return false;
@@ -255,7 +261,12 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 } else {
                     return false;
                 }
-                line.inputs.push_back(in);
+                // The storage of earlier lines is written over rather than pushed into.
+                if (inputCount < line.inputs.size())
+                    line.inputs[inputCount] = in;
+                else
+                    line.inputs.push_back(in);
+                ++inputCount;
             }
         } else {
             return false;
