@@ -48,7 +48,7 @@ void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, s
     }
     out += "\"line\":";
     char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
     out += ",\"error\":";
     out += json(std::string(error)).dump(-1, ' ', false, json::error_handler_t::replace);
     out += "}\n";

@@ -24,7 +24,8 @@ void AppendNumber(std::string& out, double value) {
     // A whole number below 2^53 is its own shortest text: written from the integer, which is quicker.
     if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
         char digits[24];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr);
+        const char* const end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
+        out.append(digits, static_cast<std::size_t>(end - digits));
         return;
     }
     // A figure of a few decimals (most amounts): the fewest decimals d for which the whole number N
@@ -48,9 +49,9 @@ void AppendNumber(std::string& out, double value) {
                 *--at = '0';
             if (value < 0)
                 out += '-';
-            out.append(at, end - d);
+            out.append(at, static_cast<std::size_t>(end - d - at));
             out += '.';
-            out.append(end - d, end);
+            out.append(end - d, static_cast<std::size_t>(d));
             return;
         }
     }
@@ -61,7 +62,7 @@ void AppendNumber(std::string& out, double value) {
     const bool plain = magnitude >= 1e-6 && magnitude < 1e21;
     auto [ptr, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
                            : std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, ptr);
+    out.append(buf, static_cast<std::size_t>(ptr - buf));
 }
 
 bool ParseNumber(std::string_view text, bool decimalComma, double& out, bool& tooLarge) {
@@ -143,16 +144,19 @@ void AppendShown(std::string& out, double value, Shown shown) {
     }
     // The value is an exact half at the last decimal when 2^(decimals+1) times it is an odd whole number
     // (10^d = 5^d 2^d, and 5^d is odd).
-    const double scaled = std::ldexp(value, decimals + 1);
-    if (scaled == std::trunc(scaled) && std::fmod(scaled, 2.0) != 0.0)
-        value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    // (From 2^52 on every double is an even whole number of halves.)
+    if (std::fabs(value) < 4503599627370496.0) {
+        const double scaled = value * (decimals == 0 ? 2.0 : 8.0); // exact: a power of two
+        if (scaled == std::trunc(scaled) && (static_cast<std::int64_t>(scaled) & 1) != 0)
+            value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    }
     char buffer[512];
     const char* const end =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
     const char* begin = buffer;
     if (*begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; }))
         ++begin;
-    out.append(begin, end);
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 std::string ShownText(double value, Shown shown) {
