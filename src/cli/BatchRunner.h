@@ -4,6 +4,7 @@
 #include "cli/SettingsFile.h"
 
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@
 namespace salvero::cli {
 
 enum class Format { Jsonl, Csv };
+
+// A CSV input without --calculator and without a "calculator" column.
+struct NoCsvCalculator : std::runtime_error {
+    NoCsvCalculator() : std::runtime_error("--format csv needs --calculator NAME or a \"calculator\" column") {}
+};
 
 struct RunOptions {
     Format format = Format::Jsonl;
@@ -27,7 +33,7 @@ bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istr
 // empty in every row.
 bool RunCsv(const CalculatorDef& calculator, const RunOptions& options, std::istream& in, std::ostream& out);
 // CSV of the calculator options.calculator names, else of the one the rows name in a "calculator" column
-// (every row the same calculator).
+// (every row the same calculator). Throws NoCsvCalculator, having written nothing, when there is neither.
 bool RunCsv(const Registry& registry, const RunOptions& options, std::istream& in, std::ostream& out);
 
 // The human-readable catalogue printed by --list, with the settings in force.

@@ -302,6 +302,12 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     try {
         allGood = options.format == Format::Csv ? RunCsv(registry, options, *in, *out)
                                                 : RunJsonLines(registry, options, *in, *out);
+    } catch (const NoCsvCalculator& e) {
+        if (!outputPath.empty()) {
+            outFile.close();
+            std::remove(partPath.c_str());
+        }
+        return usageError(e.what());
     } catch (const std::exception& e) {
         // Not expected of any input; reported as a usage-class failure, and no half-written file is left.
         if (!outputPath.empty()) {

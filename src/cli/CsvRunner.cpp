@@ -136,10 +136,8 @@ private:
         m_calc = m_fixed;
         if (m_calc || m_headerError)
             return;
-        if (m_calculatorColumn == NoColumn || !m_registry) {
-            m_headerError = "no calculator: give --calculator NAME or a \"calculator\" column";
-            return;
-        }
+        if (m_calculatorColumn == NoColumn || !m_registry)
+            throw NoCsvCalculator();
         std::size_t bytes = 0;
         Row row;
         while (m_held.size() < HeldRowsAtMost && bytes < HeldBytesAtMost && ReadRow(row)) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace salvero::cli {
 namespace {
@@ -91,18 +92,59 @@ bool ReadNumber(od::value& value, double& out) {
     return ec == std::errc() && end == token.data() + token.size();
 }
 
-// A JSON text from just after its opening quote to its closing one, when it is plain: printable ASCII
-// without the two characters that would need an escape, so that both readers take it alike and it reads
-// back as itself in JSON. The reader has checked that the text is closed before `end`.
-bool RawPlainText(const char* from, const char* end, std::string_view& out) {
+// A text that both readers take alike and that reads back as itself in JSON: printable ASCII without the
+// two characters that would need an escape.
+bool PlainText(std::string_view s) {
+    for (const char c : s)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
+            return false;
+    return true;
+}
+
+enum class Raw { Plain, Escaped, NotPlain };
+
+// A JSON text from just after its opening quote to its closing one, read in place when it has no escape;
+// the reader has checked that the text is closed before `end`.
+Raw RawText(const char* from, const char* end, std::string_view& out) {
     for (const char* p = from; p < end; ++p) {
         const char c = *p;
         if (c == '"') {
             out = std::string_view(from, static_cast<std::size_t>(p - from));
-            return true;
+            return Raw::Plain;
         }
-        if (c < 0x20 || c > 0x7e || c == '\\')
-            return false;
+        if (c == '\\')
+            return Raw::Escaped;
+        if (c < 0x20 || c > 0x7e)
+            return Raw::NotPlain;
+    }
+    return Raw::NotPlain;
+}
+
+// A key as plain text (PlainText): in place, or unescaped where it has an escape.
+bool KeyText(od::field& field, const char* end, std::string_view& out) {
+    switch (RawText(field.key().raw(), end, out)) {
+    case Raw::Plain:
+        return true;
+    case Raw::Escaped:
+        return !field.unescaped_key().get(out) && PlainText(out);
+    case Raw::NotPlain:
+        break;
+    }
+    return false;
+}
+
+// A text value as plain text, the same way; false for a value that is not a text.
+bool StringText(od::value& value, const char* end, std::string_view& out) {
+    const std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"')
+        return false;
+    switch (RawText(token.data() + 1, end, out)) {
+    case Raw::Plain:
+        return true;
+    case Raw::Escaped:
+        return !value.get_string().get(out) && PlainText(out);
+    case Raw::NotPlain:
+        break;
     }
     return false;
 }
@@ -155,13 +197,12 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
     if (doc.get_object().get(top))
         return false;
     int seen = 0; // id 1, calculator 2, inputs 4
-    for (auto field : top) {
+    for (auto member : top) {
+        od::field field;
         std::string_view key;
-        if (!RawPlainText(field.key().raw(), end, key))
+        if (std::move(member).get(field) || !KeyText(field, end, key))
             return false;
-        od::value value;
-        if (field.value().get(value))
-            return false;
+        od::value value = field.value();
         if (key == "id") {
             if (seen & 1)
                 return false;
@@ -194,11 +235,10 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                         return false;
                     r = std::to_chars(buf, buf + sizeof buf, v);
                 }
-                p.idText.assign(buf, r.ptr);
+                p.idText.assign(buf, static_cast<std::size_t>(r.ptr - buf));
             } else if (type == od::json_type::string) {
                 std::string_view s;
-                od::raw_json_string raw;
-                if (value.get_raw_json_string().get(raw) || !RawPlainText(raw.raw(), end, s))
+                if (!StringText(value, end, s))
                     return false;
                 p.idText.assign(1, '"');
                 p.idText.append(s);
@@ -212,8 +252,7 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 return false;
             seen |= 2;
             std::string_view s;
-            od::raw_json_string raw;
-            if (value.get_raw_json_string().get(raw) || !RawPlainText(raw.raw(), end, s))
+            if (!StringText(value, end, s))
                 return false;
             line.hasCalculator = true;
             line.calculator = s;
@@ -224,13 +263,12 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
             od::object inputs;
             if (value.get_object().get(inputs))
                 return false;
-            for (auto input : inputs) {
+            for (auto member : inputs) {
+                od::field input;
                 PlainLine::Input in;
-                if (!RawPlainText(input.key().raw(), end, in.key))
+                if (std::move(member).get(input) || !KeyText(input, end, in.key))
                     return false;
-                od::value v;
-                if (input.value().get(v))
-                    return false;
+                od::value v = input.value();
                 od::json_type type;
                 if (v.type().get(type))
                     return false;
@@ -239,8 +277,7 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                         return false;
                 } else if (type == od::json_type::string) {
                     in.kind = PlainLine::Input::Kind::Text;
-                    od::raw_json_string raw;
-                    if (v.get_raw_json_string().get(raw) || !RawPlainText(raw.raw(), end, in.text))
+                    if (!StringText(v, end, in.text))
                         return false;
                 } else if (type == od::json_type::array) {
                     in.kind = PlainLine::Input::Kind::List;
