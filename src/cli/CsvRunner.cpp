@@ -51,39 +51,6 @@ bool BlankRow(const Row& row) {
            row.fields[0].find_first_not_of(" \t\r") == std::string::npos;
 }
 
-// A plain number cell as a clerk's entry field reads it: digits, and a decimal point (or a decimal comma
-// where the dialect has one) with no more decimals than the field holds. The digits and a power of ten are
-// exact doubles, so their quotient is the nearest double, as the field's reader gives it. False for any
-// other cell (grouping, signs, spaces, a value outside the range), which ValueFromText reads.
-bool QuickCell(const InputSpec& spec, std::string_view t, bool decimalComma, double& out) {
-    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (t.empty() || t.size() > 15 || (t[0] == '0' && t.size() > 1 && t[1] >= '0' && t[1] <= '9'))
-        return false;
-    std::uint64_t digits = 0;
-    std::size_t intDigits = 0;
-    std::size_t i = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++intDigits)
-        digits = digits * 10 + static_cast<unsigned>(t[i] - '0');
-    if (intDigits == 0)
-        return false;
-    int decimals = 0;
-    if (i < t.size()) {
-        const char mark = t[i];
-        if (mark != '.' && !(mark == ',' && decimalComma))
-            return false;
-        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++decimals)
-            digits = digits * 10 + static_cast<unsigned>(t[i] - '0');
-        // "1,234" may group thousands: left to the field's reader.
-        if (i != t.size() || decimals == 0 || decimals > spec.decimals || (mark == ',' && decimals == 3))
-            return false;
-    }
-    const double v = static_cast<double>(digits) / Powers[decimals];
-    if (v < spec.min || v > spec.max)
-        return false;
-    out = v;
-    return true;
-}
-
 class CsvRun final {
 public:
     CsvRun(const Registry* registry, const CalculatorDef* fixed, const RunOptions& options, std::istream& in,
@@ -243,7 +210,8 @@ private:
     // The row's calculator cell, when it names none or another than the file's; nullopt when it fits.
     std::optional<std::string> CalculatorProblem(const std::string& named) const {
         if (named.empty()) {
-            if (m_calc)
+            // Only --calculator names the calculator of a row that names none.
+            if (m_fixed)
                 return std::nullopt;
             return std::string("no calculator: give one in the \"calculator\" column or --calculator");
         }
@@ -263,7 +231,7 @@ private:
         const InputSpec& spec = m_step.Spec(k);
         Inputs::Value& v = m_step.Value(k);
         if (spec.kind == InputKind::Amount || spec.kind == InputKind::Whole) {
-            if (QuickCell(spec, text, m_decimalComma, v.number))
+            if (QuickNumberCell(spec, text, m_decimalComma, v.number))
                 return std::nullopt;
         } else if (spec.kind == InputKind::Date) {
             const auto day = m_step.Day(text);
