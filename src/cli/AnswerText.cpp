@@ -10,22 +10,25 @@ namespace salvero::cli {
 using nlohmann::json;
 
 void AppendJsonString(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) - 0x20u >= 0x5fu) {
-            out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
-            return;
-        }
-    }
+    const std::size_t start = out.size();
     out += '"';
     std::size_t from = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"' || text[i] == '\\') {
-            out.append(text.substr(from, i - from));
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) - 0x20u >= 0x5fu) {
+            // Not printable ASCII: the library's serializer escapes it (and replaces bytes that are not
+            // UTF-8).
+            out.resize(start);
+            out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+            return;
+        }
+        if (c == '"' || c == '\\') {
+            out.append(text.data() + from, i - from);
             out += '\\';
             from = i;
         }
     }
-    out.append(text.substr(from));
+    out.append(text.data() + from, text.size() - from);
     out += '"';
 }
 
