@@ -139,8 +139,11 @@ bool StringText(od::value& value, const char* end, std::string_view& out) {
     if (token.empty() || token.front() != '"')
         return false;
     switch (RawText(token.data() + 1, end, out)) {
-    case Raw::Plain:
-        return true;
+    case Raw::Plain: {
+        // Taken as read, so that the reader goes on to check what follows it.
+        simdjson::ondemand::raw_json_string raw;
+        return !value.get_raw_json_string().get(raw);
+    }
     case Raw::Escaped:
         return !value.get_string().get(out) && PlainText(out);
     case Raw::NotPlain:
