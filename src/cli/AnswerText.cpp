@@ -42,13 +42,22 @@ void AppendFigure(std::string& out, double value, bool display, Shown shown, boo
         std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
 }
 
-void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, std::string_view error) {
+namespace {
+
+// The start of an answer or error line, with the line's id when it has one.
+void OpenLine(std::string& out, std::string_view id) {
     out += '{';
     if (!id.empty()) {
         out += "\"id\":";
         out += id;
         out += ',';
     }
+}
+
+} // namespace
+
+void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, std::string_view error) {
+    OpenLine(out, id);
     out += "\"line\":";
     char digits[24];
     out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
@@ -61,12 +70,7 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
     const CalculatorDef& calc = step.Calculator();
     const Prepared& prep = step.Prep();
     const Outcome& outcome = step.Result();
-    out += '{';
-    if (!id.empty()) {
-        out += "\"id\":";
-        out += id;
-        out += ',';
-    }
+    OpenLine(out, id);
     out += "\"calculator\":\"";
     out += calc.name; // registered names are plain ASCII words
     out += "\",\"outputs\":{";
