@@ -4,6 +4,7 @@
 #include "cli/SettingsFile.h"
 
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@
 namespace salvero::cli {
 
 enum class Format { Jsonl, Csv };
+
+// A CSV input without --calculator and without a "calculator" column.
+struct NoCsvCalculator : std::runtime_error {
+    NoCsvCalculator() : std::runtime_error("--format csv needs --calculator NAME or a \"calculator\" column") {}
+};
 
 struct RunOptions {
     Format format = Format::Jsonl;
@@ -23,7 +29,12 @@ struct RunOptions {
 // Answers every case of the input, one output line (or CSV row) per case. Returns true when every case
 // was calculated, false when any had an error; the other cases are answered all the same.
 bool RunJsonLines(const Registry& registry, const RunOptions& options, std::istream& in, std::ostream& out);
+// CSV of one calculator: `calculator`; a "calculator" column, when the file has one, must name it or be
+// empty in every row.
 bool RunCsv(const CalculatorDef& calculator, const RunOptions& options, std::istream& in, std::ostream& out);
+// CSV of the calculator options.calculator names, else of the one the rows name in a "calculator" column
+// (every row the same calculator). Throws NoCsvCalculator, having written nothing, when there is neither.
+bool RunCsv(const Registry& registry, const RunOptions& options, std::istream& in, std::ostream& out);
 
 // The human-readable catalogue printed by --list, with the settings in force.
 void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, std::ostream& out);
@@ -48,5 +59,7 @@ std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index);
 
 // A figure as the window shows it (--display): FormatFixed with the decimals and rounding of `shown`.
 std::string ShownText(double value, Shown shown);
+// The same, appended to `out`.
+void AppendShown(std::string& out, double value, Shown shown);
 
 } // namespace salvero::cli

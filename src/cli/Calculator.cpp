@@ -60,8 +60,8 @@ std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf
                                     std::size_t& hint) {
     const std::size_t n = items.size();
     for (std::size_t step = 0; step < n; ++step) {
-        const std::size_t i = (hint + step) % n;
-        if (keyOf(items[i]) == key) {
+        const std::size_t i = hint + step < n ? hint + step : hint + step - n;
+        if (SameKey(keyOf(items[i]), key)) {
             hint = i + 1 == n ? 0 : i + 1;
             return i;
         }
@@ -79,20 +79,22 @@ void Outcome::Reset() {
     m_error.reset();
 }
 
-std::size_t Inputs::Index(std::string_view key) const {
+std::size_t Inputs::Search(std::string_view key) const {
     if (auto i = FindFrom(
             *m_specs, [](const InputSpec& s) -> const std::string& { return s.key; }, key, m_hint))
         return *i;
     throw std::logic_error("calculator reads an input it does not declare: " + std::string(key));
 }
 
-void Outcome::Set(std::string_view key, OutputValue value) {
+std::size_t Outcome::Search(std::string_view key) {
     if (auto i = FindFrom(
-            *m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint)) {
-        m_values[*i] = std::move(value);
-        return;
-    }
+            *m_keys, [](const std::string& k) -> const std::string& { return k; }, key, m_hint))
+        return *i;
     throw std::logic_error("calculator writes an output it does not declare: " + std::string(key));
+}
+
+void Outcome::Set(std::string_view key, OutputValue value) {
+    m_values[Slot(key)] = std::move(value);
 }
 
 void Registry::Add(CalculatorDef def) {

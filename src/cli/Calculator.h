@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -54,6 +56,16 @@ inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, doub
     return Whole(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
 }
 
+// Two keys alike; keys are short, so byte by byte beats a call to memcmp.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The validated inputs of one case, aligned with the calculator's input specs.
 class Inputs {
 public:
@@ -75,7 +87,17 @@ public:
     std::vector<Value> TakeValues() { return std::move(m_values); }
 
 private:
-    std::size_t Index(std::string_view key) const;
+    // Calculators mostly read their inputs in the order they declare them: the one after the last is
+    // tried first.
+    std::size_t Index(std::string_view key) const {
+        const std::size_t i = m_hint;
+        if (i < m_values.size() && SameKey((*m_specs)[i].key, key)) {
+            m_hint = i + 1;
+            return i;
+        }
+        return Search(key);
+    }
+    std::size_t Search(std::string_view key) const;
 
     const std::vector<InputSpec>* m_specs;
     std::vector<Value> m_values;
@@ -105,6 +127,16 @@ public:
         : m_keys(&outputKeys), m_values(outputKeys.size()) {}
 
     void Set(std::string_view key, OutputValue value);
+    // A figure or a yes/no answer, the common case, put in place.
+    template <typename T>
+        requires std::is_arithmetic_v<T>
+    void Set(std::string_view key, T value) {
+        auto& slot = m_values[Slot(key)];
+        if constexpr (std::is_same_v<T, bool>)
+            slot.emplace(std::in_place_index<1>, value);
+        else
+            slot.emplace(std::in_place_index<0>, static_cast<double>(value));
+    }
     void Message(std::string text) { m_message = std::move(text); }
     void Error(std::string text) { m_error = std::move(text); }
     // Empty again for the next case of the same calculator, keeping its storage.
@@ -115,6 +147,18 @@ public:
     const std::optional<std::string>& ErrorText() const { return m_error; }
 
 private:
+    // Calculators mostly write their outputs in the order they declare them: the one after the last is
+    // tried first.
+    std::size_t Slot(std::string_view key) {
+        const std::size_t i = m_hint;
+        if (i < m_values.size() && SameKey((*m_keys)[i], key)) {
+            m_hint = i + 1;
+            return i;
+        }
+        return Search(key);
+    }
+    std::size_t Search(std::string_view key);
+
     const std::vector<std::string>* m_keys;
     std::vector<std::optional<OutputValue>> m_values;
     std::size_t m_hint = 0;

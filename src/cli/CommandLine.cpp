@@ -27,9 +27,10 @@ const char* const Usage =
 
 const char* const OptionsHelp =
     "\n"
-    "  --format jsonl|csv  JSON Lines (the default) or CSV; CSV needs --calculator. A CSV file may use\n"
-    "                      commas, semicolons or tabs (taken from the header row); with semicolons or\n"
-    "                      tabs numbers have a decimal comma. An \"id\" column passes through.\n"
+    "  --format jsonl|csv  JSON Lines (the default) or CSV; CSV needs --calculator or a \"calculator\"\n"
+    "                      column. A CSV file may use commas, semicolons or tabs (taken from the header\n"
+    "                      row); with semicolons or tabs numbers have a decimal comma. An \"id\" column\n"
+    "                      passes through.\n"
     "  --calculator NAME   the calculator of every line (--list names them)\n"
     "  --input FILE        read FILE instead of standard input (- is standard input)\n"
     "  --output FILE       write FILE (complete, or not at all) instead of standard output\n"
@@ -249,8 +250,6 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
             return 2;
         }
     }
-    if (options.format == Format::Csv && !csvCalc)
-        return usageError("--format csv needs --calculator NAME");
     if (keepGiven && options.format != Format::Csv)
         return usageError("--keep names CSV columns: it goes with --format csv");
     if (csvCalc) {
@@ -301,8 +300,14 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     }
     bool allGood = false;
     try {
-        allGood = options.format == Format::Csv ? RunCsv(*csvCalc, options, *in, *out)
+        allGood = options.format == Format::Csv ? RunCsv(registry, options, *in, *out)
                                                 : RunJsonLines(registry, options, *in, *out);
+    } catch (const NoCsvCalculator& e) {
+        if (!outputPath.empty()) {
+            outFile.close();
+            std::remove(partPath.c_str());
+        }
+        return usageError(e.what());
     } catch (const std::exception& e) {
         // Not expected of any input; reported as a usage-class failure, and no half-written file is left.
         if (!outputPath.empty()) {

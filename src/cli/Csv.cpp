@@ -39,7 +39,7 @@ bool CsvReader::NextLine(Line& line) {
 bool CsvReader::Next(std::vector<std::string>& fields) {
     fields.clear();
     m_problem = Problem::None;
-    Line first;
+    Line& first = m_current; // its storage kept from record to record
     if (!NextLine(first))
         return false;
     m_recordLine = first.number;
@@ -118,6 +118,19 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         } else if (c == '"' && atFieldStart) {
             inQuotes = true;
             atFieldStart = false;
+        } else if (atFieldStart && c != m_delimiter && c != '\r') {
+            // An unquoted field (most are): up to the next separator in one piece. A quote inside it is
+            // kept as it is, as below.
+            std::size_t stop = i;
+            while (stop < text->size() && (*text)[stop] != m_delimiter)
+                ++stop;
+            std::size_t take = stop;
+            if (stop == text->size() && take > i && (*text)[take - 1] == '\r')
+                --take; // the CR of a CRLF line end
+            field.append(*text, i, take - i);
+            atFieldStart = false;
+            i = stop;
+            continue;
         } else if (c == m_delimiter) {
             fields.push_back(std::move(field));
             field.clear();

@@ -54,6 +54,7 @@ private:
 
     LineReader m_lines;
     std::deque<Line> m_replay; // lines to read again after a quote left open
+    Line m_current;
     bool m_first = true;
     bool m_bareLineFeeds = false;
     char m_delimiter = ',';

@@ -143,6 +143,39 @@ std::optional<std::string> ValueFromJson(const InputSpec& spec, const json& j, I
     return std::nullopt;
 }
 
+// A plain number cell as a clerk's entry field reads it: digits, and a decimal point (or a decimal comma
+// where the dialect has one) with no more decimals than the field holds. The digits and a power of ten are
+// exact doubles, so their quotient is the nearest double, as the field's reader gives it. False for any
+// other cell (grouping, signs, spaces, a value outside the range), which ValueFromText reads.
+bool QuickNumberCell(const InputSpec& spec, std::string_view t, bool decimalComma, double& out) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (t.empty() || t.size() > 15 || (t[0] == '0' && t.size() > 1 && t[1] >= '0' && t[1] <= '9'))
+        return false;
+    std::uint64_t digits = 0;
+    std::size_t intDigits = 0;
+    std::size_t i = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++intDigits)
+        digits = digits * 10 + static_cast<unsigned>(t[i] - '0');
+    if (intDigits == 0)
+        return false;
+    int decimals = 0;
+    if (i < t.size()) {
+        const char mark = t[i];
+        if (mark != '.' && !(mark == ',' && decimalComma))
+            return false;
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++decimals)
+            digits = digits * 10 + static_cast<unsigned>(t[i] - '0');
+        // "1,234" may group thousands: left to the field's reader.
+        if (i != t.size() || decimals == 0 || decimals > spec.decimals || (mark == ',' && decimals == 3))
+            return false;
+    }
+    const double v = static_cast<double>(digits) / Powers[decimals];
+    if (v < spec.min || v > spec.max)
+        return false;
+    out = v;
+    return true;
+}
+
 // A number in a cell, read as a clerk's entry in the window's field is read (ReadNumber): grouping by
 // spaces, apostrophes or commas, and a decimal comma unless the file separates its cells with commas (a
 // program that writes such a file writes decimal points). An error names the key and, where the number

@@ -34,6 +34,9 @@ std::optional<std::string> ValueFromJson(const InputSpec& spec, const nlohmann::
 // A spreadsheet cell, read as a clerk types it (the entry fields' number reader).
 std::optional<std::string> NumberFromText(const InputSpec& spec, std::string_view text, bool decimalComma,
                                           double& out);
+// The common cell quickly: plain digits with a decimal point (or comma) within the field's decimals and
+// range, read to the same double as NumberFromText; false leaves the cell to NumberFromText.
+bool QuickNumberCell(const InputSpec& spec, std::string_view text, bool decimalComma, double& out);
 std::optional<std::string> ValueFromText(const InputSpec& spec, const std::string& text, bool decimalComma,
                                          Inputs::Value& v);
 

@@ -42,8 +42,14 @@ public:
     PlainLineReader(const PlainLineReader&) = delete;
     PlainLineReader& operator=(const PlainLineReader&) = delete;
 
+    // The bytes the reader may read past a line's end (never using them).
+    static constexpr std::size_t Padding = 64;
+
     // True when `text` is a plain line; `line`'s views then hold until the next Read.
     bool Read(std::string_view text, PlainLine& line);
+    // The same, reading the line where it is: `readable` bytes from text.data() (at least text.size() +
+    // Padding) may be read.
+    bool Read(std::string_view text, std::size_t readable, PlainLine& line);
 
 private:
     struct Parser;

@@ -145,8 +145,13 @@ void AddMonthly(Registry& registry) {
                 out.Error(refusal->Text);
                 return;
             }
+            // In the order of the outputs, which is the quickest.
+            out.Set("TaxDeduction", v.TaxDeduction);
             out.Set("TaxableTravelAllowance", v.TaxableTravelAllowance);
-            SetContributionOutputs(v, out);
+            out.Set("UIFEmployee", v.UIFEmployee);
+            out.Set("UIFEmployer", v.UIFEmployer);
+            out.Set("SDL", v.SDL);
+            out.Set("Med", v.Med);
         },
         // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole
         // Rand.
