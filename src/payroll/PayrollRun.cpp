@@ -217,6 +217,59 @@ void PayrollRun::AddInputColumns(bool addColumns) {
     }
 }
 
+std::optional<std::string> PayrollRun::ReadInputs(const RunRow& row,
+                                                  std::vector<cli::Inputs::Value>& values) const {
+    if (row.readProblem)
+        return row.readProblem;
+    if (m_headerProblem)
+        return m_headerProblem;
+    values = m_defaults;
+    std::uint64_t given = 0;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const std::string& cell = row.cells[c];
+        if (cell.empty())
+            continue;
+        const RunColumn& column = m_columns[c];
+        if (column.role == ColumnRole::Input) {
+            given |= std::uint64_t{1} << column.input;
+            if (auto error = cli::ValueFromText(m_calc->inputs[column.input], cell, m_dialect.decimalComma,
+                                                values[column.input]))
+                return error;
+        } else if (column.role == ColumnRole::Calculator && cell != m_calc->name) {
+            return "the row names calculator " + cli::Quoted(cell) + " but the run calculates " +
+                   cli::Quoted(m_calc->name);
+        }
+    }
+    for (const auto& [k, e] : m_defaultErrors)
+        if (!(given & (std::uint64_t{1} << k)))
+            return e;
+    return std::nullopt;
+}
+
+std::optional<std::vector<cli::Inputs::Value>> PayrollRun::RowInputs(std::size_t row) const {
+    std::vector<cli::Inputs::Value> values;
+    if (m_rows[row].result.error || ReadInputs(m_rows[row], values))
+        return std::nullopt;
+    return values;
+}
+
+std::string PayrollRun::EmployeeName(std::size_t row) const {
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return s;
+    };
+    std::string id;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        if (m_columns[c].role == ColumnRole::Text && lower(m_columns[c].name) == "name" &&
+            !m_rows[row].cells[c].empty())
+            return m_rows[row].cells[c];
+        if (m_columns[c].role == ColumnRole::Id)
+            id = m_rows[row].cells[c];
+    }
+    return id;
+}
+
 void PayrollRun::CalculateAll() {
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         CalculateRow(r);
@@ -226,31 +279,8 @@ void PayrollRun::CalculateRow(std::size_t r) {
     RunRow& row = m_rows[r];
     RowResult& result = row.result;
     result = {};
-    if (row.readProblem) {
-        result.error = row.readProblem;
-        return;
-    }
-    std::optional<std::string> error = m_headerProblem;
-    std::vector<cli::Inputs::Value> values = m_defaults;
-    std::uint64_t given = 0;
-    for (std::size_t c = 0; !error && c < m_columns.size(); ++c) {
-        const std::string& cell = row.cells[c];
-        if (cell.empty())
-            continue;
-        const RunColumn& column = m_columns[c];
-        if (column.role == ColumnRole::Input) {
-            given |= std::uint64_t{1} << column.input;
-            error = cli::ValueFromText(m_calc->inputs[column.input], cell, m_dialect.decimalComma,
-                                       values[column.input]);
-        } else if (column.role == ColumnRole::Calculator && cell != m_calc->name) {
-            error = "the row names calculator " + cli::Quoted(cell) + " but the run calculates " +
-                    cli::Quoted(m_calc->name);
-        }
-    }
-    for (const auto& [k, e] : m_defaultErrors)
-        if (!error && !(given & (std::uint64_t{1} << k)))
-            error = e;
-    if (error) {
+    std::vector<cli::Inputs::Value> values;
+    if (auto error = ReadInputs(row, values)) {
         result.error = std::move(error);
         return;
     }

@@ -101,6 +101,13 @@ public:
     // A problem that makes every row an error (a header that could not be read, a column named twice).
     const std::optional<std::string>& HeaderProblem() const { return m_headerProblem; }
 
+    // The values the row's calculation took (its cells over the fresh window's values), or nullopt for a
+    // row with an error. A printout is made from these and the row's figures.
+    std::optional<std::vector<cli::Inputs::Value>> RowInputs(std::size_t row) const;
+    // The employee's name for a printout: the row's name column (any column named "name" in any case),
+    // else its id.
+    std::string EmployeeName(std::size_t row) const;
+
     void CalculateAll();
     // Calculates one row again from its cells.
     void CalculateRow(std::size_t row);
@@ -134,6 +141,7 @@ public:
     std::string ToCsv() const;
 
 private:
+    std::optional<std::string> ReadInputs(const RunRow& row, std::vector<cli::Inputs::Value>& values) const;
     void AddInputColumns(bool skipSettings);
 
     const cli::CalculatorDef* m_calc;

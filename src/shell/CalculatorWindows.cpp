@@ -2,6 +2,7 @@
 
 #include "housing/CompanyHouseWindow.h"
 #include "package/SalaryPackageWindow.h"
+#include "payroll/PayrollWindow.h"
 #include "shell/SharedState.h"
 #include "taxcheck/AnnualCheckWindow.h"
 #include "taxcheck/DailyCheckWindow.h"
@@ -68,6 +69,10 @@ void RegisterCalculatorWindows(WindowRegistry& registry) {
     registry.Register({"mnuCompHouse", "frmCompHouse", "Company House", true,
                        [](const WindowServices& services, SharedState& state) -> QWidget* {
                            return new CompanyHouseWindow(services, state.House);
+                       }});
+    registry.Register({"mnuPayrollRun", "frmPayrollRun", "Payroll run", false,
+                       [](const WindowServices& services, SharedState&) -> QWidget* {
+                           return new payroll::PayrollWindow(services);
                        }});
 }
 

@@ -1,3 +1,4 @@
+#include "payroll/PayrollWindow.h"
 #include "shell/MainWindow.h"
 
 #include "kit/CalculatorWindow.h"
@@ -18,7 +19,10 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -147,6 +151,45 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     f1->setShortcutContext(Qt::WindowShortcut);
     connect(f1, &QAction::triggered, this, &MainWindow::ShowHelpForActiveWindow);
     addAction(f1);
+
+    // A spreadsheet file dropped on the window opens as a payroll run.
+    setAcceptDrops(true);
+}
+
+QWidget* MainWindow::OpenPayrollFile(const QString& file) {
+    auto* window = qobject_cast<payroll::PayrollWindow*>(OpenCalculator(QStringLiteral("mnuPayrollRun")));
+    if (window)
+        window->OpenFile(file);
+    return window;
+}
+
+namespace {
+
+QString DroppedSpreadsheet(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        const QString file = url.toLocalFile();
+        if (file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+            file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            return file;
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedSpreadsheet(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedSpreadsheet(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenPayrollFile(file);
 }
 
 MainWindow::~MainWindow() {
@@ -197,6 +240,7 @@ void MainWindow::CreateMenus() {
     QMenu* file = addMenu("mnuFile", "&File");
     connect(AddItem(file, "mnuNew", "&Initialise All"), &QAction::triggered, this,
             &MainWindow::InitialiseAll);
+    addCalculator(file, "mnuPayrollRun", "Pa&yroll run…");
     file->addSeparator();
     connect(AddItem(file, "mnuPrinterSet", "&Printer Setup"), &QAction::triggered, this,
             &MainWindow::ShowPrinterSetupDialog);

@@ -29,12 +29,13 @@ const char* const kVersion =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 const char* const kHelp =
-    "Usage: salvero2010 [OPTION]...\n"
+    "Usage: salvero2010 [OPTION]... [FILE.csv]\n"
     "South African employees' tax and remuneration calculator, tax year 2009/2010.\n"
     "\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "  -style NAME    the widget style to draw with (the desktop's by default)\n"
+    "  FILE.csv       open the spreadsheet file as a payroll run\n"
     "\n"
     "The other options of Qt programs apply as well (-platform, -display, -reverse and so on).\n"
     "The batch tool salvero-calc runs the same calculators on whole files.\n";
@@ -91,5 +92,13 @@ int main(int argc, char** argv) {
     window.StartUp();
     for (const salvero::Message& problem : dataProblems) // told over the open window, which stays usable
         presenter.Show(&window, problem);
+    // A spreadsheet file named on the command line (a file manager's "Open with") opens as a payroll run.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            window.OpenPayrollFile(argument);
+            break;
+        }
+    }
     return QApplication::exec();
 }
