@@ -86,3 +86,5 @@ private:
 };
 
 } // namespace salvero::payroll
+
+Q_DECLARE_METATYPE(salvero::payroll::PrintAllResult)

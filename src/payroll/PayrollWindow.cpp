@@ -255,7 +255,10 @@ void PayrollWindow::BuildControls() {
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(undo);
     QAction* redo = m_undo->createRedoAction(this);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(redoKeys);
     redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(redo);
     connect(m_undoButton, &QPushButton::clicked, m_undo, &QUndoStack::undo);
