@@ -393,6 +393,8 @@ void PayrollWindow::OpenFile(const QString& path) {
                     return nullptr;
                 }
                 name = *named;
+                *status = Tr("Calculated as %1, the calculator the file names.")
+                              .arg(CalculatorCaption(*cli::AllCalculators().Find(name)));
             } else {
                 *status = Tr("The file names no calculator: it was calculated as %1. If it is for another, "
                              "choose that calculator above.")
