@@ -29,7 +29,7 @@ const char* const kVersion =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 const char* const kHelp =
-    "Usage: salvero2010 [OPTION]... [FILE.csv]\n"
+    "Usage: salvero2010 [OPTION]...\n"
     "South African employees' tax and remuneration calculator, tax year 2009/2010.\n"
     "\n"
     "  --help         show this help and exit\n"

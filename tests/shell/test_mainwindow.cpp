@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"mnuFile",
                  "&File",
-                 {"mnuNew:&Initialise All", "-", "mnuPrinterSet:&Printer Setup", "-", "mnuLanguage:&Language", "-",
+                 {"mnuNew:&Initialise All", "mnuPayrollRun:Pa&yroll run…", "-", "mnuPrinterSet:&Printer Setup", "-", "mnuLanguage:&Language", "-",
                   "mnuExit:E&xit"}},
         MenuCase{"mnuSalvero", "&Salvero", {"mnuSalveroMon:&Monthly", "mnuSalveroAnn:&Annual"}},
         MenuCase{"mnuAmbrovel", "Ambr&ovel", {"mnuAmbrovelMon:&Monthly", "mnuAmbrovelAnn:&Annual"}},
