@@ -22,6 +22,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -128,7 +130,7 @@ PayrollWindow::~PayrollWindow() {
 }
 
 QSize PayrollWindow::sizeHint() const {
-    return {1000, 560};
+    return {760, 440};
 }
 
 void PayrollWindow::BuildControls() {
@@ -169,9 +171,13 @@ void PayrollWindow::BuildControls() {
     m_language->addItem(Tr("English"));
     m_language->addItem(Tr("Afrikaans"));
     languageLabel->setBuddy(m_language);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_open, m_recent, m_save, languageLabel, m_language, m_printAll,
-                                                      m_printSummary})
-        top->addWidget(w);
+    top->addWidget(languageLabel);
+    top->addWidget(m_language);
+    // The file and print commands on a row of their own, so that the window fits a small main window.
+    auto* commands = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_open, m_recent, m_save, m_printAll, m_printSummary})
+        commands->addWidget(w);
+    commands->addStretch(1);
 
     m_table = new RunTable(this);
     m_table->setObjectName(QStringLiteral("tblRun"));
@@ -179,6 +185,7 @@ void PayrollWindow::BuildControls() {
     m_table->setModel(m_model);
     m_table->setSortingEnabled(false); // a click on a header sorts through the undo stack
     m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // not sorted until asked
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_model,
             [this](int column, Qt::SortOrder order) { m_model->sort(column, order); });
@@ -244,6 +251,7 @@ void PayrollWindow::BuildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(commands);
     layout->addLayout(middle, 1);
     layout->addLayout(rowButtons);
     layout->addLayout(bottom);
@@ -655,6 +663,16 @@ void PayrollWindow::AskPrintAll() {
     const QString path = m_dialogs.pdf(this, QDir(dir).filePath(base + QStringLiteral(" printouts.pdf")));
     if (!path.isEmpty())
         PrintAll(path);
+}
+
+void PayrollWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A table of a whole staff wants all the room there is: the window opens filling the main window.
+    if (!m_shown) {
+        m_shown = true;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, frame, &QMdiSubWindow::showMaximized);
+    }
 }
 
 void PayrollWindow::closeEvent(QCloseEvent* event) {

@@ -68,6 +68,7 @@ signals:
     void PrintAllFinished(const salvero::payroll::PrintAllResult& result);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -114,6 +115,7 @@ private:
     QLabel* m_rows;
     QString m_file;
     bool m_busy = false;
+    bool m_shown = false;
     int m_generation = 0;
     bool m_choosing = false;
     QPointer<PrintAllJob> m_job;
