@@ -99,7 +99,7 @@ chmod -R a-w "${installed_dirs[@]}"
 snapshot() { for dir in "${installed_dirs[@]}"; do (cd "$dir" && find . -printf '%p %s %m\n' | sort && md5sum ./*); done; }
 installed_before=$(snapshot)
 desktop="$root/usr/share/applications/salvero2010.desktop"
-grep -qx 'Exec=/usr/bin/salvero2010' "$desktop" || fail "the desktop entry does not start /usr/bin/salvero2010"
+grep -qx 'Exec=/usr/bin/salvero2010 %f' "$desktop" || fail "the desktop entry does not start /usr/bin/salvero2010"
 grep -qx 'Icon=salvero2010' "$desktop" || fail "the desktop entry names no icon"
 
 step "--version and --help, without a display"

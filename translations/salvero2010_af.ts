@@ -1450,5 +1450,317 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <source>Ambrovel2010 Monthly - To export printout click on the suitcase button or goto Kestrum Help</source>
         <translation>Ambrovel2010 Maandeliks - Klik op die tasknoppie of gaan na Kestrum-hulp om die drukstuk uit te voer</translation>
     </message>
+    <message>
+        <source>No row of the run has figures to print.</source>
+        <translation>Geen ry van die lopie het syfers om te druk nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Die lêer %1 kon nie geskryf word nie: %2.</translation>
+    </message>
+    <message>
+        <source>Payroll run printouts</source>
+        <translation>Salarislys-drukstukke</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be started.</source>
+        <translation>Die PDF-lêer kon nie begin word nie.</translation>
+    </message>
+    <message>
+        <source>Change a cell</source>
+        <translation>Verander &apos;n sel</translation>
+    </message>
+    <message>
+        <source>Add a row</source>
+        <translation>Voeg &apos;n ry by</translation>
+    </message>
+    <message>
+        <source>Delete rows</source>
+        <translation>Skrap rye</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sorteer</translation>
+    </message>
+    <message>
+        <source>%1 rows with an error left out</source>
+        <translation>%1 rye met &apos;n fout uitgelaat</translation>
+    </message>
+    <message>
+        <source>Message or error</source>
+        <translation>Boodskap of fout</translation>
+    </message>
+    <message>
+        <source>Open payroll file</source>
+        <translation>Maak salarislyslêer oop</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv *.txt);;All files (*)</source>
+        <translation>Sigbladlêers (*.csv *.txt);;Alle lêers (*)</translation>
+    </message>
+    <message>
+        <source>Save payroll run</source>
+        <translation>Stoor salarislys</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;Excel workbook (*.xlsx)</source>
+        <translation>CSV-lêer (*.csv);;Excel-werkboek (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Print all to PDF</source>
+        <translation>Druk almal na PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF-lêer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator:</source>
+        <translation>&amp;Sakrekenaar:</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Sakrekenaar</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt</source>
+        <translation>O&amp;nlangs</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Onlangse lêers</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Taal:</translation>
+    </message>
+    <message>
+        <source>Language of the printouts</source>
+        <translation>Taal van die drukstukke</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Employees of the payroll run</source>
+        <translation>Werknemers van die salarislys</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Printouts written</source>
+        <translation>Drukstukke geskryf</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s summary for the period</source>
+        <translation>Werkgewer se opsomming vir die tydperk</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Werknemers</translation>
+    </message>
+    <message>
+        <source>PAYE/SITE</source>
+        <translation>LBS/SIBW</translation>
+    </message>
+    <message>
+        <source>UIF employee</source>
+        <translation>WVF werknemer</translation>
+    </message>
+    <message>
+        <source>UIF employer</source>
+        <translation>WVF werkgewer</translation>
+    </message>
+    <message>
+        <source>Total to pay</source>
+        <translation>Totaal betaalbaar</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Werknemers:</translation>
+    </message>
+    <message>
+        <source>PAYE/SITE:</source>
+        <translation>LBS/SIBW:</translation>
+    </message>
+    <message>
+        <source>UIF employee:</source>
+        <translation>WVF werknemer:</translation>
+    </message>
+    <message>
+        <source>UIF employer:</source>
+        <translation>WVF werkgewer:</translation>
+    </message>
+    <message>
+        <source>Skills levy:</source>
+        <translation>Vaardigheidsheffing:</translation>
+    </message>
+    <message>
+        <source>Total to pay:</source>
+        <translation>Totaal betaalbaar:</translation>
+    </message>
+    <message>
+        <source>Payroll run</source>
+        <translation>Salarislys</translation>
+    </message>
+    <message>
+        <source>A new run: add a row for each employee, or open a file.</source>
+        <translation>&apos;n Nuwe lopie: voeg &apos;n ry vir elke werknemer by, of maak &apos;n lêer oop.</translation>
+    </message>
+    <message>
+        <source>Calculated as %1.</source>
+        <translation>Bereken as %1.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Maak %1 oop…</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Die lêer %1 kon nie oopgemaak word nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 names the calculator &quot;%2&quot;, which is not one of the program&apos;s.</source>
+        <translation>Die lêer %1 noem die sakrekenaar &quot;%2&quot;, wat nie een van die program s&apos;n is nie.</translation>
+    </message>
+    <message>
+        <source>Calculated as %1, the calculator the file names.</source>
+        <translation>Bereken as %1, die sakrekenaar wat die lêer noem.</translation>
+    </message>
+    <message>
+        <source>The file names no calculator: it was calculated as %1. If it is for another, choose that calculator above.</source>
+        <translation>Die lêer noem geen sakrekenaar nie: dit is as %1 bereken. Kies hierbo die regte sakrekenaar as dit vir &apos;n ander een is.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 with an error, left out)</source>
+        <translation>%1 (%2 met &apos;n fout, uitgelaat)</translation>
+    </message>
+    <message>
+        <source>Print all makes the printouts of the four tax checks.</source>
+        <translation>Druk almal maak die drukstukke van die vier belastingkontroles.</translation>
+    </message>
+    <message>
+        <source>Clear cells</source>
+        <translation>Maak selle skoon</translation>
+    </message>
+    <message>
+        <source>The workbook %1 could not be written: %2.</source>
+        <translation>Die werkboek %1 kon nie geskryf word nie: %2.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gestoor as %1.</translation>
+    </message>
+    <message>
+        <source>Writing %1 printouts to %2…</source>
+        <translation>Skryf %1 drukstukke na %2…</translation>
+    </message>
+    <message>
+        <source>Print all cancelled: no file was written.</source>
+        <translation>Druk almal gekanselleer: geen lêer is geskryf nie.</translation>
+    </message>
+    <message>
+        <source>%1 printouts written to %2.</source>
+        <translation>%1 drukstukke na %2 geskryf.</translation>
+    </message>
+    <message>
+        <source>%1 rows with an error have no printout.</source>
+        <translation>%1 rye met &apos;n fout het geen drukstuk nie.</translation>
+    </message>
+    <message>
+        <source>Payroll run summary - To export click on the suitcase button</source>
+        <translation>Salarislys-opsomming - Klik op die tasknoppie om uit te voer</translation>
+    </message>
+    <message>
+        <source>Payroll run summary</source>
+        <translation>Salarislys-opsomming</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Oopmaak…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as…</source>
+        <translation>&amp;Stoor as…</translation>
+    </message>
+    <message>
+        <source>&amp;Print all…</source>
+        <translation>&amp;Druk almal…</translation>
+    </message>
+    <message>
+        <source>Print su&amp;mmary</source>
+        <translation>Druk op&amp;somming</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Voeg ry &amp;by</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>S&amp;krap rye</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ontdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Her&amp;doen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yroll run…</source>
+        <translation>Sa&amp;larislys…</translation>
+    </message>
+    <message>
+        <source>Monthly tax check</source>
+        <translation>Maandelikse belastingkontrole</translation>
+    </message>
+    <message>
+        <source>Weekly tax check</source>
+        <translation>Weeklikse belastingkontrole</translation>
+    </message>
+    <message>
+        <source>Daily tax check</source>
+        <translation>Daaglikse belastingkontrole</translation>
+    </message>
+    <message>
+        <source>Annual tax check</source>
+        <translation>Jaarlikse belastingkontrole</translation>
+    </message>
+    <message>
+        <source>Tax scale</source>
+        <translation>Belastingskaal</translation>
+    </message>
+    <message>
+        <source>Medical expenses</source>
+        <translation>Mediese onkoste</translation>
+    </message>
+    <message>
+        <source>Taxable travel allowance</source>
+        <translation>Belasbare reistoelae</translation>
+    </message>
+    <message>
+        <source>U.I.F. contribution employee</source>
+        <translation>U.I.F. bydrae werknemer</translation>
+    </message>
+    <message>
+        <source>U.I.F. contribution employer</source>
+        <translation>U.I.F. bydrae werkgewer</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "housing/CompanyHouseWindow.h"
 #include "package/SalaryPackagePrint.h"
 #include "package/SalaryPackageWindow.h"
+#include "payroll/PayrollWindow.h"
 #include "shell/SharedState.h"
 #include "taxcheck/AnnualCheckWindow.h"
 #include "taxcheck/DailyCheckWindow.h"
@@ -109,6 +110,11 @@ std::vector<CalculatorWindowInfo> Describe() {
          .helpTopic = "frmCompHouse",
          .printout = {CompHouseTable, {CompHouseTemplate}, CompHousePreviewTitle},
          .cascade = true, .factory = MakeWith<CompanyHouseWindow, &SharedState::House>()},
+        // A run prints through the printouts of its calculator: no staging table or template of its own.
+        {.menu = "mnuFile", .menuItem = "mnuPayrollRun", .itemCaption = "Pa&yroll run…",
+         .windowName = "frmPayrollRun", .caption = "Payroll run", .initialiseAt = 13,
+         .helpTopic = "frmPayrollRun", .printout = {},
+         .factory = Make<payroll::PayrollWindow>()},
     };
     // clang-format on
 }

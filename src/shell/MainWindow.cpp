@@ -1,3 +1,4 @@
+#include "payroll/PayrollWindow.h"
 #include "shell/MainWindow.h"
 
 #include "kit/CalculatorWindow.h"
@@ -21,7 +22,10 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -95,6 +99,45 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     f1->setShortcutContext(Qt::WindowShortcut);
     connect(f1, &QAction::triggered, this, &MainWindow::ShowHelpForActiveWindow);
     addAction(f1);
+
+    // A spreadsheet file dropped on the window opens as a payroll run.
+    setAcceptDrops(true);
+}
+
+QWidget* MainWindow::OpenPayrollFile(const QString& file) {
+    auto* window = qobject_cast<payroll::PayrollWindow*>(OpenCalculator(QStringLiteral("mnuPayrollRun")));
+    if (window)
+        window->OpenFile(file);
+    return window;
+}
+
+namespace {
+
+QString DroppedSpreadsheet(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        const QString file = url.toLocalFile();
+        if (file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+            file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            return file;
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedSpreadsheet(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedSpreadsheet(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenPayrollFile(file);
 }
 
 MainWindow::~MainWindow() {

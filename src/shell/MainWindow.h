@@ -56,6 +56,9 @@ public:
     QWidget* FindWindow(const QString& windowName) const;
     QMdiSubWindow* SubWindowOf(const QString& windowName) const;
 
+    // Opens the payroll run window with a spreadsheet file (a file dropped or named on the command line).
+    QWidget* OpenPayrollFile(const QString& file);
+
     void InitialiseAll();
     void ShowAboutBox();            // the Help menu's About item
     void ShowHelpContents();        // the Help menu's Contents item
@@ -75,6 +78,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateMenus();

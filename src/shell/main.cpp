@@ -36,6 +36,7 @@ const char* const kHelp =
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "  -style NAME    the widget style to draw with (the desktop's by default)\n"
+    "  FILE.csv       open the spreadsheet file as a payroll run\n"
     "\n"
     "The other options of Qt programs apply as well (-platform, -display, -reverse and so on).\n"
     "The batch tool salvero-calc runs the same calculators on whole files.\n";
@@ -93,5 +94,13 @@ int main(int argc, char** argv) {
     window.StartUp();
     for (const salvero::Message& problem : dataProblems) // told over the open window, which stays usable
         presenter.Show(&window, problem);
+    // A spreadsheet file named on the command line (a file manager's "Open with") opens as a payroll run.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            window.OpenPayrollFile(argument);
+            break;
+        }
+    }
     return QApplication::exec();
 }

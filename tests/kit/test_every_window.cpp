@@ -67,10 +67,16 @@ protected:
     }
 };
 
+// The payroll run window is a table of many employees, not a calculator's form: no first input, no print
+// panel (its own tests cover its keyboard use).
+bool IsCalculatorForm(const CalculatorWindowInfo& info) {
+    return info.windowName != QStringLiteral("frmPayrollRun");
+}
+
 TEST_F(EveryWindowTest, OpensWithTheFocusInAnInputNothingCutAndEveryMnemonicLive) {
     int checked = 0;
     for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
+        if (!info.factory || !IsCalculatorForm(info))
             continue;
         SCOPED_TRACE(info.windowName.toStdString());
         ++checked;
@@ -199,7 +205,7 @@ const std::map<QString, std::pair<const char*, const char*>> kEntriesToPrint{
 TEST_F(EveryWindowTest, ThePrintPanelStartsInTheNameBoxWhichHasItsOwnAltLetter) {
     int checked = 0;
     for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
+        if (!info.factory || !IsCalculatorForm(info))
             continue;
         SCOPED_TRACE(info.windowName.toStdString());
         auto* window = qobject_cast<CalculatorWindow*>(m_window->OpenCalculator(info.menuItem));

@@ -35,6 +35,8 @@ class DescriptorTest : public ::testing::TestWithParam<CalculatorWindowInfo> {};
 
 TEST_P(DescriptorTest, ItsTemplatesPrintItsStagingTable) {
     const CalculatorWindowInfo& info = GetParam();
+    if (info.printout.templates.isEmpty() && info.printout.stagingTable.isEmpty())
+        GTEST_SKIP() << "prints through the printouts of the calculators it runs";
     ASSERT_NE(FindStagingTable(info.printout.stagingTable), nullptr)
         << info.printout.stagingTable.toStdString();
     ASSERT_FALSE(info.printout.templates.isEmpty());

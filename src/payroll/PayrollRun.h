@@ -1,0 +1,160 @@
+#pragma once
+
+#include "cli/Calculator.h"
+#include "cli/SettingsFile.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A payroll run: one calculator, one row per employee, each row calculated exactly as salvero-calc
+// calculates a CSV row (the same input checks, the same settings for inputs left empty, the same figures
+// and messages), with the month's totals over the rows that were calculated. Plain C++: the window shows
+// it through a table model, the tests and the benchmark use it directly.
+namespace salvero::payroll {
+
+// How a spreadsheet file was written, so that a run is saved back the same way.
+struct CsvDialect {
+    char delimiter = ',';
+    bool decimalComma = false; // with a semicolon or a tab between fields, numbers take a decimal comma
+    bool byteOrderMark = false;
+    bool bareLineFeeds = false; // rows end in LF alone rather than CR LF
+};
+
+// The records of a CSV file as read, before any calculator is chosen.
+struct CsvTable {
+    CsvDialect dialect;
+    std::vector<std::string> header;
+    struct Record {
+        std::vector<std::string> fields;
+        std::int64_t line = 0;
+        std::optional<std::string> problem; // a record that could not be read whole (no fields then)
+    };
+    std::vector<Record> records;
+    std::optional<std::string> headerProblem;
+};
+
+// Reads every record of a CSV file in any dialect the batch tool reads (comma, semicolon or tab, quoted
+// fields, a byte-order mark, CR LF or LF). Blank records are skipped.
+CsvTable ReadCsvTable(std::istream& in);
+
+// The calculator a file names in its "calculator" column (the first row that names one), if any.
+std::optional<std::string> CalculatorNamedIn(const CsvTable& table);
+
+// The caption a window gives the input or output `key` (for the table's header), or the key itself.
+std::string CaptionOf(std::string_view key);
+
+enum class ColumnRole {
+    Id,         // "id": the employee's number, passed through
+    Calculator, // "calculator": the calculator the file names, passed through
+    Input,      // an input of the calculator
+    Text,       // any other column (a name, a department): passed through, shown, saved
+};
+
+struct RunColumn {
+    std::string name;
+    ColumnRole role = ColumnRole::Text;
+    std::size_t input = 0; // Input: index into the calculator's inputs
+};
+
+struct RowResult {
+    std::vector<std::optional<cli::OutputValue>> values; // by output index; empty when the row has an error
+    std::optional<std::string> message;
+    std::optional<std::string> error;
+};
+
+struct RunRow {
+    std::vector<std::string> cells;         // one per column, as typed
+    std::optional<std::string> readProblem; // the record could not be read whole: kept until a cell changes
+    RowResult result;
+};
+
+// The employer's summary of a tax-check run: what is declared and paid for the period.
+struct EmployerSummary {
+    double taxDeducted = 0.0; // PAYE/SITE
+    double uifEmployee = 0.0;
+    double uifEmployer = 0.0;
+    double skillsLevy = 0.0;
+    double Uif() const { return uifEmployee + uifEmployer; }
+    double Sum() const { return taxDeducted + Uif() + skillsLevy; }
+};
+
+class PayrollRun final {
+public:
+    // An empty run of `calculator`: an id and a name column, then every input a clerk types (the settings
+    // inputs come from the settings in force).
+    PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings);
+    // The run of a file's records. Columns that are outputs, "message" or "error" of an earlier saved
+    // run are left out (they are worked out again). Nothing is calculated yet: CalculateAll().
+    PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings, const CsvTable& table);
+
+    const cli::CalculatorDef& Calculator() const { return *m_calc; }
+    const cli::SettingsInForce& Settings() const { return m_settings; }
+    const std::vector<RunColumn>& Columns() const { return m_columns; }
+    const std::vector<RunRow>& Rows() const { return m_rows; }
+    std::size_t RowCount() const { return m_rows.size(); }
+    CsvDialect& Dialect() { return m_dialect; }
+    const CsvDialect& Dialect() const { return m_dialect; }
+    // A problem that makes every row an error (a header that could not be read, a column named twice).
+    const std::optional<std::string>& HeaderProblem() const { return m_headerProblem; }
+
+    // The values the row's calculation took (its cells over the fresh window's values), or nullopt for a
+    // row with an error. A printout is made from these and the row's figures.
+    std::optional<std::vector<cli::Inputs::Value>> RowInputs(std::size_t row) const;
+    // The employee's name for a printout: the row's name column (any column named "name" in any case),
+    // else its id.
+    std::string EmployeeName(std::size_t row) const;
+
+    void CalculateAll();
+    // Calculates one row again from its cells.
+    void CalculateRow(std::size_t row);
+    void SetCell(std::size_t row, std::size_t column, std::string text); // and recalculates the row
+    // A new row of empty cells (every input at the value a fresh window starts with), calculated.
+    void InsertRow(std::size_t at, std::vector<std::string> cells = {});
+    RunRow TakeRow(std::size_t at);
+    void InsertCalculatedRow(std::size_t at, RunRow row);
+    // Orders the rows by a column (inputs and outputs by their numbers, texts as texts); a stable sort.
+    // `column` counts the run's columns first, then the outputs.
+    void SortBy(std::size_t column, bool descending);
+    // The order SortBy would give, as indices of the present rows.
+    std::vector<std::size_t> SortedOrder(std::size_t column, bool descending) const;
+    void Reorder(const std::vector<std::size_t>& order);
+
+    // How output `index` shows in the table: the window's text, a decimal comma where the file has one.
+    std::string ShownOutput(std::size_t row, std::size_t index) const;
+    // An output's figure as the window shows it, read back as a number (the figure the totals add).
+    std::optional<double> ShownFigure(std::size_t row, std::size_t index) const;
+    // Whether output `index` is an amount of money (totalled), not a count of days or kilometres.
+    bool IsMoney(std::size_t index) const;
+    // The total of a money output over the rows without an error, in the window's display (cents added
+    // exactly), or nullopt for outputs that are not money.
+    std::optional<double> Total(std::size_t index) const;
+    std::string ShownTotal(std::size_t index) const;
+    std::size_t RowsWithError() const;
+    // The tax checks' summary; nullopt for other calculators.
+    std::optional<EmployerSummary> Summary() const;
+
+    // The run as a CSV file in its dialect: its columns, the outputs as shown, "message" and "error".
+    std::string ToCsv() const;
+
+private:
+    std::optional<std::string> ReadInputs(const RunRow& row, std::vector<cli::Inputs::Value>& values) const;
+    void AddInputColumns(bool skipSettings);
+
+    const cli::CalculatorDef* m_calc;
+    cli::SettingsInForce m_settings;
+    std::vector<cli::Inputs::Value> m_defaults;
+    std::vector<std::pair<std::size_t, std::string>> m_defaultErrors;
+    std::vector<RunColumn> m_columns;
+    std::vector<RunRow> m_rows;
+    CsvDialect m_dialect;
+    std::optional<std::string> m_headerProblem;
+};
+
+// Texts of a number the way the run's dialect writes it.
+std::string WithDecimalComma(std::string text, bool decimalComma);
+
+} // namespace salvero::payroll

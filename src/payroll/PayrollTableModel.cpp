@@ -1,0 +1,323 @@
+#include "payroll/PayrollTableModel.h"
+
+#include "platform/Translation.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPalette>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace salvero::payroll {
+namespace {
+
+class SetCellCommand final : public QUndoCommand {
+public:
+    SetCellCommand(PayrollTableModel& model, int row, int column, std::string before, std::string after)
+        : QUndoCommand(Tr("Change a cell")), m_model(model), m_row(row), m_column(column),
+          m_before(std::move(before)), m_after(std::move(after)) {}
+    void redo() override { m_model.ApplyCell(m_row, m_column, m_after); }
+    void undo() override { m_model.ApplyCell(m_row, m_column, m_before); }
+
+private:
+    PayrollTableModel& m_model;
+    int m_row;
+    int m_column;
+    std::string m_before;
+    std::string m_after;
+};
+
+class AddRowCommand final : public QUndoCommand {
+public:
+    AddRowCommand(PayrollTableModel& model, int at) : QUndoCommand(Tr("Add a row")), m_model(model), m_at(at) {}
+    void redo() override {
+        if (m_row) {
+            m_model.ApplyInsert(m_at, std::move(*m_row));
+            m_row.reset();
+        } else {
+            m_model.ApplyInsert(m_at, RunRow{});
+        }
+    }
+    void undo() override { m_row = m_model.ApplyTake(m_at); }
+
+private:
+    PayrollTableModel& m_model;
+    int m_at;
+    std::optional<RunRow> m_row;
+};
+
+class DeleteRowsCommand final : public QUndoCommand {
+public:
+    DeleteRowsCommand(PayrollTableModel& model, std::vector<int> rows)
+        : QUndoCommand(Tr("Delete rows")), m_model(model), m_rows(std::move(rows)) {
+        std::sort(m_rows.begin(), m_rows.end());
+    }
+    void redo() override {
+        m_taken.clear();
+        for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it)
+            m_taken.push_back(m_model.ApplyTake(*it));
+    }
+    void undo() override {
+        // Taken from the last to the first: put back from the first to the last.
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            m_model.ApplyInsert(m_rows[i], std::move(m_taken[m_rows.size() - 1 - i]));
+        m_taken.clear();
+    }
+
+private:
+    PayrollTableModel& m_model;
+    std::vector<int> m_rows;
+    std::vector<RunRow> m_taken;
+};
+
+class SortCommand final : public QUndoCommand {
+public:
+    SortCommand(PayrollTableModel& model, std::vector<std::size_t> order)
+        : QUndoCommand(Tr("Sort")), m_model(model), m_order(std::move(order)) {}
+    void redo() override { m_model.ApplyOrder(m_order); }
+    void undo() override {
+        std::vector<std::size_t> back(m_order.size());
+        for (std::size_t i = 0; i < m_order.size(); ++i)
+            back[m_order[i]] = i;
+        m_model.ApplyOrder(back);
+    }
+
+private:
+    PayrollTableModel& m_model;
+    std::vector<std::size_t> m_order;
+};
+
+} // namespace
+
+PayrollTableModel::PayrollTableModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), m_undo(undo) {}
+
+PayrollTableModel::~PayrollTableModel() = default;
+
+void PayrollTableModel::SetRun(std::unique_ptr<PayrollRun> run) {
+    beginResetModel();
+    m_run = std::move(run);
+    endResetModel();
+    m_undo.clear();
+    emit FiguresChanged();
+}
+
+std::unique_ptr<PayrollRun> PayrollTableModel::TakeRun() {
+    beginResetModel();
+    auto run = std::move(m_run);
+    endResetModel();
+    m_undo.clear();
+    emit FiguresChanged();
+    return run;
+}
+
+int PayrollTableModel::FirstOutputColumn() const {
+    return m_run ? static_cast<int>(m_run->Columns().size()) : 0;
+}
+
+int PayrollTableModel::MessageColumn() const {
+    return m_run ? FirstOutputColumn() + static_cast<int>(m_run->Calculator().outputs.size()) : 0;
+}
+
+int PayrollTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_run)
+        return 0;
+    return static_cast<int>(m_run->RowCount()) + 1;
+}
+
+int PayrollTableModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_run)
+        return 0;
+    return MessageColumn() + 1;
+}
+
+QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
+    if (!m_run || !index.isValid())
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    const bool totals = IsTotalsRow(row);
+    const bool output = column >= FirstOutputColumn() && column < MessageColumn();
+    const auto outputIndex = static_cast<std::size_t>(column - FirstOutputColumn());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole: {
+        if (totals) {
+            if (column == 0)
+                return Tr("Total");
+            if (output)
+                return QString::fromStdString(m_run->ShownTotal(outputIndex));
+            if (column == MessageColumn() && m_run->RowsWithError() > 0)
+                return Tr("%1 rows with an error left out").arg(m_run->RowsWithError());
+            return {};
+        }
+        const RunRow& data = m_run->Rows()[static_cast<std::size_t>(row)];
+        if (column < FirstOutputColumn())
+            return QString::fromStdString(data.cells[static_cast<std::size_t>(column)]);
+        if (output)
+            return QString::fromStdString(m_run->ShownOutput(static_cast<std::size_t>(row), outputIndex));
+        if (data.result.error)
+            return QString::fromStdString(*data.result.error);
+        if (data.result.message)
+            return QString::fromStdString(*data.result.message);
+        return {};
+    }
+    case Qt::ToolTipRole:
+        if (!totals && column == MessageColumn()) {
+            const RunRow& data = m_run->Rows()[static_cast<std::size_t>(row)];
+            if (data.result.error)
+                return QString::fromStdString(*data.result.error);
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        if (output)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::FontRole:
+        if (totals) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (!totals && column == MessageColumn() && m_run->Rows()[static_cast<std::size_t>(row)].result.error)
+            return QBrush(Qt::darkRed);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant PayrollTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (!m_run)
+        return {};
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return IsTotalsRow(section) ? Tr("Total") : QString::number(section + 1);
+        return {};
+    }
+    const auto& calc = m_run->Calculator();
+    if (section < FirstOutputColumn()) {
+        const RunColumn& column = m_run->Columns()[static_cast<std::size_t>(section)];
+        if (role == Qt::DisplayRole)
+            return Tr(CaptionOf(column.name).c_str());
+        if (role == Qt::ToolTipRole) {
+            if (column.role == ColumnRole::Input)
+                return QStringLiteral("%1: %2").arg(QString::fromStdString(column.name),
+                                                    QString::fromStdString(calc.inputs[column.input].help));
+            return QString::fromStdString(column.name);
+        }
+        return {};
+    }
+    if (section < MessageColumn()) {
+        const std::string& key = calc.outputs[static_cast<std::size_t>(section - FirstOutputColumn())];
+        if (role == Qt::DisplayRole)
+            return Tr(CaptionOf(key).c_str());
+        if (role == Qt::ToolTipRole)
+            return QString::fromStdString(key);
+        return {};
+    }
+    if (role == Qt::DisplayRole)
+        return Tr("Message or error");
+    return {};
+}
+
+Qt::ItemFlags PayrollTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_run && index.isValid() && !IsTotalsRow(index.row()) && index.column() < FirstOutputColumn())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool PayrollTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const std::string after = value.toString().toStdString();
+    const std::string& before = m_run->Rows()[static_cast<std::size_t>(index.row())]
+                                    .cells[static_cast<std::size_t>(index.column())];
+    if (after == before)
+        return true;
+    m_undo.push(new SetCellCommand(*this, index.row(), index.column(), before, after));
+    return true;
+}
+
+void PayrollTableModel::sort(int column, Qt::SortOrder order) {
+    if (!m_run || column < 0 || column >= MessageColumn() || m_run->RowCount() < 2)
+        return;
+    auto sorted = m_run->SortedOrder(static_cast<std::size_t>(column), order == Qt::DescendingOrder);
+    if (std::is_sorted(sorted.begin(), sorted.end()))
+        return;
+    m_undo.push(new SortCommand(*this, std::move(sorted)));
+}
+
+void PayrollTableModel::AddRow(int at) {
+    if (m_run)
+        m_undo.push(new AddRowCommand(*this, std::clamp(at, 0, static_cast<int>(m_run->RowCount()))));
+}
+
+void PayrollTableModel::DeleteRows(std::vector<int> rows) {
+    if (!m_run)
+        return;
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int r) { return r < 0 || r >= static_cast<int>(m_run->RowCount()); }),
+               rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (!rows.empty())
+        m_undo.push(new DeleteRowsCommand(*this, std::move(rows)));
+}
+
+void PayrollTableModel::RowChanged(int row) {
+    emit dataChanged(index(row, 0), index(row, MessageColumn()));
+    const int totals = static_cast<int>(m_run->RowCount());
+    emit dataChanged(index(totals, 0), index(totals, MessageColumn()));
+    emit FiguresChanged();
+}
+
+void PayrollTableModel::ApplyCell(int row, int column, const std::string& text) {
+    m_run->SetCell(static_cast<std::size_t>(row), static_cast<std::size_t>(column), text);
+    RowChanged(row);
+}
+
+void PayrollTableModel::ApplyInsert(int at, RunRow row) {
+    beginInsertRows({}, at, at);
+    if (row.cells.empty())
+        m_run->InsertRow(static_cast<std::size_t>(at));
+    else
+        m_run->InsertCalculatedRow(static_cast<std::size_t>(at), std::move(row));
+    endInsertRows();
+    RowChanged(at);
+}
+
+RunRow PayrollTableModel::ApplyTake(int at) {
+    beginRemoveRows({}, at, at);
+    RunRow row = m_run->TakeRow(static_cast<std::size_t>(at));
+    endRemoveRows();
+    const int totals = static_cast<int>(m_run->RowCount());
+    emit dataChanged(index(totals, 0), index(totals, MessageColumn()));
+    emit FiguresChanged();
+    return row;
+}
+
+void PayrollTableModel::ApplyOrder(const std::vector<std::size_t>& order) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::size_t> newPlace(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        newPlace[order[i]] = i;
+    m_run->Reorder(order);
+    QModelIndexList after;
+    for (const QModelIndex& i : before) {
+        if (IsTotalsRow(i.row()) || i.row() >= static_cast<int>(newPlace.size()))
+            after.push_back(i);
+        else
+            after.push_back(index(static_cast<int>(newPlace[static_cast<std::size_t>(i.row())]), i.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+} // namespace salvero::payroll

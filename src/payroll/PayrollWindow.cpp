@@ -1,0 +1,684 @@
+#include "payroll/PayrollWindow.h"
+
+#include "payroll/PayrollRun.h"
+#include "payroll/PayrollTableModel.h"
+#include "payroll/PayrollWorkbook.h"
+#include "platform/AppPaths.h"
+#include "platform/MessagePresenter.h"
+#include "platform/Preferences.h"
+#include "platform/ReportPreview.h"
+#include "platform/Translation.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QThread>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <set>
+
+namespace salvero::payroll {
+namespace {
+
+constexpr char RecentKey[] = "PayrollRun/RecentFiles";
+constexpr int RecentCount = 6;
+constexpr char FirstCalculator[] = "monthly-check";
+
+QString CalculatorCaption(const cli::CalculatorDef& calc) {
+    static const std::pair<const char*, const char*> captions[] = {
+        {"monthly-check", "Monthly tax check"}, {"weekly-check", "Weekly tax check"},
+        {"daily-check", "Daily tax check"},     {"annual-check", "Annual tax check"},
+        {"tax-scale", "Tax scale"},
+    };
+    for (const auto& [name, caption] : captions)
+        if (calc.name == name)
+            return QStringLiteral("%1 (%2)").arg(Tr(caption), QString::fromStdString(calc.name));
+    return QString::fromStdString(calc.name);
+}
+
+QString Money(double amount) {
+    return QLocale(QLocale::English).toString(amount, 'f', 2);
+}
+
+// A table that lets Delete clear the chosen cells, or take out whole rows chosen by their headers.
+class RunTable final : public QTableView {
+public:
+    std::function<void()> onDelete;
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Delete && state() != EditingState && onDelete) {
+            onDelete();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(Tr(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* Figure(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* label = new QLabel(QStringLiteral("0.00"), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+} // namespace
+
+PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
+    : QWidget(parent), m_services(services), m_undo(new QUndoStack(this)),
+      m_model(new PayrollTableModel(*m_undo, this)) {
+    setObjectName(QStringLiteral("frmPayrollRun"));
+    // Settings a file leaves out are those a fresh window reads: the program's settings database, else a
+    // new installation's values.
+    const QString settingsFile = m_services.paths.SettingsDatabase();
+    if (QFileInfo::exists(settingsFile))
+        cli::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), m_settings);
+    m_dialogs.open = [](QWidget* parent, const QString& dir) {
+        return QFileDialog::getOpenFileName(parent, Tr("Open payroll file"), dir,
+                                            Tr("Spreadsheet files (*.csv *.txt);;All files (*)"));
+    };
+    m_dialogs.save = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, Tr("Save payroll run"), suggested,
+                                            Tr("CSV file (*.csv);;Excel workbook (*.xlsx)"));
+    };
+    m_dialogs.pdf = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, Tr("Print all to PDF"), suggested, Tr("PDF file (*.pdf)"));
+    };
+    BuildControls();
+    ChooseCalculator(QString::fromLatin1(FirstCalculator));
+}
+
+PayrollWindow::~PayrollWindow() {
+    if (m_job)
+        m_job->Cancel();
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+QSize PayrollWindow::sizeHint() const {
+    return {760, 440};
+}
+
+void PayrollWindow::BuildControls() {
+    auto* top = new QHBoxLayout;
+    auto* calculatorLabel = new QLabel(Tr("&Calculator:"), this);
+    m_calculator = new QComboBox(this);
+    m_calculator->setObjectName(QStringLiteral("cboCalculator"));
+    m_calculator->setAccessibleName(Tr("Calculator"));
+    calculatorLabel->setBuddy(m_calculator);
+    // The monthly check first: the payroll of most offices.
+    const auto& all = cli::AllCalculators().All();
+    if (const auto* monthly = cli::AllCalculators().Find(FirstCalculator))
+        m_calculator->addItem(CalculatorCaption(*monthly), QString::fromStdString(monthly->name));
+    for (const auto& calc : all)
+        if (calc.name != FirstCalculator)
+            m_calculator->addItem(CalculatorCaption(calc), QString::fromStdString(calc.name));
+    connect(m_calculator, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_choosing)
+            ChooseCalculator(CalculatorName());
+    });
+    top->addWidget(calculatorLabel);
+    top->addWidget(m_calculator, 1);
+
+    m_open = Button(this, "cmdOpen", "&Open…");
+    m_recent = new QToolButton(this);
+    m_recent->setObjectName(QStringLiteral("cmdRecent"));
+    m_recent->setText(Tr("Rece&nt"));
+    m_recent->setAccessibleName(Tr("Recent files"));
+    m_recent->setPopupMode(QToolButton::InstantPopup);
+    m_recent->setMenu(new QMenu(m_recent));
+    m_save = Button(this, "cmdSave", "&Save as…");
+    m_printAll = Button(this, "cmdPrintAll", "&Print all…");
+    m_printSummary = Button(this, "cmdPrintSummary", "Print su&mmary");
+    auto* languageLabel = new QLabel(Tr("&Language:"), this);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cboLanguage"));
+    m_language->setAccessibleName(Tr("Language of the printouts"));
+    m_language->addItem(Tr("English"));
+    m_language->addItem(Tr("Afrikaans"));
+    languageLabel->setBuddy(m_language);
+    top->addWidget(languageLabel);
+    top->addWidget(m_language);
+    // The file and print commands on a row of their own, so that the window fits a small main window.
+    auto* commands = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_open, m_recent, m_save, m_printAll, m_printSummary})
+        commands->addWidget(w);
+    commands->addStretch(1);
+
+    m_table = new RunTable(this);
+    m_table->setObjectName(QStringLiteral("tblRun"));
+    m_table->setAccessibleName(Tr("Employees of the payroll run"));
+    m_table->setModel(m_model);
+    m_table->setSortingEnabled(false); // a click on a header sorts through the undo stack
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // not sorted until asked
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_model,
+            [this](int column, Qt::SortOrder order) { m_model->sort(column, order); });
+    m_table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                             QAbstractItemView::DoubleClicked);
+    m_table->setTabKeyNavigation(true);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    static_cast<RunTable*>(m_table)->onDelete = [this] { DeleteKey(); };
+
+    auto* rowButtons = new QHBoxLayout;
+    m_addRow = Button(this, "cmdAddRow", "&Add row");
+    m_deleteRow = Button(this, "cmdDeleteRow", "&Delete rows");
+    m_undoButton = Button(this, "cmdUndo", "&Undo");
+    m_redoButton = Button(this, "cmdRedo", "&Redo");
+    m_undoButton->setToolTip(Tr("Ctrl+Z"));
+    m_redoButton->setToolTip(Tr("Ctrl+Y"));
+    for (QPushButton* b : {m_addRow, m_deleteRow, m_undoButton, m_redoButton})
+        rowButtons->addWidget(b);
+    rowButtons->addStretch(1);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setAccessibleName(Tr("Status"));
+    m_status->setWordWrap(true);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgPrintAll"));
+    m_progress->setAccessibleName(Tr("Printouts written"));
+    m_progress->hide();
+    m_cancel = Button(this, "cmdCancel", "Cancel");
+    m_cancel->hide();
+
+    // The employer's summary beside the table.
+    auto* summary = new QGroupBox(Tr("Employer's summary for the period"), this);
+    summary->setObjectName(QStringLiteral("fraSummary"));
+    auto* form = new QFormLayout(summary);
+    m_rows = new QLabel(summary);
+    m_rows->setObjectName(QStringLiteral("lblRows"));
+    m_rows->setAccessibleName(Tr("Employees"));
+    m_paye = Figure(summary, "lblSumPaye", Tr("PAYE/SITE"));
+    m_uifEmployee = Figure(summary, "lblSumUifEmployee", Tr("UIF employee"));
+    m_uifEmployer = Figure(summary, "lblSumUifEmployer", Tr("UIF employer"));
+    m_skillsLevy = Figure(summary, "lblSumSdl", Tr("Skills levy"));
+    m_sum = Figure(summary, "lblSumTotal", Tr("Total to pay"));
+    QFont bold = m_sum->font();
+    bold.setBold(true);
+    m_sum->setFont(bold);
+    form->addRow(Tr("Employees:"), m_rows);
+    form->addRow(Tr("PAYE/SITE:"), m_paye);
+    form->addRow(Tr("UIF employee:"), m_uifEmployee);
+    form->addRow(Tr("UIF employer:"), m_uifEmployer);
+    form->addRow(Tr("Skills levy:"), m_skillsLevy);
+    form->addRow(Tr("Total to pay:"), m_sum);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_table, 1);
+    middle->addWidget(summary, 0, Qt::AlignTop);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_progress);
+    bottom->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(commands);
+    layout->addLayout(middle, 1);
+    layout->addLayout(rowButtons);
+    layout->addLayout(bottom);
+
+    // Undo and redo answer their keys wherever the focus is in the window (outside an open cell editor,
+    // which undoes its own typing).
+    QAction* undo = m_undo->createUndoAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(undo);
+    QAction* redo = m_undo->createRedoAction(this);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(redoKeys);
+    redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(redo);
+    connect(m_undoButton, &QPushButton::clicked, m_undo, &QUndoStack::undo);
+    connect(m_redoButton, &QPushButton::clicked, m_undo, &QUndoStack::redo);
+    connect(m_undo, &QUndoStack::canUndoChanged, m_undoButton, &QWidget::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, m_redoButton, &QWidget::setEnabled);
+    m_undoButton->setEnabled(false);
+    m_redoButton->setEnabled(false);
+
+    connect(m_open, &QPushButton::clicked, this, &PayrollWindow::AskOpen);
+    connect(m_save, &QPushButton::clicked, this, &PayrollWindow::AskSave);
+    connect(m_printAll, &QPushButton::clicked, this, &PayrollWindow::AskPrintAll);
+    connect(m_printSummary, &QPushButton::clicked, this, &PayrollWindow::PrintSummary);
+    connect(m_cancel, &QPushButton::clicked, this, &PayrollWindow::CancelPrintAll);
+    connect(m_addRow, &QPushButton::clicked, this, [this] {
+        const int at = m_model->Run() ? static_cast<int>(m_model->Run()->RowCount()) : 0;
+        m_model->AddRow(at);
+        m_table->setCurrentIndex(m_model->index(at, 0));
+        m_table->setFocus();
+    });
+    connect(m_deleteRow, &QPushButton::clicked, this, [this] {
+        std::set<int> rows;
+        for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
+            rows.insert(i.row());
+        if (rows.empty() && m_table->currentIndex().isValid())
+            rows.insert(m_table->currentIndex().row());
+        m_model->DeleteRows({rows.begin(), rows.end()});
+    });
+    connect(m_model, &PayrollTableModel::FiguresChanged, this, &PayrollWindow::ShowFigures);
+    FillRecentMenu();
+
+    setTabOrder(m_calculator, m_open);
+    setTabOrder(m_open, m_recent);
+    setTabOrder(m_recent, m_save);
+    setTabOrder(m_save, m_language);
+    setTabOrder(m_language, m_printAll);
+    setTabOrder(m_printAll, m_printSummary);
+    setTabOrder(m_printSummary, m_table);
+    setTabOrder(m_table, m_addRow);
+    setTabOrder(m_addRow, m_deleteRow);
+    setTabOrder(m_deleteRow, m_undoButton);
+    setTabOrder(m_undoButton, m_redoButton);
+    setFocusProxy(m_calculator);
+}
+
+QString PayrollWindow::CalculatorName() const {
+    return m_calculator->currentData().toString();
+}
+
+PayrollRun* PayrollWindow::Run() const {
+    return m_model->Run();
+}
+
+void PayrollWindow::ShowProblem(const QString& text) {
+    m_services.presenter.Show(this, {text, Tr("Payroll run"), MessageIcon::Error, MessageButtons::Ok});
+}
+
+void PayrollWindow::SetBusy(bool busy) {
+    m_busy = busy;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_calculator, m_open, m_recent, m_save, m_printAll,
+                                                      m_printSummary, m_addRow, m_deleteRow, m_table})
+        w->setEnabled(!busy);
+    if (!busy) {
+        m_undoButton->setEnabled(m_undo->canUndo());
+        m_redoButton->setEnabled(m_undo->canRedo());
+    } else {
+        m_undoButton->setEnabled(false);
+        m_redoButton->setEnabled(false);
+    }
+}
+
+void PayrollWindow::ChooseCalculator(const QString& name) {
+    const cli::CalculatorDef* calc = cli::AllCalculators().Find(name.toStdString());
+    if (!calc || m_busy)
+        return;
+    const int at = m_calculator->findData(name);
+    if (at >= 0 && at != m_calculator->currentIndex()) {
+        m_choosing = true;
+        m_calculator->setCurrentIndex(at);
+        m_choosing = false;
+    }
+    PayrollRun* run = m_model->Run();
+    if (run && &run->Calculator() == calc)
+        return;
+    if (!run || run->RowCount() == 0) {
+        m_model->SetRun(std::make_unique<PayrollRun>(*calc, m_settings));
+        m_status->setText(Tr("A new run: add a row for each employee, or open a file."));
+        return;
+    }
+    // The rows as they stand, read again for the other calculator.
+    CsvTable table;
+    table.dialect = run->Dialect();
+    for (const auto& column : run->Columns())
+        table.header.push_back(column.name);
+    for (const auto& row : run->Rows())
+        table.records.push_back({row.cells, 0, row.readProblem});
+    const cli::SettingsInForce settings = m_settings;
+    StartWork(
+        [calc, settings, table = std::move(table)] {
+            auto next = std::make_unique<PayrollRun>(*calc, settings, table);
+            next->CalculateAll();
+            return next;
+        },
+        m_file, Tr("Calculated as %1.").arg(CalculatorCaption(*calc)));
+}
+
+void PayrollWindow::OpenFile(const QString& path) {
+    if (m_busy)
+        return;
+    const std::string chosen = CalculatorName().toStdString();
+    const cli::SettingsInForce settings = m_settings;
+    auto problem = std::make_shared<QString>();
+    auto status = std::make_shared<QString>();
+    const QString file = path;
+    m_status->setText(Tr("Opening %1…").arg(QDir::toNativeSeparators(path)));
+    // The work fills these in; WorkDone reads them.
+    m_pendingProblem = problem;
+    m_pendingStatus = status;
+    StartWork(
+        [file, chosen, settings, problem, status]() -> std::unique_ptr<PayrollRun> {
+            std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
+            if (!in) {
+                *problem = Tr("The file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
+                return nullptr;
+            }
+            const CsvTable table = ReadCsvTable(in);
+            std::string name = chosen;
+            if (const auto named = CalculatorNamedIn(table)) {
+                if (!cli::AllCalculators().Find(*named)) {
+                    *problem = Tr("The file %1 names the calculator \"%2\", which is not one of the program's.")
+                                   .arg(QDir::toNativeSeparators(file), QString::fromStdString(*named));
+                    return nullptr;
+                }
+                name = *named;
+                *status = Tr("Calculated as %1, the calculator the file names.")
+                              .arg(CalculatorCaption(*cli::AllCalculators().Find(name)));
+            } else {
+                *status = Tr("The file names no calculator: it was calculated as %1. If it is for another, "
+                             "choose that calculator above.")
+                              .arg(CalculatorCaption(*cli::AllCalculators().Find(name)));
+            }
+            auto run = std::make_unique<PayrollRun>(*cli::AllCalculators().Find(name), settings, table);
+            run->CalculateAll();
+            return run;
+        },
+        path, {});
+}
+
+void PayrollWindow::StartWork(std::function<std::unique_ptr<PayrollRun>()> work, QString path, QString status) {
+    SetBusy(true);
+    const int generation = ++m_generation;
+    auto result = std::make_shared<std::unique_ptr<PayrollRun>>();
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+    m_thread = QThread::create([work = std::move(work), result] { *result = work(); });
+    connect(m_thread, &QThread::finished, this, [this, generation, result, path, status] {
+        if (generation != m_generation)
+            return;
+        WorkDone(std::move(*result), {}, path, status);
+    });
+    m_thread->start();
+}
+
+void PayrollWindow::WorkDone(std::unique_ptr<PayrollRun> run, QString problem, QString path, QString status) {
+    if (m_pendingProblem && !m_pendingProblem->isEmpty())
+        problem = *m_pendingProblem;
+    if (m_pendingStatus && !m_pendingStatus->isEmpty())
+        status = *m_pendingStatus;
+    m_pendingProblem.reset();
+    m_pendingStatus.reset();
+    SetBusy(false);
+    if (!run) {
+        m_status->clear();
+        ShowFigures();
+        ShowProblem(problem);
+        return;
+    }
+    const std::string name = run->Calculator().name;
+    m_model->SetRun(std::move(run));
+    const int at = m_calculator->findData(QString::fromStdString(name));
+    if (at >= 0) {
+        m_choosing = true;
+        m_calculator->setCurrentIndex(at);
+        m_choosing = false;
+    }
+    if (!path.isEmpty() && path != m_file) {
+        m_file = path;
+        Remember(path);
+    }
+    m_table->resizeColumnsToContents();
+    m_status->setText(status);
+    emit RunReady();
+}
+
+void PayrollWindow::ShowFigures() {
+    const PayrollRun* run = m_model->Run();
+    if (!run)
+        return;
+    const auto summary = run->Summary();
+    const EmployerSummary s = summary.value_or(EmployerSummary{});
+    m_paye->setText(Money(s.taxDeducted));
+    m_uifEmployee->setText(Money(s.uifEmployee));
+    m_uifEmployer->setText(Money(s.uifEmployer));
+    m_skillsLevy->setText(Money(s.skillsLevy));
+    m_sum->setText(Money(s.Sum()));
+    for (QLabel* l : {m_paye, m_uifEmployee, m_uifEmployer, m_skillsLevy, m_sum})
+        l->setEnabled(summary.has_value());
+    const auto errors = run->RowsWithError();
+    m_rows->setText(errors ? Tr("%1 (%2 with an error, left out)").arg(run->RowCount()).arg(errors)
+                           : QString::number(run->RowCount()));
+    m_printAll->setEnabled(!m_busy && HasPrintout(run->Calculator()));
+    m_printAll->setToolTip(HasPrintout(run->Calculator())
+                               ? QString()
+                               : Tr("Print all makes the printouts of the four tax checks."));
+    m_printSummary->setEnabled(!m_busy && summary.has_value());
+}
+
+void PayrollWindow::DeleteKey() {
+    const QModelIndexList chosen = m_table->selectionModel()->selectedIndexes();
+    std::set<int> wholeRows;
+    for (const QModelIndex& i : chosen)
+        if (m_table->selectionModel()->isRowSelected(i.row(), {}))
+            wholeRows.insert(i.row());
+    if (!wholeRows.empty()) {
+        m_model->DeleteRows({wholeRows.begin(), wholeRows.end()});
+        return;
+    }
+    // Cells: each emptied (its input takes the value a fresh window starts with), one undo step.
+    const QModelIndexList cells = chosen.isEmpty() ? QModelIndexList{m_table->currentIndex()} : chosen;
+    m_undo->beginMacro(Tr("Clear cells"));
+    for (const QModelIndex& i : cells)
+        if (i.isValid() && (m_model->flags(i) & Qt::ItemIsEditable))
+            m_model->setData(i, QString(), Qt::EditRole);
+    m_undo->endMacro();
+}
+
+bool PayrollWindow::SaveAs(const QString& path) {
+    const PayrollRun* run = m_model->Run();
+    if (!run || m_busy)
+        return false;
+    if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        if (const auto problem = SaveWorkbook(*run, QFile::encodeName(path).toStdString())) {
+            ShowProblem(Tr("The workbook %1 could not be written: %2.")
+                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(*problem)));
+            return false;
+        }
+    } else {
+        QSaveFile file(path);
+        const std::string text = run->ToCsv();
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+            !file.commit()) {
+            ShowProblem(Tr("The file %1 could not be written: %2.")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+            return false;
+        }
+    }
+    Remember(path);
+    m_status->setText(Tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void PayrollWindow::PrintAll(const QString& pdfPath) {
+    const PayrollRun* run = m_model->Run();
+    if (!run || m_busy || !HasPrintout(run->Calculator()))
+        return;
+    const PrintLanguage language = m_language->currentIndex() == 1 ? PrintLanguage::Afrikaans : PrintLanguage::English;
+    m_job = new PrintAllJob(*run, language, m_services.paths.File(TemplateOf(run->Calculator())), pdfPath,
+                            m_services.paths.ReportDatabase(), this);
+    SetBusy(true);
+    m_progress->setRange(0, std::max(1, m_job->Total()));
+    m_progress->setValue(0);
+    m_progress->show();
+    m_cancel->show();
+    m_cancel->setFocus();
+    m_status->setText(Tr("Writing %1 printouts to %2…").arg(m_job->Total()).arg(QDir::toNativeSeparators(pdfPath)));
+    connect(m_job, &PrintAllJob::Progress, m_progress, [this](int done, int) { m_progress->setValue(done); });
+    connect(m_job, &PrintAllJob::Finished, this, [this, pdfPath](const PrintAllResult& result) {
+        m_progress->hide();
+        m_cancel->hide();
+        SetBusy(false);
+        ShowFigures();
+        m_job->deleteLater();
+        m_table->setFocus();
+        if (result.cancelled) {
+            m_status->setText(Tr("Print all cancelled: no file was written."));
+        } else if (!result.written) {
+            m_status->clear();
+            ShowProblem(result.problem);
+        } else {
+            QString text = Tr("%1 printouts written to %2.").arg(result.pages).arg(QDir::toNativeSeparators(pdfPath));
+            if (result.leftOut > 0)
+                text += QLatin1Char(' ') + Tr("%1 rows with an error have no printout.").arg(result.leftOut);
+            m_status->setText(text);
+            if (!result.problem.isEmpty())
+                ShowProblem(result.problem);
+        }
+        emit PrintAllFinished(result);
+    });
+    m_job->Start();
+}
+
+void PayrollWindow::CancelPrintAll() {
+    if (m_job)
+        m_job->Cancel();
+}
+
+void PayrollWindow::PrintSummary() {
+    const PayrollRun* run = m_model->Run();
+    if (!run)
+        return;
+    const auto summary = run->Summary();
+    if (!summary)
+        return;
+    const bool afrikaans = m_language->currentIndex() == 1;
+    const auto line = [](const char* caption, double amount, bool strong = false) {
+        const QString cell = strong ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
+        return QStringLiteral("<tr><td width=\"60%\">%1</td><td align=\"right\">R %2</td></tr>")
+            .arg(cell.arg(QString::fromUtf8(caption).toHtmlEscaped()), cell.arg(Money(amount)));
+    };
+    QString html = QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 11pt\">");
+    html += QStringLiteral("<h1>%1</h1><p>2009/2010 &middot; %2</p>")
+                .arg(afrikaans ? QStringLiteral("Salarislys opsomming") : QStringLiteral("Payroll run summary"),
+                     QString::fromStdString(run->Calculator().name).toHtmlEscaped());
+    html += QStringLiteral("<p>%1 %2</p>")
+                .arg(afrikaans ? QStringLiteral("Werknemers:") : QStringLiteral("Employees:"))
+                .arg(run->RowCount() - run->RowsWithError());
+    html += QStringLiteral("<table width=\"100%\" cellpadding=\"4\">");
+    html += line(afrikaans ? "LBS/SIBW" : "PAYE/SITE", summary->taxDeducted);
+    html += line(afrikaans ? "U.I.F. bydrae werknemer" : "U.I.F. contribution employee", summary->uifEmployee);
+    html += line(afrikaans ? "U.I.F. bydrae werkgewer" : "U.I.F. contribution employer", summary->uifEmployer);
+    html += line("S.D.L.", summary->skillsLevy);
+    html += line(afrikaans ? "Totaal betaalbaar" : "Total to pay", summary->Sum(), true);
+    html += QStringLiteral("</table><p style=\"font-size: 8pt\">%1</p></body></html>")
+                .arg(afrikaans ? QStringLiteral("(B.& F.W.)").toHtmlEscaped() : QStringLiteral("(E.& O.E.)").toHtmlEscaped());
+    auto* preview = new ReportPreview(html, Tr("Payroll run summary - To export click on the suitcase button"),
+                                      m_services.printer, m_services.presenter, this);
+    preview->SetExportName(Tr("Payroll run summary"));
+    preview->show();
+}
+
+QStringList PayrollWindow::RecentFiles() const {
+    QSettings settings(m_services.paths.AboutPreferenceFile(), QSettings::IniFormat);
+    return settings.value(QLatin1String(RecentKey)).toStringList();
+}
+
+void PayrollWindow::Remember(const QString& path) {
+    QStringList recent = RecentFiles();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(full);
+    recent.prepend(full);
+    while (recent.size() > RecentCount)
+        recent.removeLast();
+    // A preferences file that cannot be written costs only the list: the run itself is not affected.
+    WritePreference(m_services.paths.AboutPreferenceFile(), QLatin1String(RecentKey), recent, nullptr);
+    FillRecentMenu();
+}
+
+void PayrollWindow::FillRecentMenu() {
+    QMenu* menu = m_recent->menu();
+    menu->clear();
+    const QStringList recent = RecentFiles();
+    int n = 0;
+    for (const QString& file : recent) {
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(QDir::toNativeSeparators(file)));
+        connect(item, &QAction::triggered, this, [this, file] { OpenFile(file); });
+    }
+    m_recent->setEnabled(!recent.isEmpty() && !m_busy);
+}
+
+void PayrollWindow::AskOpen() {
+    const QString dir = m_file.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : QFileInfo(m_file).absolutePath();
+    const QString path = m_dialogs.open(this, dir);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void PayrollWindow::AskSave() {
+    const QString suggested = m_file.isEmpty()
+                                  ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                        .filePath(QStringLiteral("payroll.csv"))
+                                  : m_file;
+    const QString path = m_dialogs.save(this, suggested);
+    if (!path.isEmpty())
+        SaveAs(path);
+}
+
+void PayrollWindow::AskPrintAll() {
+    const QString base = m_file.isEmpty() ? QStringLiteral("payroll") : QFileInfo(m_file).completeBaseName();
+    const QString dir = m_file.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : QFileInfo(m_file).absolutePath();
+    const QString path = m_dialogs.pdf(this, QDir(dir).filePath(base + QStringLiteral(" printouts.pdf")));
+    if (!path.isEmpty())
+        PrintAll(path);
+}
+
+void PayrollWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A table of a whole staff wants all the room there is: the window opens filling the main window.
+    if (!m_shown) {
+        m_shown = true;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, frame, &QMdiSubWindow::showMaximized);
+    }
+}
+
+void PayrollWindow::closeEvent(QCloseEvent* event) {
+    if (m_job)
+        m_job->Cancel();
+    QWidget::closeEvent(event);
+}
+
+} // namespace salvero::payroll

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "cli/SettingsFile.h"
+#include "kit/WindowServices.h"
+#include "payroll/PayrollPrint.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QThread;
+class QToolButton;
+class QUndoStack;
+
+namespace salvero::payroll {
+
+class PayrollRun;
+class PayrollTableModel;
+
+// The payroll run window (frmPayrollRun): a calculator, a table of employees calculated as salvero-calc
+// calculates them, the month's totals and the employer's summary beside the table; open and save as CSV
+// or Excel workbook, every printout in one PDF. Opening and recalculating a file happen off the GUI thread.
+class PayrollWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PayrollWindow)
+
+public:
+    // The dialogs the window asks for a file name, replaceable in tests; an empty answer cancels.
+    struct FileDialogs {
+        std::function<QString(QWidget*, const QString& dir)> open;
+        std::function<QString(QWidget*, const QString& suggested)> save;
+        std::function<QString(QWidget*, const QString& suggested)> pdf;
+    };
+
+    explicit PayrollWindow(const WindowServices& services, QWidget* parent = nullptr);
+    ~PayrollWindow() override;
+
+    void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
+
+    // Opens a spreadsheet file; the run appears when it has been read and calculated (RunReady).
+    void OpenFile(const QString& path);
+    // Saves as CSV in the dialect of the file the run came from, or as an Excel workbook for ".xlsx".
+    bool SaveAs(const QString& path);
+    // Writes every employee's printout into one PDF (the progress bar shows; PrintAllFinished at the end).
+    void PrintAll(const QString& pdfPath);
+    void CancelPrintAll();
+    // Chooses the calculator by its batch name ("monthly-check"), recalculating the rows.
+    void ChooseCalculator(const QString& name);
+
+    PayrollRun* Run() const;
+    PayrollTableModel* Model() const { return m_model; }
+    QTableView* Table() const { return m_table; }
+    bool Busy() const { return m_busy; }
+    QStringList RecentFiles() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void RunReady();
+    void PrintAllFinished(const salvero::payroll::PrintAllResult& result);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void StartWork(std::function<std::unique_ptr<PayrollRun>()> work, QString path, QString status);
+    void WorkDone(std::unique_ptr<PayrollRun> run, QString problem, QString path, QString status);
+    void ShowFigures();
+    void SetBusy(bool busy);
+    void Remember(const QString& path);
+    void FillRecentMenu();
+    void AskOpen();
+    void AskSave();
+    void AskPrintAll();
+    void PrintSummary();
+    void DeleteKey();
+    QString CalculatorName() const;
+    void ShowProblem(const QString& text);
+
+    WindowServices m_services;
+    cli::SettingsInForce m_settings;
+    FileDialogs m_dialogs;
+    QUndoStack* m_undo;
+    PayrollTableModel* m_model;
+    QComboBox* m_calculator;
+    QComboBox* m_language;
+    QTableView* m_table;
+    QPushButton* m_open;
+    QToolButton* m_recent;
+    QPushButton* m_save;
+    QPushButton* m_addRow;
+    QPushButton* m_deleteRow;
+    QPushButton* m_undoButton;
+    QPushButton* m_redoButton;
+    QPushButton* m_printAll;
+    QPushButton* m_printSummary;
+    QLabel* m_status;
+    QProgressBar* m_progress;
+    QPushButton* m_cancel;
+    QLabel* m_paye;
+    QLabel* m_uifEmployee;
+    QLabel* m_uifEmployer;
+    QLabel* m_skillsLevy;
+    QLabel* m_sum;
+    QLabel* m_rows;
+    QString m_file;
+    bool m_busy = false;
+    bool m_shown = false;
+    int m_generation = 0;
+    bool m_choosing = false;
+    QPointer<PrintAllJob> m_job;
+    QThread* m_thread = nullptr;
+    std::shared_ptr<QString> m_pendingProblem; // what the opening work found, read when it is done
+    std::shared_ptr<QString> m_pendingStatus;
+};
+
+} // namespace salvero::payroll
