@@ -140,6 +140,36 @@ class Program:
             self.proc.wait()
 
 
+def open_window(program, keys, name, tries=3):
+    """Ms from the last key to the window's first frame. A key lost to a busy or just-opened window (the
+    About box, the help notice at a full five minutes) is typed again after Escape."""
+    for attempt in range(tries):
+        program.keys(*keys)
+        try:
+            return program.wait_for("window", name, timeout=10)[1]
+        except RuntimeError:
+            if attempt == tries - 1:
+                raise
+            program.keys("Escape", "Escape")
+            program.settle(1.0)
+
+
+def open_preview(program, tries=3):
+    """Ms from "View/Export report" pressed in the Daily tax check window (the active window) to the preview's
+    first frame, tried again after Escape when a key was lost."""
+    for attempt in range(tries):
+        program.keys("alt+p")  # Print: the print panel
+        program.settle()
+        program.keys("alt+v")  # View/Export report
+        try:
+            return program.wait_for("preview", timeout=15)[1]
+        except RuntimeError:
+            if attempt == tries - 1:
+                raise
+            program.keys("Escape", "Escape")
+            program.settle(1.0)
+
+
 def can_drop_caches():
     return os.geteuid() == 0 and os.access("/proc/sys/vm/drop_caches", os.W_OK)
 
@@ -204,21 +234,23 @@ def main():
             program = Program(app, home, display.name)
             stamp, _ = program.wait_for("main")
             warm.append(stamp - program.started)
-            program.settle(1.0)  # the About box and the rest of the start-up
-            program.keys("Escape")  # the help notice or the About box, whichever has the focus
+            program.wait_for("window", "frmAbout")  # shown at start-up in a fresh folder
+            program.keys("Escape")  # the About box (or the help notice, when it has the focus)
             program.settle()
             for label, keys, name in WINDOWS:
-                program.keys(*keys)
-                _, since_key = program.wait_for("window", name)
-                opened[label].append(since_key)
+                opened[label].append(open_window(program, keys, name))
                 program.settle()
-            program.keys(*_menu(3, "d"))  # the Daily window, still open, comes to the front
+            program.stop()
+
+            # The preview from a Daily window just opened (its first field has the focus).
+            program = Program(app, home, display.name)
+            program.wait_for("main")
+            program.wait_for("window", "frmAbout")
+            program.keys("Escape")
             program.settle()
-            program.keys("alt+p")
+            open_window(program, _menu(3, "d"), "frmDaily")
             program.settle()
-            program.keys("alt+v")
-            _, since_key = program.wait_for("preview")
-            preview.append(since_key)
+            preview.append(open_preview(program))
             program.stop()
 
             if not args.no_cold and can_drop_caches() and drop_caches():
