@@ -25,6 +25,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xvfb_display import start_xvfb  # noqa: E402
+
 # Each calculator window: the keys that open it from the main window, and its window's object name. F10
 # opens the first menu (File); each Right opens the next one.
 def _menu(index, *item):
@@ -53,24 +56,7 @@ class Display:
     """An Xvfb server on a free display number."""
 
     def __init__(self):
-        read_fd, write_fd = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        ready, _, _ = select.select([read_fd], [], [], 20)
-        if ready:
-            while not number.endswith(b"\n"):
-                chunk = os.read(read_fd, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            self.proc.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.name = ":" + number.decode().strip()
+        self.proc, self.name = start_xvfb()
 
     def close(self):
         self.proc.terminate()
