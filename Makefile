@@ -17,6 +17,8 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Only `make package-check` needs these: Debian's package checker and the desktop entry's and the AppStream
 # metainfo's validators.
 PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream
+# Only `make bench` needs these: the start-up benchmark types its keys with xdotool (Xvfb is above).
+BENCH_PACKAGES := python3 xdotool
 # Only `make monkey` needs these (the key driver; Xvfb is above).
 MONKEY_PACKAGES := python3 xdotool libx11-6
 
@@ -60,11 +62,16 @@ test-asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
+# The benchmarks, then the batch tool as a whole process, then the program as a user waits for it under Xvfb
+# (start-up, each calculator window, a preview; BENCH_RUNS runs each, medians).
+BENCH_RUNS ?= 5
 bench: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(BENCH_PACKAGES)"
 	cmake --preset release
 	cmake --build --preset release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/batch-process.sh build/release
+	python3 bench/startup.py build/release --runs $(BENCH_RUNS)
 
 clean:
 	rm -rf build

@@ -6,6 +6,7 @@
 #include "platform/Translation.h"
 #include "shell/MainWindow.h"
 #include "shell/SharedState.h"
+#include "shell/TimingProbe.h"
 #include "store/DataFolder.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     if (const int status = AnswerInformationOption(argc, argv); status >= 0)
         return status;
     QApplication app(argc, argv);
+    salvero::InstallTimingProbeIfAsked(&app);
     salvero::InstallFocusVisibleStyle();
     QApplication::setApplicationName(QStringLiteral("Salvero 2010"));
     QApplication::setWindowIcon(salvero::ProgramIcon());

@@ -29,6 +29,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from xvfb_display import start_xvfb  # noqa: E402
+
 # ---------------------------------------------------------------------------------------------------------
 # A _NET_WM_PING round trip through Xlib: the program's event loop must answer it, so an answer proves the
 # main window is still served. Qt answers by sending the message back to the root window with the
@@ -232,23 +235,7 @@ class Run:
         self.log.write("%9.3f %s\n" % (time.monotonic() - self.started, text))
 
     def start_display(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        ready, _, _ = select.select([read_fd], [], [], 20)
-        if ready:
-            while not number.endswith(b"\n"):
-                chunk = os.read(read_fd, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb()
         self.pinger = Pinger(self.display)
 
     def start_program(self):
