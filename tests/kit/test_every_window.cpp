@@ -340,7 +340,7 @@ TEST_F(EveryWindowTest, EveryInputRowTakesWhatIsTypedIntoItsOwnValue) {
     int windows = 0;
     const auto& registered = m_window->Registry().Windows();
     for (auto info = registered.begin(); info != registered.end(); ++info) {
-        if (!info->factory)
+        if (!info->factory || !IsCalculatorForm(*info))
             continue;
         SCOPED_TRACE(info->windowName.toStdString());
         QWidget* const window = m_window->OpenCalculator(info->menuItem);

@@ -38,11 +38,6 @@ QString SourcePath(const QString& relative) {
     return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
 }
 
-QString FileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 QString Output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -63,7 +58,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         WriteSettingsDb(m_paths.SettingsDatabase().toStdString(), {0, 0, 1, 1, 1, 0, 0, 12478});
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), FileText(SourcePath(QStringLiteral("resources/Crysprin.sql")))));
+        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
         for (const char* name : {"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt"})
             ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/") + QLatin1String(name)),
                                     m_paths.File(QLatin1String(name))));
