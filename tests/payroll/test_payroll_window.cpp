@@ -15,6 +15,8 @@
 #include <QDropEvent>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -475,6 +477,123 @@ TEST_F(PayrollWindowTest, PrintAllDisabledForTheTaxScale) {
     EXPECT_FALSE(printAll->isEnabled());
     EXPECT_FALSE(printAll->toolTip().isEmpty());
 }
+
+// The record Print all writes is the window's own: the clerk types the same entries into the calculator's
+// window and prints from it, then runs the same employee through Print all; every field the window wrote
+// comes out the same.
+struct WindowRecordCase {
+    const char* name; // for the test's name
+    const char* menuItem;
+    const char* window;
+    const char* table;
+    std::vector<std::pair<const char*, const char*>> typed; // field, entry; in screen order
+    std::vector<const char*> clicked;                      // boxes and options, before the entries
+    const char* file;                                       // the same employee as a run
+};
+
+void PrintTo(const WindowRecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintAllRecordTest : public PayrollWindowTest, public ::testing::WithParamInterface<WindowRecordCase> {};
+
+TEST_P(PrintAllRecordTest, IsTheWindowsOwnRecord) {
+    const WindowRecordCase& c = GetParam();
+    m_window->findChild<QAction*>(QLatin1String(c.menuItem))->trigger();
+    QWidget* calculator = m_window->FindWindow(QLatin1String(c.window));
+    ASSERT_NE(calculator, nullptr);
+    for (const char* box : c.clicked) {
+        auto* button = calculator->findChild<QAbstractButton*>(QLatin1String(box));
+        ASSERT_NE(button, nullptr) << box;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    for (const auto& [name, text] : c.typed) {
+        auto* field = calculator->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(QDir(m_dir.path()).filePath(QStringLiteral("window.pdf")));
+    QTest::mouseClick(calculator->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    auto* panel = calculator->findChild<QWidget*>(QStringLiteral("fraPrint"));
+    ASSERT_NE(panel, nullptr);
+    QTest::keyClicks(panel->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("Pieter de Wet"));
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("cmdPD")), Qt::LeftButton);
+    const auto fromWindow = ReadStagingRecord(m_paths.ReportDatabase(), QLatin1String(c.table));
+    ASSERT_TRUE(fromWindow);
+    ASSERT_EQ(fromWindow.Value().Find(u"TPName")->value.toString(), QStringLiteral("Pieter de Wet"));
+
+    PayrollWindow* window = OpenStaff(c.file);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Run()->RowsWithError(), 0u);
+    QSignalSpy finished(window, &PayrollWindow::PrintAllFinished);
+    window->PrintAll(QDir(m_dir.path()).filePath(QStringLiteral("run.pdf")));
+    ASSERT_TRUE(finished.wait(20000) || finished.size() == 1);
+    ASSERT_TRUE(finished.at(0).at(0).value<payroll::PrintAllResult>().written);
+    const auto fromRun = ReadStagingRecord(m_paths.ReportDatabase(), QLatin1String(c.table));
+    ASSERT_TRUE(fromRun);
+    for (const ReportField& field : fromWindow.Value().fields) {
+        const ReportField* same = fromRun.Value().Find(field.name);
+        ASSERT_NE(same, nullptr) << field.name.toStdString();
+        EXPECT_EQ(same->value.toString(), field.value.toString()) << field.name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PrintAllRecordTest,
+    ::testing::Values(
+        WindowRecordCase{"company_house", "mnuCompHouse", "frmCompHouse", "CompHouse",
+                         {{"numSalary", "180000"}, {"numRooms", "3"}, {"numRent", "6000"}, {"numPeriod", "6"}},
+                         {"chkUnfurnished", "chkSelf"},
+                         "calculator,Name,HouseSalary,HouseFurnishing,HousePowerPaidBy,HouseRooms,HouseRent,HousePeriod\n"
+                         "company-house,Pieter de Wet,180000,1,1,3,6000,6\n"},
+        WindowRecordCase{"company_car", "mnuCompCar", "frmCompCar", "compcar",
+                         {{"numCarValue", "180000"}, {"numPeriod", "6"}},
+                         {"chkFuelEmployee"},
+                         "calculator,Name,CompCarValue,FuelPaidBy,MaintenancePaidBy,PeriodOfUse\n"
+                         "company-car,Pieter de Wet,180000,2,1,6\n"},
+        WindowRecordCase{"travel_allowance_actual", "mnuCarAll1", "frmCarAll1", "traveldeduction",
+                         {{"numVehicleValue", "150000"}, {"numAllowance", "48000"}, {"numCloseKm", "30000"},
+                          {"numOpenKm", "5000"}, {"numBusinessKm", "12000"}, {"numFuelOil", "20000"},
+                          {"numRepairs", "5000"}, {"numInsurance", "8000"}},
+                         {"optYes"},
+                         "calculator,Name,AccurateRecordsKept,VehicleValue,AllowanceReceived,CloseKmReading,"
+                         "OpenKmReading,BusinessKmRecorded,FuelOilCost,RepairsMaintenanceCost,InsuranceLicenceCost\n"
+                         "travel-allowance,Pieter de Wet,1,150000,48000,30000,5000,12000,20000,5000,8000\n"},
+        WindowRecordCase{"travel_allowance_deemed", "mnuCarAll1", "frmCarAll1", "traveldeduction",
+                         {{"numVehicleValue", "200000"}, {"numAllowance", "60000"}, {"numCloseKm", "40000"},
+                          {"numOpenKm", "10000"}, {"numBusinessKm", "18000"}},
+                         {"optNo", "chkIncludeMaintenance"},
+                         "calculator,Name,AccurateRecordsKept,VehicleValue,AllowanceReceived,CloseKmReading,"
+                         "OpenKmReading,BusinessKmRecorded,IncludeMaintenanceCosts\n"
+                         "travel-allowance,Pieter de Wet,0,200000,60000,40000,10000,18000,0\n"},
+        WindowRecordCase{"car_comparison", "mnuCarComparison", "frmCarComparison", "CarComparison",
+                         {{"numIncome", "300000"}, {"numCarValue", "200000"}, {"numVehicleValue", "200000"},
+                          {"numAllowance", "60000"}, {"numCloseKm", "40000"}, {"numOpenKm", "10000"},
+                          {"numBusinessKm", "18000"}},
+                         {"optNo"},
+                         "calculator,Name,PresentTaxableIncome,ComparisonCarValue,AccurateRecordsKept,VehicleValue,"
+                         "AllowanceReceived,CloseKmReading,OpenKmReading,BusinessKmRecorded\n"
+                         "car-comparison,Pieter de Wet,300000,200000,0,200000,60000,40000,10000,18000\n"},
+        WindowRecordCase{"ambrovel_monthly", "mnuAmbrovelMon", "frmAmbrovelMon", "SalPackage",
+                         {{"numAge", "67"}, {"numNetMonSalReq", "40000"}, {"numTravAll", "3000"},
+                          {"numMedAidCont", "1500"}, {"numCCMedAidCont", "1500"}, {"numPMems", "1"},
+                          {"numAddBens", "1"}, {"numOTaxFB", "500"}, {"numRADeduct", "2000"},
+                          {"numMedDeduct", "800"}},
+                         {},
+                         "calculator,Name,Age,Package,TravAll,MedAidCont,MedAidContCC,PMems,AddBens,OtherTaxFB,"
+                         "RAEntered,MedDeduct\n"
+                         "ambrovel-monthly,Pieter de Wet,67,40000,3000,1500,1500,1,1,500,2000,800\n"},
+        WindowRecordCase{"salvero_annual", "mnuSalveroAnn", "frmSalveroAnn", "SalPackage",
+                         {{"numAge", "35"}, {"numNetMonSalReq", "200000"}, {"numCompCar", "150000"},
+                          {"numRADeduct", "30000"}, {"numMedDeduct", "900"}},
+                         {},
+                         "calculator,Name,Age,NetReq,CompCar,RAEntered,MedDeduct\n"
+                         "salvero-annual,Pieter de Wet,35,200000,150000,30000,900\n"}),
+    [](const ::testing::TestParamInfo<WindowRecordCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace salvero::test
