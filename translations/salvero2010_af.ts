@@ -1651,8 +1651,8 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>%1 (%2 met &apos;n fout, uitgelaat)</translation>
     </message>
     <message>
-        <source>Print all makes the printouts of the four tax checks.</source>
-        <translation>Druk almal maak die drukstukke van die vier belastingkontroles.</translation>
+        <source>Print all makes the printouts of the calculator windows; this calculator has no printout of its own.</source>
+        <translation>Druk almal maak die drukstukke van die sakrekenaarvensters; hierdie sakrekenaar het geen eie drukstuk nie.</translation>
     </message>
     <message>
         <source>Clear cells</source>
