@@ -1683,6 +1683,10 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>%1 rye met &apos;n fout het geen drukstuk nie.</translation>
     </message>
     <message>
+        <source>%1 rows calculate nothing to print and have no printout.</source>
+        <translation>%1 rye bereken niks om te druk nie en het geen drukstuk nie.</translation>
+    </message>
+    <message>
         <source>Payroll run summary - To export click on the suitcase button</source>
         <translation>Salarislys-opsomming - Klik op die tasknoppie om uit te voer</translation>
     </message>

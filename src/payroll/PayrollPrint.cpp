@@ -325,8 +325,10 @@ PrintAllJob::PrintAllJob(const PayrollRun& run, PrintLanguage language, Template
     for (std::size_t r = 0; r < run.RowCount(); ++r) {
         if (auto printout = RowPrintout(run, r, language))
             m_printouts.push_back(std::move(*printout));
-        else
+        else if (run.Rows()[r].result.error)
             ++m_leftOut;
+        else
+            ++m_noFigures;
     }
 }
 
@@ -452,6 +454,7 @@ void PrintAllJob::Step() {
 
 void PrintAllJob::Finish(PrintAllResult result) {
     m_finished = true;
+    result.noFigures = m_noFigures;
     if (m_painter && m_painter->isActive())
         m_painter->end();
     if (m_file) {

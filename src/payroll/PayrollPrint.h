@@ -44,6 +44,7 @@ struct PrintAllResult {
     int pages = 0;     // PDF pages: a printout longer than a page takes all of its pages
     int leftOut = 0;  // rows with an error: no printout
     QString problem;  // in words for the user when nothing was written
+    int noFigures = 0; // rows without an error that their window would not print (it calculates nothing)
 };
 
 // Writes the printouts a few at a time from the event loop, so that the window shows the progress and
@@ -76,6 +77,7 @@ private:
 
     std::vector<Printout> m_printouts;
     int m_leftOut = 0;
+    int m_noFigures = 0;
     TemplateFiles m_templateFile;
     QString m_pdfFile;
     QString m_stagingDatabase;

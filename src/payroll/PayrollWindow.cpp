@@ -563,6 +563,9 @@ void PayrollWindow::PrintAll(const QString& pdfPath) {
             QString text = Tr("%1 printouts written to %2.").arg(result.printouts).arg(QDir::toNativeSeparators(pdfPath));
             if (result.leftOut > 0)
                 text += QLatin1Char(' ') + Tr("%1 rows with an error have no printout.").arg(result.leftOut);
+            if (result.noFigures > 0)
+                text += QLatin1Char(' ') + Tr("%1 rows calculate nothing to print and have no printout.")
+                                               .arg(result.noFigures);
             m_status->setText(text);
             if (!result.problem.isEmpty())
                 ShowProblem(result.problem);

@@ -595,5 +595,52 @@ INSTANTIATE_TEST_SUITE_P(
                          "salvero-annual,Pieter de Wet,35,200000,150000,30000,900\n"}),
     [](const ::testing::TestParamInfo<WindowRecordCase>& info) { return std::string(info.param.name); });
 
+// A row its window would not print (it works nothing out: a comparison without an income, a package of
+// 0) is no error: it has no printout, and the status line says so apart from the rows with an error.
+struct NothingToPrintCase {
+    const char* name;
+    const char* file; // the first employee calculates nothing, the second prints
+};
+
+void PrintTo(const NothingToPrintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintAllNothingToPrintTest : public PayrollWindowTest,
+                                   public ::testing::WithParamInterface<NothingToPrintCase> {};
+
+TEST_P(PrintAllNothingToPrintTest, RowIsLeftOutAndNamed) {
+    PayrollWindow* window = OpenStaff(GetParam().file);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Run()->RowsWithError(), 0u);
+    QSignalSpy finished(window, &PayrollWindow::PrintAllFinished);
+    const QString pdf = QDir(m_dir.path()).filePath(QStringLiteral("some.pdf"));
+    window->PrintAll(pdf);
+    ASSERT_TRUE(finished.wait(20000) || finished.size() == 1);
+    const auto result = finished.at(0).at(0).value<payroll::PrintAllResult>();
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.printouts, 1);
+    EXPECT_EQ(result.leftOut, 0);
+    EXPECT_EQ(result.noFigures, 1);
+    const QString text = Output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_FALSE(text.contains(QStringLiteral("Thandi Mokoena")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pieter de Wet")));
+    const QString status = Label(*window, "lblStatus");
+    EXPECT_TRUE(status.contains(QStringLiteral("1 rows calculate nothing to print"))) << status.toStdString();
+    EXPECT_FALSE(status.contains(QStringLiteral("error"))) << status.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculators, PrintAllNothingToPrintTest,
+    ::testing::Values(NothingToPrintCase{"car_comparison",
+                                         "calculator,Name,PresentTaxableIncome,ComparisonCarValue\n"
+                                         "car-comparison,Thandi Mokoena,0,200000\n"
+                                         "car-comparison,Pieter de Wet,300000,200000\n"},
+                      NothingToPrintCase{"ambrovel_monthly",
+                                         "calculator,Name,Age,Package\n"
+                                         "ambrovel-monthly,Thandi Mokoena,35,0\n"
+                                         "ambrovel-monthly,Pieter de Wet,35,25000\n"}),
+    [](const ::testing::TestParamInfo<NothingToPrintCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace salvero::test
