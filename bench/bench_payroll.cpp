@@ -47,7 +47,8 @@ void BM_PayrollPrintAll(benchmark::State& state) {
     const QString templateFile = dir.filePath(QStringLiteral("Monthly.rpt"));
     QFile::copy(QStringLiteral(SALVERO_SOURCE_DIR "/resources/Monthly.rpt"), templateFile);
     for (auto _ : state) {
-        payroll::PrintAllJob job(run, PrintLanguage::English, templateFile, dir.filePath(QStringLiteral("all.pdf")),
+        payroll::PrintAllJob job(run, PrintLanguage::English, [&](const QString&) { return templateFile; },
+                                 dir.filePath(QStringLiteral("all.pdf")),
                                  dir.filePath(QStringLiteral("no-staging.mdb")));
         QEventLoop loop;
         QObject::connect(&job, &payroll::PrintAllJob::Finished, &loop, &QEventLoop::quit);

@@ -1651,8 +1651,8 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>%1 (%2 met &apos;n fout, uitgelaat)</translation>
     </message>
     <message>
-        <source>Print all makes the printouts of the four tax checks.</source>
-        <translation>Druk almal maak die drukstukke van die vier belastingkontroles.</translation>
+        <source>Print all makes the printouts of the calculator windows; this calculator has no printout of its own.</source>
+        <translation>Druk almal maak die drukstukke van die sakrekenaarvensters; hierdie sakrekenaar het geen eie drukstuk nie.</translation>
     </message>
     <message>
         <source>Clear cells</source>
@@ -1681,6 +1681,10 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     <message>
         <source>%1 rows with an error have no printout.</source>
         <translation>%1 rye met &apos;n fout het geen drukstuk nie.</translation>
+    </message>
+    <message>
+        <source>%1 rows calculate nothing to print and have no printout.</source>
+        <translation>%1 rye bereken niks om te druk nie en het geen drukstuk nie.</translation>
     </message>
     <message>
         <source>Payroll run summary - To export click on the suitcase button</source>

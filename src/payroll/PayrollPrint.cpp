@@ -1,8 +1,16 @@
 #include "payroll/PayrollPrint.h"
 
+#include "housing/CompanyHouse.h"
+#include "housing/CompanyHousePrint.h"
+#include "package/SalaryPackage.h"
+#include "package/SalaryPackagePrint.h"
 #include "platform/ReportTemplate.h"
 #include "platform/Translation.h"
 #include "taxcheck/TaxCheckPrint.h"
+#include "vehicle/CarComparison.h"
+#include "vehicle/CompanyCar.h"
+#include "vehicle/TravelAllowance.h"
+#include "vehicle/VehiclePrint.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -35,6 +43,13 @@ struct RowValues {
                 return inputs[i].number;
         return 0.0;
     }
+    const cli::Inputs::Value* Find(std::string_view key) const {
+        for (std::size_t i = 0; i < calc.inputs.size(); ++i)
+            if (calc.inputs[i].key == key)
+                return &inputs[i];
+        return nullptr;
+    }
+    std::int16_t Flag(std::string_view key) const { return static_cast<std::int16_t>(In(key)); }
     double Out(std::string_view key) const {
         for (std::size_t i = 0; i < calc.outputs.size(); ++i)
             if (calc.outputs[i] == key && result.values[i])
@@ -88,33 +103,33 @@ ReportRecord RecordOf(const std::vector<StagingField>& fields) {
 
 struct PrintAllJob::Template {
     ReportTemplate report;
+    QString file;
 };
 
-bool HasPrintout(const cli::CalculatorDef& calculator) {
-    return calculator.name == "annual-check" || calculator.name == "monthly-check" ||
-           calculator.name == "weekly-check" || calculator.name == "daily-check";
+namespace {
+
+enum class Family { None, TaxCheck, House, Car, Travel, Comparison, Package };
+
+Family FamilyOf(const cli::CalculatorDef& calculator) {
+    const std::string& n = calculator.name;
+    if (n == "annual-check" || n == "monthly-check" || n == "weekly-check" || n == "daily-check")
+        return Family::TaxCheck;
+    if (n == "company-house")
+        return Family::House;
+    if (n == "company-car")
+        return Family::Car;
+    if (n == "travel-allowance")
+        return Family::Travel;
+    if (n == "car-comparison")
+        return Family::Comparison;
+    if (n == "salvero-annual" || n == "salvero-monthly" || n == "ambrovel-annual" || n == "ambrovel-monthly")
+        return Family::Package;
+    return Family::None;
 }
 
-QString TemplateOf(const cli::CalculatorDef& calculator) {
-    if (calculator.name == "annual-check")
-        return QString::fromLatin1(AnnualCheckTemplate);
-    if (calculator.name == "weekly-check")
-        return QString::fromLatin1(WeeklyCheckTemplate);
-    if (calculator.name == "daily-check")
-        return QString::fromLatin1(DailyCheckTemplate);
-    return QString::fromLatin1(MonthlyCheckTemplate);
-}
-
-std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, PrintLanguage language) {
-    const cli::CalculatorDef& calc = run.Calculator();
-    if (!HasPrintout(calc))
-        return std::nullopt;
-    const auto inputs = run.RowInputs(row);
-    if (!inputs)
-        return std::nullopt;
-    const RowValues values{calc, *inputs, run.Rows()[row].result};
-    const QString name = QString::fromStdString(run.EmployeeName(row));
-    if (calc.name == "annual-check") {
+std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString& name, PrintLanguage language) {
+    const std::string& calc = values.calc.name;
+    if (calc == "annual-check") {
         AnnualCheckValues v;
         values.Amounts(v);
         v.S = static_cast<int>(values.In("S"));
@@ -124,7 +139,7 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
         v.Total = values.Out("Total");
         return Printout{AnnualCheckTable, AnnualCheckTemplate, AnnualCheckRecord(v, name, language)};
     }
-    if (calc.name == "monthly-check") {
+    if (calc == "monthly-check") {
         MonthlyCheckValues v;
         values.Amounts(v);
         v.S = static_cast<int>(values.In("S"));
@@ -133,7 +148,7 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
         values.Contributions(v);
         return Printout{MonthlyCheckTable, MonthlyCheckTemplate, MonthlyCheckRecord(v, name, language)};
     }
-    if (calc.name == "weekly-check") {
+    if (calc == "weekly-check") {
         WeeklyCheckValues v;
         values.Amounts(v);
         v.Wn = static_cast<int>(values.In("Wn"));
@@ -147,15 +162,173 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
     return Printout{DailyCheckTable, DailyCheckTemplate, DailyCheckRecord(v, name, language)};
 }
 
-PrintAllJob::PrintAllJob(const PayrollRun& run, PrintLanguage language, QString templateFile, QString pdfFile,
+// The window calculates before it prints: its record holds the entries and what the calculation left in
+// the window's values, worked out here from the row's entries exactly as the window works them out.
+Printout HousePrintout(const RowValues& values, const QString& name) {
+    HouseValues h;
+    h.HouseSalary = values.In("HouseSalary");
+    h.HouseFurnishing = values.In("HouseFurnishing");
+    h.HousePowerPaidBy = values.In("HousePowerPaidBy");
+    h.HouseRooms = values.In("HouseRooms");
+    h.HouseRent = values.In("HouseRent");
+    h.HousePeriod = values.In("HousePeriod");
+    RACCCALC(h);
+    return Printout{CompHouseTable, CompHouseTemplate, CompHouseRecord(h, name)};
+}
+
+Printout CarPrintout(const RowValues& values, const QString& name) {
+    CompCarValues car;
+    car.CompCarValue = values.In("CompCarValue");
+    car.FuelPaidBy = values.In("FuelPaidBy");
+    car.MaintenancePaidBy = values.In("MaintenancePaidBy");
+    car.PeriodOfUse = values.In("PeriodOfUse");
+    FBCCCALC(car);
+    return Printout{CompCarTable, CompCarTemplate, CompCarRecord(car, name)};
+}
+
+// The vehicle entries of one slot and the two include boxes, as in a freshly opened window.
+TravelValues FreshTravel(const RowValues& values, TravelSlot TravelValues::*slot) {
+    TravelValues v;
+    TravelSlot& s = v.*slot;
+    s.AccurateRecordsKept = values.Flag("AccurateRecordsKept");
+    s.VehicleValue = values.In("VehicleValue");
+    s.AllowanceReceived = values.In("AllowanceReceived");
+    s.CloseKmReading = values.In("CloseKmReading");
+    s.OpenKmReading = values.In("OpenKmReading");
+    s.BusinessKmRecorded = values.In("BusinessKmRecorded");
+    s.FuelOilCost = values.In("FuelOilCost");
+    s.RepairsMaintenanceCost = values.In("RepairsMaintenanceCost");
+    s.InsuranceLicenceCost = values.In("InsuranceLicenceCost");
+    s.OtherExpenses = values.In("OtherExpenses");
+    s.WearAndTear = values.In("WearAndTear");
+    s.LeasePayments = values.In("LeasePayments");
+    v.IncludeFuelCosts = values.Flag("IncludeFuelCosts");
+    v.IncludeMaintenanceCosts = values.Flag("IncludeMaintenanceCosts");
+    return v;
+}
+
+Printout TravelPrintout(const RowValues& values, const QString& name) {
+    TravelValues v = FreshTravel(values, &TravelValues::AllowanceSlot);
+    const int start = static_cast<int>(values.In("PeriodStart"));
+    const int end = static_cast<int>(values.In("PeriodEnd"));
+    RecalcTravelAllowance(v, start, end);
+    return Printout{TravelDeductionTable, CarAllowanceTemplate(v.AllowanceSlot),
+                    TravelDeductionRecord(v, start, end, name)};
+}
+
+std::optional<Printout> ComparisonPrintout(const RowValues& values, const QString& name) {
+    TravelValues v = FreshTravel(values, &TravelValues::ComparisonSlot);
+    v.PresentTaxableIncome = values.In("PresentTaxableIncome");
+    v.ComparisonCarValue = values.In("ComparisonCarValue");
+    // Without an income the window works nothing out and does not print.
+    if (v.PresentTaxableIncome == 0.0)
+        return std::nullopt;
+    CarComparisonValues w;
+    CalcCarComparison(v, w);
+    return Printout{CarComparisonTable, CarComparisonTemplate, CarComparisonRecord(v, w, name)};
+}
+
+std::optional<Printout> PackagePrintout(const RowValues& values, const QString& name) {
+    const std::string& calc = values.calc.name;
+    SalPackageSheet sheet;
+    sheet.Window = calc.starts_with("salvero") ? PackageWindow::Salvero : PackageWindow::Ambrovel;
+    sheet.Period = calc.ends_with("monthly") ? PackagePeriod::Monthly : PackagePeriod::Annual;
+    PackageInput& p = sheet.Input;
+    p.Age = values.Flag("Age");
+    if (sheet.Window == PackageWindow::Salvero)
+        p.NetReq = values.In("NetReq");
+    else
+        p.Package = values.In("Package");
+    p.CompCar = values.In("CompCar");
+    p.CompCarCC = values.In("CompCarCC");
+    p.TravAll = values.In("TravAll");
+    p.MedAidCont = values.In("MedAidCont");
+    p.MedAidContCC = values.In("MedAidContCC");
+    p.PMems = values.In("PMems");
+    p.AddBens = values.In("AddBens");
+    p.OtherTaxFB = values.In("OtherTaxFB");
+    if (const cli::Inputs::Value* expenses = values.Find("OtherExp"))
+        for (std::size_t i = 0; i < expenses->list.size() && i < 4; ++i)
+            p.SetOtherExp(i, expenses->list[i]);
+    p.RAEntered = values.In("RAEntered");
+    if (const cli::Inputs::Value* directive = values.Find("Directive"))
+        p.Directive = directive->text;
+    p.MedDeduct = values.In("MedDeduct");
+    p.PensionCont = values.In("PensionCont");
+    p.EmployerPenCont = values.In("EmployerPenCont");
+    p.EmployeeUIF = values.In("EmployeeUIF");
+    p.EmployerUIF = values.In("EmployerUIF");
+    p.SkillLevy = values.In("SkillLevy");
+    p.ProvCont = values.In("ProvCont");
+    p.EmployerProvCont = values.In("EmployerProvCont");
+    p.UIFLimit = values.In("UIFLimit");
+    // The cost-to-company copies follow their fields; the other expenses have no description in a run.
+    sheet.PackageCC = sheet.Window == PackageWindow::Ambrovel ? p.Package : 0.0;
+    sheet.TravAllCC = p.TravAll;
+    sheet.OtherTaxFBCC = p.OtherTaxFB;
+    for (std::size_t i = 0; i < 4; ++i)
+        sheet.OtherExpCC[i] = p.OtherExp[i];
+    // The window cuts the principal members to two before it calculates.
+    if (p.PMems > 2.0)
+        p.PMems = 2.0;
+    sheet.Calculated = CalculatePackage(sheet.Window, sheet.Period, p, sheet.Result);
+    // A calculation that stopped or had nothing to work on leaves the window without figures to print.
+    if (sheet.Result.NoResult)
+        return std::nullopt;
+    // The R/A and medical fields show what the calculation allowed, and the record reads them there.
+    p.RAEntered = sheet.Calculated.RADeduct;
+    p.MedDeduct = sheet.Calculated.MedDeduct;
+    sheet.TaxpayerName = name;
+    const SalPackagePrintout& printout = SalPackagePrintoutFor(sheet.Window, sheet.Period);
+    return Printout{SalPackageTable, printout.Template, SalPackageRecord(sheet)};
+}
+
+} // namespace
+
+bool HasPrintout(const cli::CalculatorDef& calculator) {
+    return FamilyOf(calculator) != Family::None;
+}
+
+std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, PrintLanguage language) {
+    const cli::CalculatorDef& calc = run.Calculator();
+    const Family family = FamilyOf(calc);
+    if (family == Family::None)
+        return std::nullopt;
+    const auto inputs = run.RowInputs(row);
+    if (!inputs)
+        return std::nullopt;
+    const RowValues values{calc, *inputs, run.Rows()[row].result};
+    const QString name = QString::fromStdString(run.EmployeeName(row));
+    switch (family) {
+    case Family::TaxCheck:
+        return TaxCheckPrintout(values, name, language);
+    case Family::House:
+        return HousePrintout(values, name);
+    case Family::Car:
+        return CarPrintout(values, name);
+    case Family::Travel:
+        return TravelPrintout(values, name);
+    case Family::Comparison:
+        return ComparisonPrintout(values, name);
+    case Family::Package:
+        return PackagePrintout(values, name);
+    case Family::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+PrintAllJob::PrintAllJob(const PayrollRun& run, PrintLanguage language, TemplateFiles templateFile, QString pdfFile,
                          QString stagingDatabase, QObject* parent)
     : QObject(parent), m_templateFile(std::move(templateFile)), m_pdfFile(std::move(pdfFile)),
       m_stagingDatabase(std::move(stagingDatabase)) {
     for (std::size_t r = 0; r < run.RowCount(); ++r) {
         if (auto printout = RowPrintout(run, r, language))
             m_printouts.push_back(std::move(*printout));
-        else
+        else if (run.Rows()[r].result.error)
             ++m_leftOut;
+        else
+            ++m_noFigures;
     }
 }
 
@@ -167,19 +340,25 @@ PrintAllJob::~PrintAllJob() {
 }
 
 void PrintAllJob::Start() {
-    const ReportTemplateRead loaded = LoadReportTemplate(m_templateFile);
-    if (!loaded.report) {
-        Finish({false, false, 0, m_leftOut, loaded.problem});
-        return;
-    }
     if (m_printouts.empty()) {
-        Finish({false, false, 0, m_leftOut, Tr("No row of the run has figures to print.")});
+        Finish({false, false, 0, 0, m_leftOut, Tr("No row of the run has figures to print.")});
         return;
     }
-    m_template = std::make_unique<Template>(Template{*loaded.report});
+    // Every template is read before the file is begun: one that cannot be read stops the run unwritten.
+    for (const Printout& printout : m_printouts) {
+        if (m_templates.contains(printout.templateName))
+            continue;
+        const QString file = m_templateFile(printout.templateName);
+        const ReportTemplateRead loaded = LoadReportTemplate(file);
+        if (!loaded.report) {
+            Finish({false, false, 0, 0, m_leftOut, loaded.problem});
+            return;
+        }
+        m_templates.emplace(printout.templateName, Template{*loaded.report, file});
+    }
     m_file = std::make_unique<QSaveFile>(m_pdfFile);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        Finish({false, false, 0, m_leftOut,
+        Finish({false, false, 0, 0, m_leftOut,
                 Tr("The file %1 could not be written: %2.")
                     .arg(QDir::toNativeSeparators(m_pdfFile), m_file->errorString())});
         return;
@@ -191,7 +370,7 @@ void PrintAllJob::Start() {
     m_writer->setCreator(QStringLiteral("Salvero 2010"));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_writer.get())) {
-        Finish({false, false, 0, m_leftOut, Tr("The PDF file could not be started.")});
+        Finish({false, false, 0, 0, m_leftOut, Tr("The PDF file could not be started.")});
         return;
     }
     emit Progress(0, Total());
@@ -206,15 +385,16 @@ void PrintAllJob::Step() {
     if (m_finished)
         return;
     if (m_cancelled) {
-        Finish({false, true, m_done, m_leftOut, {}});
+        Finish({false, true, m_done, m_pages, m_leftOut, {}});
         return;
     }
     const QRectF page = m_writer->pageLayout().paintRectPixels(m_writer->resolution());
     for (int n = 0; n < PagesPerStep && m_done < Total(); ++n) {
         const Printout& printout = m_printouts[static_cast<std::size_t>(m_done)];
-        const ReportFill filled = FillReportTemplate(m_template->report, RecordOf(printout.fields), m_templateFile);
+        const Template& report = m_templates.at(printout.templateName);
+        const ReportFill filled = FillReportTemplate(report.report, RecordOf(printout.fields), report.file);
         if (!filled.html) {
-            Finish({false, false, m_done, m_leftOut, filled.problem});
+            Finish({false, false, m_done, m_pages, m_leftOut, filled.problem});
             return;
         }
         PrintoutDocument document;
@@ -223,17 +403,31 @@ void PrintAllJob::Step() {
         document.setHtml(*filled.html);
         document.setDocumentMargin(0);
         document.setPageSize(page.size());
-        if (m_done > 0)
-            m_writer->newPage();
-        // One employee a page: a printout fills one page, and only its first page is printed.
+        // Each printout starts on a new page and prints whole, every page the layout gives it, as the
+        // report engine prints it from its window.
+        const int pages = std::max(1, document.pageCount());
+        if (pages > ReportLimits::kPages) {
+            Finish({false, false, m_done, m_pages, m_leftOut,
+                    Tr("The report template %1 makes a report of %2 pages, more than a report can "
+                       "have (%3). Check the template for a part repeated by mistake.")
+                        .arg(QDir::toNativeSeparators(report.file), QString::number(pages),
+                             QString::number(ReportLimits::kPages))});
+            return;
+        }
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
-        const QRectF slice(0, 0, page.width(), page.height());
-        m_painter->save();
-        m_painter->setClipRect(slice);
-        context.clip = slice;
-        document.documentLayout()->draw(m_painter.get(), context);
-        m_painter->restore();
+        for (int i = 0; i < pages; ++i) {
+            if (m_pages > 0)
+                m_writer->newPage();
+            const QRectF slice(0, i * page.height(), page.width(), page.height());
+            m_painter->save();
+            m_painter->translate(0, -slice.top());
+            m_painter->setClipRect(slice);
+            context.clip = slice;
+            document.documentLayout()->draw(m_painter.get(), context);
+            m_painter->restore();
+            ++m_pages;
+        }
         ++m_done;
     }
     emit Progress(m_done, Total());
@@ -243,7 +437,7 @@ void PrintAllJob::Step() {
     }
     m_painter->end();
     if (!m_file->commit()) {
-        Finish({false, false, m_done, m_leftOut,
+        Finish({false, false, m_done, m_pages, m_leftOut,
                 Tr("The file %1 could not be written: %2.")
                     .arg(QDir::toNativeSeparators(m_pdfFile), m_file->errorString())});
         return;
@@ -252,7 +446,7 @@ void PrintAllJob::Step() {
     // The report database keeps the last printout of its kind, as after printing it from its window.
     const Printout& last = m_printouts.back();
     const StoreStatus staged = WriteStagingRecord(m_stagingDatabase, last.table, last.fields);
-    PrintAllResult result{true, false, m_done, m_leftOut, {}};
+    PrintAllResult result{true, false, m_done, m_pages, m_leftOut, {}};
     if (!staged)
         result.problem = StagingWriteFailedText() + QStringLiteral("\n\n") + DescribeStoreError(staged.Error());
     Finish(result);
@@ -260,6 +454,7 @@ void PrintAllJob::Step() {
 
 void PrintAllJob::Finish(PrintAllResult result) {
     m_finished = true;
+    result.noFigures = m_noFigures;
     if (m_painter && m_painter->isActive())
         m_painter->end();
     if (m_file) {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,32 +17,34 @@ class QPdfWriter;
 class QPainter;
 class QSaveFile;
 
-// Every employee's printout of a payroll run in one PDF, with the template and the record each tax-check
-// window prints, one employee a page.
+// Every employee's printout of a payroll run in one PDF, with the template and the record the calculator's
+// window prints, each employee's printout starting on a page of its own.
 namespace salvero::payroll {
 
 struct Printout {
     QString table;        // the staging table the template reads ("IRP5Mon")
-    QString templateName; // "\\Monthly.rpt"
+    QString templateName; // "\\Monthly.rpt"; the travel allowance's depends on the row
     std::vector<StagingField> fields;
 };
 
-// Whether the calculator's window has a printout this run can make (the four tax checks).
+// Whether the calculator's window has a printout this run can make: the four tax checks, Company House,
+// the company car, the travel allowance, the car comparison and the four salary packages. The tax scale
+// has no window printout.
 bool HasPrintout(const cli::CalculatorDef& calculator);
 
-// The template of the calculator's printout ("\\Monthly.rpt"), for HasPrintout calculators.
-QString TemplateOf(const cli::CalculatorDef& calculator);
-
 // The row's printout, as its window would print it after calculating the same values; nullopt for a row
-// with an error or a calculator without a printout here.
+// with an error, a row its window would not print (it calculates nothing: a package without its first
+// amount, a comparison without an income) or a calculator without a printout here.
 std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, PrintLanguage language);
 
 struct PrintAllResult {
     bool written = false;
     bool cancelled = false;
-    int pages = 0;
+    int printouts = 0; // printouts written
+    int pages = 0;     // PDF pages: a printout longer than a page takes all of its pages
     int leftOut = 0;  // rows with an error: no printout
     QString problem;  // in words for the user when nothing was written
+    int noFigures = 0; // rows without an error that their window would not print (it calculates nothing)
 };
 
 // Writes the printouts a few at a time from the event loop, so that the window shows the progress and
@@ -52,9 +56,10 @@ class PrintAllJob final : public QObject {
     Q_DISABLE_COPY_MOVE(PrintAllJob)
 
 public:
-    // `templateFile` is the full path of the calculator's template, `stagingDatabase` the report
-    // database (Crysprin.mdb).
-    PrintAllJob(const PayrollRun& run, PrintLanguage language, QString templateFile, QString pdfFile,
+    // `templateFile` gives the full path of a template from its name ("\\Monthly.rpt"),
+    // `stagingDatabase` is the report database (Crysprin.mdb).
+    using TemplateFiles = std::function<QString(const QString& templateName)>;
+    PrintAllJob(const PayrollRun& run, PrintLanguage language, TemplateFiles templateFile, QString pdfFile,
                 QString stagingDatabase, QObject* parent = nullptr);
     ~PrintAllJob() override;
 
@@ -72,15 +77,18 @@ private:
 
     std::vector<Printout> m_printouts;
     int m_leftOut = 0;
-    QString m_templateFile;
+    int m_noFigures = 0;
+    TemplateFiles m_templateFile;
     QString m_pdfFile;
     QString m_stagingDatabase;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     struct Template;
-    std::unique_ptr<Template> m_template;
-    int m_done = 0;
+    // The templates the printouts use, read once each before the first page.
+    std::map<QString, Template> m_templates;
+    int m_done = 0;  // printouts written
+    int m_pages = 0; // pages written
     bool m_cancelled = false;
     bool m_finished = false;
 };

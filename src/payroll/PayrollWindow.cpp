@@ -482,7 +482,8 @@ void PayrollWindow::ShowFigures() {
     m_printAll->setEnabled(!m_busy && HasPrintout(run->Calculator()));
     m_printAll->setToolTip(HasPrintout(run->Calculator())
                                ? QString()
-                               : Tr("Print all makes the printouts of the four tax checks."));
+                               : Tr("Print all makes the printouts of the calculator windows; this "
+                                    "calculator has no printout of its own."));
     m_printSummary->setEnabled(!m_busy && summary.has_value());
 }
 
@@ -535,7 +536,8 @@ void PayrollWindow::PrintAll(const QString& pdfPath) {
     if (!run || m_busy || !HasPrintout(run->Calculator()))
         return;
     const PrintLanguage language = m_language->currentIndex() == 1 ? PrintLanguage::Afrikaans : PrintLanguage::English;
-    m_job = new PrintAllJob(*run, language, m_services.paths.File(TemplateOf(run->Calculator())), pdfPath,
+    const AppPaths paths = m_services.paths;
+    m_job = new PrintAllJob(*run, language, [paths](const QString& name) { return paths.File(name); }, pdfPath,
                             m_services.paths.ReportDatabase(), this);
     SetBusy(true);
     m_progress->setRange(0, std::max(1, m_job->Total()));
@@ -558,9 +560,12 @@ void PayrollWindow::PrintAll(const QString& pdfPath) {
             m_status->clear();
             ShowProblem(result.problem);
         } else {
-            QString text = Tr("%1 printouts written to %2.").arg(result.pages).arg(QDir::toNativeSeparators(pdfPath));
+            QString text = Tr("%1 printouts written to %2.").arg(result.printouts).arg(QDir::toNativeSeparators(pdfPath));
             if (result.leftOut > 0)
                 text += QLatin1Char(' ') + Tr("%1 rows with an error have no printout.").arg(result.leftOut);
+            if (result.noFigures > 0)
+                text += QLatin1Char(' ') + Tr("%1 rows calculate nothing to print and have no printout.")
+                                               .arg(result.noFigures);
             m_status->setText(text);
             if (!result.problem.isEmpty())
                 ShowProblem(result.problem);
