@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "platform/ReportPreview.h"
 #include "platform/Translation.h"
+#include "taxrules/Money.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,8 +59,9 @@ QString CalculatorCaption(const cli::CalculatorDef& calc) {
     return QString::fromStdString(calc.name);
 }
 
+// The summary's figures grouped as the printouts group them, with the house's rounding of a half cent.
 QString Money(double amount) {
-    return QLocale(QLocale::English).toString(amount, 'f', 2);
+    return QString::fromStdString(FormatMoneyGrouped(amount));
 }
 
 // A table that lets Delete clear the chosen cells, or take out whole rows chosen by their headers.
