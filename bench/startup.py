@@ -8,6 +8,8 @@ of a child window and of a report preview (src/shell/TimingProbe.h), stamped wit
 read here as well. Measured, each as the median of --runs runs:
   - start-up, warm: launch to the main window's first frame, with the program's files in the page cache;
   - start-up, cold: the same after dropping the page cache (only as root: `echo 3 > drop_caches`);
+  - start-up to the About box: launch to the first frame of the About box shown at start-up (warm), which
+    the program makes once the main window's first frame is on the screen;
   - opening each calculator window: its menu key pressed to the window's first frame, every window opened
     for the first time in a fresh start of the program (and left open);
   - a preview: "View/Export report" pressed in the Daily tax check window to the preview's first frame.
@@ -206,7 +208,7 @@ def main():
 
     work = tempfile.mkdtemp(prefix="salvero-startup-")
     display = Display()
-    warm, cold, preview = [], [], []
+    warm, about, cold, preview = [], [], [], []
     opened = {name: [] for name, _, _ in WINDOWS}
     try:
         for n in range(args.runs):
@@ -220,7 +222,8 @@ def main():
             program = Program(app, home, display.name)
             stamp, _ = program.wait_for("main")
             warm.append(stamp - program.started)
-            program.wait_for("window", "frmAbout")  # shown at start-up in a fresh folder
+            stamp, _ = program.wait_for("window", "frmAbout")  # shown at start-up in a fresh folder
+            about.append(stamp - program.started)
             program.keys("Escape")  # the About box (or the help notice, when it has the focus)
             program.settle()
             for label, keys, name in WINDOWS:
@@ -250,6 +253,7 @@ def main():
 
     print("Salvero 2010 under Xvfb (%s), medians of %d runs" % (os.path.abspath(app_dir), args.runs))
     median_line("start-up to first frame, warm", warm, TARGETS_MS["warm"])
+    median_line("start-up to the About box, warm", about, TARGETS_MS["warm"])
     if cold:
         median_line("start-up to first frame, cold", cold, TARGETS_MS["cold"])
     else:

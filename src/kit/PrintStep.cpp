@@ -65,7 +65,7 @@ ReportEngine& PrintStep::MakeEngine() {
         // The preview windows belong to the program's main window, so that they stay open when the
         // calculator window closes.
         m_records = std::make_unique<StagingRecordSource>(m_services.store.ReportDatabasePath);
-        m_engine = std::make_unique<ReportEngine>(m_services.printer, *m_records, m_services.presenter,
+        m_engine = std::make_unique<ReportEngine>(m_services.printer.Get(), *m_records, m_services.presenter,
                                                   m_window.window());
         m_engine->setObjectName(m_engineName);
     }

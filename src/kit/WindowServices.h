@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/PrinterSetup.h"
 #include "platform/ReportDestination.h"
 
 #include <QString>
-
-class QPrinter;
 
 // What a calculator window receives from the program that opens it. A window never reaches for the main
 // window or the whole shared state: it gets these services and, from the one wiring file that registers
@@ -27,7 +26,7 @@ struct StoreLocations {
 struct WindowServices {
     const AppPaths& paths;
     MessagePresenter& presenter;
-    QPrinter& printer; // the program's one printer, as chosen under File > Printer Setup
+    ProgramPrinter& printer; // the program's one printer, as chosen under File > Printer Setup: printer.Get()
     HelpViewer& help;  // help.ShowTopic("frmCompHouse") and the like
     StoreLocations store;
 };

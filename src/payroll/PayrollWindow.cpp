@@ -611,7 +611,7 @@ void PayrollWindow::PrintSummary() {
     html += QStringLiteral("</table><p style=\"font-size: 8pt\">%1</p></body></html>")
                 .arg(afrikaans ? QStringLiteral("(B.& F.W.)").toHtmlEscaped() : QStringLiteral("(E.& O.E.)").toHtmlEscaped());
     auto* preview = new ReportPreview(html, Tr("Payroll run summary - To export click on the suitcase button"),
-                                      m_services.printer, m_services.presenter, this);
+                                      m_services.printer.Get(), m_services.presenter, this);
     preview->SetExportName(Tr("Payroll run summary"));
     preview->show();
 }

@@ -29,6 +29,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
@@ -54,11 +56,71 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
     return action;
 }
 
+// Runs a step once a window's first frame is on the screen: the frame is drawn while its window system's
+// expose is handled, so the step is queued from there and runs when the event loop comes back. A window
+// that is never exposed (started minimised, or on another workspace) gets the step after a short wait.
+class FirstFrameWaiter final : public QObject {
+public:
+    FirstFrameWaiter(QWidget* window, std::function<void()> step)
+        : QObject(window), m_window(window), m_step(std::move(step)) {}
+
+    void Start() {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle || handle->isExposed()) {
+            Queue();
+            return;
+        }
+        handle->installEventFilter(this);
+        QTimer::singleShot(NeverExposedWaitMs, this, [this] { Queue(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            Queue();
+        return false;
+    }
+
+private:
+    static constexpr int NeverExposedWaitMs = 1000;
+
+    void Queue() {
+        if (m_queued)
+            return;
+        m_queued = true;
+        if (QWindow* handle = m_window->windowHandle())
+            handle->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const std::function<void()> step = std::move(m_step);
+                deleteLater();
+                step();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget* m_window;
+    std::function<void()> m_step;
+    bool m_queued = false;
+};
+
 } // namespace
 
 MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter,
+                       ProgramPrinter& printer, ShellOptions options, QWidget* parent)
+    : MainWindow(state, paths, presenter, nullptr, &printer, std::move(options), parent) {}
+
+MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter,
                        QPrinter& printer, ShellOptions options, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_paths(paths), m_presenter(presenter), m_printer(printer),
+    : MainWindow(state, paths, presenter, std::make_unique<ProgramPrinter>(printer), nullptr, std::move(options),
+                 parent) {}
+
+MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter,
+                       std::unique_ptr<ProgramPrinter> kept, ProgramPrinter* shared, ShellOptions options,
+                       QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_paths(paths), m_presenter(presenter), m_keptPrinter(std::move(kept)),
+      m_printer(shared ? *shared : *m_keptPrinter),
       m_options(std::move(options)), m_mdiArea(new QMdiArea(this)), m_help(new HelpViewer(presenter, this)) {
     if (!m_options.clock)
         m_options.clock = [] { return QTime::currentTime(); };
@@ -398,21 +460,42 @@ void MainWindow::ShowHelpNotice() {
 }
 
 void MainWindow::StartUp() {
+    ShowAtStartupPlace();
+    // Painted, frame and menus, before the rest.
+    QCoreApplication::processEvents();
+    RecordStartupState();
+    ShowStartupWindows();
+}
+
+void MainWindow::StartUpAfterFirstFrame(std::function<void()> afterwards) {
+    // The state a calculator window needs is there before any key can reach the window.
+    RecordStartupState();
+    ShowAtStartupPlace();
+    auto* waiter = new FirstFrameWaiter(this, [this, afterwards = std::move(afterwards)] {
+        ShowStartupWindows();
+        if (afterwards)
+            afterwards();
+    });
+    waiter->Start();
+}
+
+void MainWindow::ShowAtStartupPlace() {
     // The window's own size, centred on its screen.
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect desk = s ? s->geometry() : QRect(0, 0, 1024, 768);
     resize(OpeningSize());
     move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
-
-    // Painted, frame and menus, before the rest.
     show();
-    QCoreApplication::processEvents();
+}
 
+void MainWindow::RecordStartupState() {
     m_help->Register(m_paths.HelpFile());
     ResetSharedState(m_state);
     m_state.ReportDatabasePath = m_paths.ReportDatabase();
     m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+}
 
+void MainWindow::ShowStartupWindows() {
     const std::optional<bool> showAbout = ReadAboutPreference(m_paths.AboutPreferenceFile());
     if (!showAbout)
         return; // an unreadable preference ends start-up here; the window is idle and usable
@@ -452,7 +535,7 @@ void MainWindow::StartCalculator() {
 
 void MainWindow::ShowPrinterSetupDialog() {
     try {
-        m_options.printerSetup(m_printer, this);
+        m_options.printerSetup(m_printer.Get(), this);
     } catch (...) {
         // The printer set-up reports nothing: a failing dialog leaves the printer as it was.
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PrinterSetup.h"
 #include "shell/ChildWindow.h"
 #include "shell/WindowRegistry.h"
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QMdiArea;
@@ -38,6 +40,11 @@ class MainWindow final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
+    // The program's printer holder, which outlives the window (the program builds the printer when first
+    // needed).
+    MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter, ProgramPrinter& printer,
+               ShellOptions options = {}, QWidget* parent = nullptr);
+    // A printer made by the caller, which outlives the window.
     MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter, QPrinter& printer,
                ShellOptions options = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -45,6 +52,10 @@ public:
     // Centres and shows the window, registers the help file, resets the shared state, records the
     // database paths, then shows the About box and the help notice as the preference and the clock say.
     void StartUp();
+    // The same start-up as the program runs it: the window is shown and its first frame drawn before the
+    // About box and the help notice are made, then `afterwards` runs. Returns at once; the rest happens
+    // in the event loop.
+    void StartUpAfterFirstFrame(std::function<void()> afterwards = {});
 
     // The calculator windows of the menus; tests and later windows register here.
     WindowRegistry& Registry() { return m_registry; }
@@ -82,6 +93,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    MainWindow(SharedState& state, const AppPaths& paths, MessagePresenter& presenter,
+               std::unique_ptr<ProgramPrinter> kept, ProgramPrinter* shared, ShellOptions options, QWidget* parent);
+    void ShowAtStartupPlace();
+    void RecordStartupState();
+    void ShowStartupWindows();
     void CreateMenus();
     // The design size, widened where the whole menu bar needs more at the user's font.
     QSize OpeningSize() const;
@@ -97,7 +113,8 @@ private:
     SharedState& m_state;
     const AppPaths& m_paths;
     MessagePresenter& m_presenter;
-    QPrinter& m_printer;
+    std::unique_ptr<ProgramPrinter> m_keptPrinter; // holds a printer handed in as a QPrinter
+    ProgramPrinter& m_printer;
     ShellOptions m_options;
     WindowRegistry m_registry;
     QMdiArea* m_mdiArea;

@@ -1,6 +1,7 @@
 #include "platform/AppPaths.h"
 #include "platform/FocusStyle.h"
 #include "platform/MessagePresenter.h"
+#include "platform/PrinterSetup.h"
 #include "platform/ProgramIcon.h"
 #include "platform/StoreMessages.h"
 #include "platform/Translation.h"
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QPageSize>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -89,20 +88,22 @@ int main(int argc, char** argv) {
     salvero::InstallLanguage(salvero::ChooseLanguage(paths.AboutPreferenceFile(), QLocale::system()));
     salvero::BoxMessagePresenter presenter;
     salvero::SharedState state;
-    QPrinter printer; // the one printer the program prints with, as chosen in Printer Setup
-    printer.setPageSize(QPageSize(QPageSize::A4)); // South African paper, until Printer Setup says otherwise
+    // The one printer the program prints with, as chosen in Printer Setup; built when first needed (the
+    // print plug-in and the printer list are not needed for the first frame).
+    salvero::ProgramPrinter printer;
 
     salvero::MainWindow window(state, paths, presenter, printer);
-    window.StartUp();
-    for (const salvero::Message& problem : dataProblems) // told over the open window, which stays usable
-        presenter.Show(&window, problem);
-    // A spreadsheet file named on the command line (a file manager's "Open with") opens as a payroll run.
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            window.OpenPayrollFile(argument);
-            break;
+    window.StartUpAfterFirstFrame([&window, &presenter, &dataProblems] {
+        for (const salvero::Message& problem : dataProblems) // told over the open window, which stays usable
+            presenter.Show(&window, problem);
+        // A spreadsheet file named on the command line (a file manager's "Open with") opens as a payroll run.
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        for (const QString& argument : arguments) {
+            if (!argument.startsWith(QLatin1Char('-'))) {
+                window.OpenPayrollFile(argument);
+                break;
+            }
         }
-    }
+    });
     return QApplication::exec();
 }

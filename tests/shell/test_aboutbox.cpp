@@ -57,6 +57,38 @@ TEST_P(StartUpTest, AboutBoxAndHelpNoticeByPreferenceAndMinute) {
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 
+// The program's own start-up: the same windows, made once the main window's first frame is drawn, and what
+// the program does next (its data folder's messages, a file named on the command line) after them.
+TEST_F(ShellTest, StartUpAfterTheFirstFrameShowsTheSameWindowsThenGoesOn) {
+    m_time = QTime(9, 55);
+    m_state.House.HouseSalary = 5;
+    bool aboutOpenAfterwards = false;
+    bool noticeOpenAfterwards = false;
+    int afterwardsRuns = 0;
+
+    m_window->StartUpAfterFirstFrame([&] {
+        ++afterwardsRuns;
+        aboutOpenAfterwards = m_window->FindWindow(QStringLiteral("frmAbout")) != nullptr;
+        noticeOpenAfterwards = m_window->FindWindow(QStringLiteral("frmF1")) != nullptr;
+    });
+
+    // The databases and the shared values are there before any key can reach the window.
+    EXPECT_EQ(m_state.House.HouseSalary, 0.0);
+    EXPECT_EQ(m_state.ReportDatabasePath, QDir(m_paths.appDir).filePath(QStringLiteral("Crysprin.mdb")));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(m_window->FindWindow(QStringLiteral("frmAbout")), nullptr);
+    EXPECT_EQ(afterwardsRuns, 0);
+
+    QTRY_COMPARE(afterwardsRuns, 1);
+    EXPECT_TRUE(aboutOpenAfterwards);
+    EXPECT_TRUE(noticeOpenAfterwards);
+    EXPECT_EQ(m_window->MdiArea()->activeSubWindow(), m_window->SubWindowOf(QStringLiteral("frmF1")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(m_presenter.messages.empty());
+    QTest::qWait(50);
+    EXPECT_EQ(afterwardsRuns, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, StartUpTest,
                          ::testing::Values(StartCase{Stored::Nothing, 10, 20, true,
                                                      true}, // a new installation

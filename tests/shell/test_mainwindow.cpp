@@ -5,6 +5,7 @@
 #include "shell/AboutBox.h"
 
 #include <QAction>
+#include <QPageSize>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBlock>
@@ -219,7 +220,7 @@ TEST_F(ShellTest, WindowGetsTheServicesOfTheProgram) {
     info.factory = [&](const WindowServices& services, SharedState& shared) {
         seen = &services;
         state = &shared;
-        printer = &services.printer;
+        printer = &services.printer.Get();
         EXPECT_EQ(services.paths.appDir, m_paths.appDir);
         EXPECT_EQ(&services.presenter, &m_presenter);
         // The databases and the print destination are the shared state's own, not copies.
@@ -357,6 +358,47 @@ TEST_F(ShellTest, PrinterSetupIsForTheProgramsOnePrinter) {
     m_window->findChild<QAction*>(QStringLiteral("mnuPrinterSet"))->trigger();
     EXPECT_EQ(m_printerShown, &m_printer);
     EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+TEST(ProgramPrinterTest, OnePrinterBuiltOnFirstUseOnA4) {
+    EnsureApplication();
+    ProgramPrinter holder;
+    EXPECT_FALSE(holder.IsBuilt());
+    QPrinter& printer = holder.Get();
+    EXPECT_TRUE(holder.IsBuilt());
+    EXPECT_EQ(&holder.Get(), &printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+// The program's printer is built when first needed, not at start-up; Printer Setup and every window then
+// share the one printer, so a choice made in Printer Setup is what a window prints with.
+TEST_F(ShellTest, ThePrinterIsBuiltWhenFirstNeededAndShared) {
+    ProgramPrinter holder;
+    ShellOptions options;
+    options.clock = [this] { return m_time; };
+    options.printerSetup = [this](QPrinter& printer, QWidget*) {
+        m_printerShown = &printer;
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    };
+    m_window = std::make_unique<MainWindow>(m_state, m_paths, m_presenter, holder, options);
+    ProgramPrinter* seen = nullptr;
+    CalculatorWindowInfo info = *m_window->Registry().FindByMenuItem(QStringLiteral("mnuCompHouse"));
+    info.factory = [&](const WindowServices& services, SharedState&) {
+        seen = &services.printer;
+        return new QWidget;
+    };
+    m_window->Registry().Register(info);
+
+    m_window->StartUp();
+    m_window->OpenCalculator(QStringLiteral("mnuCompHouse"));
+    EXPECT_FALSE(holder.IsBuilt());
+    ASSERT_EQ(seen, &holder);
+
+    m_window->findChild<QAction*>(QStringLiteral("mnuPrinterSet"))->trigger();
+    ASSERT_TRUE(holder.IsBuilt());
+    EXPECT_EQ(m_printerShown, &holder.Get());
+    EXPECT_EQ(seen->Get().pageLayout().pageSize().id(), QPageSize::Letter);
+    m_window.reset(); // before the holder
 }
 
 TEST_F(ShellTest, NoCalculatorProgramGivesTheMessage) {
