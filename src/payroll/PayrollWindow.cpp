@@ -1,14 +1,14 @@
 #include "payroll/PayrollWindow.h"
 
 #include "payroll/PayrollRun.h"
+#include "payroll/PayrollSummary.h"
 #include "payroll/PayrollTableModel.h"
 #include "payroll/PayrollWorkbook.h"
+#include "payroll/RecentFilesButton.h"
 #include "platform/AppPaths.h"
 #include "platform/MessagePresenter.h"
-#include "platform/Preferences.h"
 #include "platform/ReportPreview.h"
 #include "platform/Translation.h"
-#include "taxrules/Money.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,11 +23,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTimer>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QThread>
@@ -43,8 +39,6 @@
 namespace salvero::payroll {
 namespace {
 
-constexpr char RecentKey[] = "PayrollRun/RecentFiles";
-constexpr int RecentCount = 6;
 constexpr char FirstCalculator[] = "monthly-check";
 
 QString CalculatorCaption(const cli::CalculatorDef& calc) {
@@ -57,11 +51,6 @@ QString CalculatorCaption(const cli::CalculatorDef& calc) {
         if (calc.name == name)
             return QStringLiteral("%1 (%2)").arg(Tr(caption), QString::fromStdString(calc.name));
     return QString::fromStdString(calc.name);
-}
-
-// The summary's figures grouped as the printouts group them, with the house's rounding of a half cent.
-QString Money(double amount) {
-    return QString::fromStdString(FormatMoneyGrouped(amount));
 }
 
 // A table that lets Delete clear the chosen cells, or take out whole rows chosen by their headers.
@@ -85,15 +74,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
-}
-
-QLabel* Figure(QWidget* parent, const char* name, const QString& accessibleName) {
-    auto* label = new QLabel(QStringLiteral("0.00"), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    label->setAccessibleName(accessibleName);
-    return label;
 }
 
 } // namespace
@@ -157,12 +137,8 @@ void PayrollWindow::BuildControls() {
     top->addWidget(m_calculator, 1);
 
     m_open = Button(this, "cmdOpen", "&Open…");
-    m_recent = new QToolButton(this);
-    m_recent->setObjectName(QStringLiteral("cmdRecent"));
-    m_recent->setText(Tr("Rece&nt"));
-    m_recent->setAccessibleName(Tr("Recent files"));
-    m_recent->setPopupMode(QToolButton::InstantPopup);
-    m_recent->setMenu(new QMenu(m_recent));
+    m_recent = new RecentFilesButton(m_services.paths.AboutPreferenceFile(),
+                                     [this](const QString& file) { OpenFile(file); }, this);
     m_save = Button(this, "cmdSave", "&Save as…");
     m_printAll = Button(this, "cmdPrintAll", "&Print all…");
     m_printSummary = Button(this, "cmdPrintSummary", "Print su&mmary");
@@ -221,30 +197,11 @@ void PayrollWindow::BuildControls() {
     m_cancel->hide();
 
     // The employer's summary beside the table.
-    auto* summary = new QGroupBox(Tr("Employer's summary for the period"), this);
-    summary->setObjectName(QStringLiteral("fraSummary"));
-    auto* form = new QFormLayout(summary);
-    m_rows = new QLabel(summary);
-    m_rows->setObjectName(QStringLiteral("lblRows"));
-    m_rows->setAccessibleName(Tr("Employees"));
-    m_paye = Figure(summary, "lblSumPaye", Tr("PAYE/SITE"));
-    m_uifEmployee = Figure(summary, "lblSumUifEmployee", Tr("UIF employee"));
-    m_uifEmployer = Figure(summary, "lblSumUifEmployer", Tr("UIF employer"));
-    m_skillsLevy = Figure(summary, "lblSumSdl", Tr("Skills levy"));
-    m_sum = Figure(summary, "lblSumTotal", Tr("Total to pay"));
-    QFont bold = m_sum->font();
-    bold.setBold(true);
-    m_sum->setFont(bold);
-    form->addRow(Tr("Employees:"), m_rows);
-    form->addRow(Tr("PAYE/SITE:"), m_paye);
-    form->addRow(Tr("UIF employee:"), m_uifEmployee);
-    form->addRow(Tr("UIF employer:"), m_uifEmployer);
-    form->addRow(Tr("Skills levy:"), m_skillsLevy);
-    form->addRow(Tr("Total to pay:"), m_sum);
+    m_summary = new EmployerSummaryBox(this);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_table, 1);
-    middle->addWidget(summary, 0, Qt::AlignTop);
+    middle->addWidget(m_summary, 0, Qt::AlignTop);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
@@ -298,7 +255,7 @@ void PayrollWindow::BuildControls() {
         m_model->DeleteRows({rows.begin(), rows.end()});
     });
     connect(m_model, &PayrollTableModel::FiguresChanged, this, &PayrollWindow::ShowFigures);
-    FillRecentMenu();
+    m_recent->Fill(m_busy);
 
     setTabOrder(m_calculator, m_open);
     setTabOrder(m_open, m_recent);
@@ -458,7 +415,7 @@ void PayrollWindow::WorkDone(std::unique_ptr<PayrollRun> run, QString problem, Q
     }
     if (!path.isEmpty() && path != m_file) {
         m_file = path;
-        Remember(path);
+        m_recent->Remember(path, m_busy);
     }
     m_table->resizeColumnsToContents();
     m_status->setText(status);
@@ -469,24 +426,14 @@ void PayrollWindow::ShowFigures() {
     const PayrollRun* run = m_model->Run();
     if (!run)
         return;
-    const auto summary = run->Summary();
-    const EmployerSummary s = summary.value_or(EmployerSummary{});
-    m_paye->setText(Money(s.taxDeducted));
-    m_uifEmployee->setText(Money(s.uifEmployee));
-    m_uifEmployer->setText(Money(s.uifEmployer));
-    m_skillsLevy->setText(Money(s.skillsLevy));
-    m_sum->setText(Money(s.Sum()));
-    for (QLabel* l : {m_paye, m_uifEmployee, m_uifEmployer, m_skillsLevy, m_sum})
-        l->setEnabled(summary.has_value());
-    const auto errors = run->RowsWithError();
-    m_rows->setText(errors ? Tr("%1 (%2 with an error, left out)").arg(run->RowCount()).arg(errors)
-                           : QString::number(run->RowCount()));
+    m_summary->Show(*run);
+    const bool hasSummary = run->Summary().has_value();
     m_printAll->setEnabled(!m_busy && HasPrintout(run->Calculator()));
     m_printAll->setToolTip(HasPrintout(run->Calculator())
                                ? QString()
                                : Tr("Print all makes the printouts of the calculator windows; this "
                                     "calculator has no printout of its own."));
-    m_printSummary->setEnabled(!m_busy && summary.has_value());
+    m_printSummary->setEnabled(!m_busy && hasSummary);
 }
 
 void PayrollWindow::DeleteKey() {
@@ -528,7 +475,7 @@ bool PayrollWindow::SaveAs(const QString& path) {
             return false;
         }
     }
-    Remember(path);
+    m_recent->Remember(path, m_busy);
     m_status->setText(Tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
     return true;
 }
@@ -589,27 +536,7 @@ void PayrollWindow::PrintSummary() {
     const auto summary = run->Summary();
     if (!summary)
         return;
-    const bool afrikaans = m_language->currentIndex() == 1;
-    const auto line = [](const char* caption, double amount, bool strong = false) {
-        const QString cell = strong ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
-        return QStringLiteral("<tr><td width=\"60%\">%1</td><td align=\"right\">R %2</td></tr>")
-            .arg(cell.arg(QString::fromUtf8(caption).toHtmlEscaped()), cell.arg(Money(amount)));
-    };
-    QString html = QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 11pt\">");
-    html += QStringLiteral("<h1>%1</h1><p>2009/2010 &middot; %2</p>")
-                .arg(afrikaans ? QStringLiteral("Salarislys opsomming") : QStringLiteral("Payroll run summary"),
-                     QString::fromStdString(run->Calculator().name).toHtmlEscaped());
-    html += QStringLiteral("<p>%1 %2</p>")
-                .arg(afrikaans ? QStringLiteral("Werknemers:") : QStringLiteral("Employees:"))
-                .arg(run->RowCount() - run->RowsWithError());
-    html += QStringLiteral("<table width=\"100%\" cellpadding=\"4\">");
-    html += line(afrikaans ? "LBS/SIBW" : "PAYE/SITE", summary->taxDeducted);
-    html += line(afrikaans ? "U.I.F. bydrae werknemer" : "U.I.F. contribution employee", summary->uifEmployee);
-    html += line(afrikaans ? "U.I.F. bydrae werkgewer" : "U.I.F. contribution employer", summary->uifEmployer);
-    html += line("S.D.L.", summary->skillsLevy);
-    html += line(afrikaans ? "Totaal betaalbaar" : "Total to pay", summary->Sum(), true);
-    html += QStringLiteral("</table><p style=\"font-size: 8pt\">%1</p></body></html>")
-                .arg(afrikaans ? QStringLiteral("(B.& F.W.)").toHtmlEscaped() : QStringLiteral("(E.& O.E.)").toHtmlEscaped());
+    const QString html = EmployerSummaryHtml(*run, *summary, m_language->currentIndex() == 1);
     auto* preview = new ReportPreview(html, Tr("Payroll run summary - To export click on the suitcase button"),
                                       m_services.printer.Get(), m_services.presenter, this);
     preview->SetExportName(Tr("Payroll run summary"));
@@ -617,32 +544,7 @@ void PayrollWindow::PrintSummary() {
 }
 
 QStringList PayrollWindow::RecentFiles() const {
-    QSettings settings(m_services.paths.AboutPreferenceFile(), QSettings::IniFormat);
-    return settings.value(QLatin1String(RecentKey)).toStringList();
-}
-
-void PayrollWindow::Remember(const QString& path) {
-    QStringList recent = RecentFiles();
-    const QString full = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(full);
-    recent.prepend(full);
-    while (recent.size() > RecentCount)
-        recent.removeLast();
-    // A preferences file that cannot be written costs only the list: the run itself is not affected.
-    WritePreference(m_services.paths.AboutPreferenceFile(), QLatin1String(RecentKey), recent, nullptr);
-    FillRecentMenu();
-}
-
-void PayrollWindow::FillRecentMenu() {
-    QMenu* menu = m_recent->menu();
-    menu->clear();
-    const QStringList recent = RecentFiles();
-    int n = 0;
-    for (const QString& file : recent) {
-        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(QDir::toNativeSeparators(file)));
-        connect(item, &QAction::triggered, this, [this, file] { OpenFile(file); });
-    }
-    m_recent->setEnabled(!recent.isEmpty() && !m_busy);
+    return m_recent->Files();
 }
 
 void PayrollWindow::AskOpen() {

@@ -22,6 +22,9 @@ class QUndoStack;
 
 namespace salvero::payroll {
 
+class EmployerSummaryBox;
+class RecentFilesButton;
+
 class PayrollRun;
 class PayrollTableModel;
 
@@ -77,8 +80,6 @@ private:
     void WorkDone(std::unique_ptr<PayrollRun> run, QString problem, QString path, QString status);
     void ShowFigures();
     void SetBusy(bool busy);
-    void Remember(const QString& path);
-    void FillRecentMenu();
     void AskOpen();
     void AskSave();
     void AskPrintAll();
@@ -96,7 +97,7 @@ private:
     QComboBox* m_language;
     QTableView* m_table;
     QPushButton* m_open;
-    QToolButton* m_recent;
+    RecentFilesButton* m_recent;
     QPushButton* m_save;
     QPushButton* m_addRow;
     QPushButton* m_deleteRow;
@@ -107,12 +108,7 @@ private:
     QLabel* m_status;
     QProgressBar* m_progress;
     QPushButton* m_cancel;
-    QLabel* m_paye;
-    QLabel* m_uifEmployee;
-    QLabel* m_uifEmployer;
-    QLabel* m_skillsLevy;
-    QLabel* m_sum;
-    QLabel* m_rows;
+    EmployerSummaryBox* m_summary;
     QString m_file;
     bool m_busy = false;
     bool m_shown = false;
