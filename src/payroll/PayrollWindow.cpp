@@ -7,6 +7,7 @@
 #include "payroll/RecentFilesButton.h"
 #include "platform/AppPaths.h"
 #include "platform/MessagePresenter.h"
+#include "platform/Mnemonics.h"
 #include "platform/ReportPreview.h"
 #include "platform/Translation.h"
 
@@ -99,6 +100,8 @@ PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
         return QFileDialog::getSaveFileName(parent, Tr("Print all to PDF"), suggested, Tr("PDF file (*.pdf)"));
     };
     BuildControls();
+    // The window's Alt letters (Save, Calculator, Open, Print summary…) ahead of the menu bar's same letters.
+    new MnemonicScope(this);
     ChooseCalculator(QString::fromLatin1(FirstCalculator));
 }
 

@@ -68,6 +68,21 @@ TEST_F(PayrollWindowTest, FileOpensWithTheBatchToolsFiguresAndTotals) {
 }
 
 // F2 opens the cell, the typed figure recalculates the row at once, Ctrl+Z puts the error back.
+// The window's Alt letters come before the menu bar's: Alt+M is "Print su&mmary" here, not "Co&mpany
+// House", and Alt+S "&Save as…", not "&Salvero".
+TEST_F(PayrollWindowTest, AltLettersActOnTheWindowsOwnButtons) {
+    PayrollWindow* window = OpenStaff();
+    QTableView* table = window->Table();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_M, Qt::AltModifier);
+    QApplication::processEvents();
+    bool previewShown = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        previewShown = previewShown || (top->isVisible() && top->inherits("salvero::ReportPreview"));
+    EXPECT_TRUE(previewShown);
+    EXPECT_EQ(m_window->findChild<QWidget*>(QStringLiteral("frmCompHouse")), nullptr);
+}
+
 TEST_F(PayrollWindowTest, TypedCellRecalculatesAndUndoes) {
     PayrollWindow* window = OpenStaff();
     ASSERT_NE(window, nullptr);
