@@ -11,9 +11,10 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth \
 	dpkg-dev file \
-	libsqlite3-dev qt6-l10n-tools libsimdjson-dev libxlsxwriter-dev unzip
-# Only `make fuzz` needs these (clang's libFuzzer).
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+	libsqlite3-dev qt6-l10n-tools libsimdjson-dev libxlsxwriter-dev unzip \
+	clang libclang-rt-14-dev
+# clang builds the sanitizer pass of `make test` and `make fuzz` (its sanitizer and libFuzzer runtimes are
+# libclang-rt-14-dev): the sources are compiled by both compilers on every test run.
 # Only `make package-check` needs these: Debian's package checker and the desktop entry's and the AppStream
 # metainfo's validators.
 PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream
@@ -105,7 +106,6 @@ package-check: package
 # written to build/fuzz/findings/ and stops the run.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(FUZZ_PACKAGES)"
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@mkdir -p build/fuzz/findings

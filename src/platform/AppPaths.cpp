@@ -40,7 +40,7 @@ bool FolderIsWritable(const QString& dir) {
 }
 
 AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir) {
-    AppPaths paths{appDir, {}};
+    AppPaths paths{appDir, {}, {}, {}};
     if (!FolderIsWritable(appDir))
         paths.dataDir = userDataDir;
     return paths;

@@ -484,9 +484,15 @@ PackageInput RandomInput(Draw& d, PackagePeriod period) {
     return in;
 }
 
-TEST(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
+// Two thousand seeds in four blocks, so that the blocks can run side by side.
+constexpr std::uint64_t kSeedBlock = 500;
+
+class GrossUpRandom : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
     int cases = 0;
-    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    const std::uint64_t first = GetParam();
+    for (std::uint64_t seed = first; seed < first + kSeedBlock; ++seed) {
         Draw d(seed);
         for (auto period : {PackagePeriod::Annual, PackagePeriod::Monthly}) {
             PackageInput in = RandomInput(d, period);
@@ -506,8 +512,11 @@ TEST(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
             cases += 2;
         }
     }
-    EXPECT_EQ(cases, 8000);
+    EXPECT_EQ(cases, int(4 * kSeedBlock));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GrossUpRandom,
+                         ::testing::Values(1, 1 + kSeedBlock, 1 + 2 * kSeedBlock, 1 + 3 * kSeedBlock));
 
 // --- The search on its own: speed and its stops -----------------------------------------------------
 

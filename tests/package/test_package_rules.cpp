@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GrossUp, RALimitCGovernsOnlyWhereTheSalaryIsSmall) {
     for (const auto& [net, salary, deduct] :
          {std::tuple{60000.0, 60001.0, 6000.0}, {30000.0, 30001.0, 4500.15}}) {
-        PackageInput in = Entered([&](auto& p) {
+        PackageInput in = Entered([&, net = net](auto& p) {
             p.NetReq = net;
             p.RAEntered = 6000;
         });
@@ -279,7 +279,7 @@ TEST(GrossUp, ContributionsTakingEveryRandEndWithoutResultAtOnce) {
     for (const auto& [pension, provident] :
          {std::pair{60.0, 40.0}, {100.0, 0.0}, {0.0, 100.0}, {80.0, 70.0}}) {
         for (auto period : {Annual, Monthly}) {
-            PackageInput in = Entered([&](auto& p) {
+            PackageInput in = Entered([pension = pension, provident = provident](auto& p) {
                 p.NetReq = 10000;
                 p.PensionCont = pension;
                 p.ProvCont = provident;

@@ -107,6 +107,7 @@ protected:
                 .caption = QString::fromUtf8(caption).remove(QLatin1Char('&')),
                 .initialiseAt = initialiseAt,
                 .helpTopic = name,
+                .printout = {},
                 .factory = [this, window = QString::fromUtf8(name)](const WindowServices&, SharedState&) {
                     return new StandInWindow(window, m_log, {});
                 }};
