@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace salvero {
@@ -13,12 +14,41 @@ double AnnualFactor(PackagePeriod period) {
     return period == PackagePeriod::Monthly ? 12.0 : 1.0;
 }
 
-} // namespace
+// Appends the digits grouped in threes by spaces, counted from the right.
+void AppendGrouped(std::string& out, std::string_view digits) {
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ' ';
+        out += digits[i];
+    }
+}
 
-namespace {
+// Below this magnitude the amount in cents stays under 2^52, where the rounding below is exact.
+constexpr double ExactCentsLimit = 1.0e13;
 
-// Appends the amount in the pattern to out.
-void AppendRAAmount(std::string& out, double amount) {
+// The amount (0 ≤ magnitude < ExactCentsLimit) in whole cents, rounded as the exact binary value would
+// be: to the nearest cent, an exact half to the even one. m·100 is a double y with the exact rounding
+// error e = m·100 − y (fma gives it without rounding); r is y rounded to a whole number. y − r is a
+// multiple of y's unit in the last place and e at most half of one, so only where y − r is exactly ±½
+// can e move the answer, and there its sign decides (0: a true half, which r already has even).
+std::uint64_t RoundedCents(double magnitude) {
+    if (magnitude < 1.0e-3)
+        return 0;
+    const double y = magnitude * 100.0;
+    const double e = std::fma(magnitude, 100.0, -y);
+    constexpr double Shift = 0x1p52; // adding and taking away 2^52 rounds to a whole number, half to even
+    double r = (y + Shift) - Shift;
+    const double d = y - r;
+    if (d == 0.5 && e > 0.0)
+        r += 1.0;
+    else if (d == -0.5 && e < 0.0)
+        r -= 1.0;
+    return static_cast<std::uint64_t>(r);
+}
+
+// The pattern through std::to_chars, for amounts beyond ExactCentsLimit and the non-finite ones.
+void AppendRAAmountSlow(std::string& out, double amount) {
     if (!std::isfinite(amount)) {
         out += std::to_string(amount);
         return;
@@ -31,15 +61,53 @@ void AppendRAAmount(std::string& out, double amount) {
     const std::size_t point = text.find('.');
     if (std::signbit(amount) && text.find_first_not_of("0.") != std::string_view::npos)
         out += '-';
-    for (std::size_t i = 0; i < point; ++i) {
-        if (i > 0 && (point - i) % 3 == 0)
-            out += ' ';
-        out += text[i];
-    }
+    AppendGrouped(out, text.substr(0, point));
     out.append(text.substr(point));
 }
 
+// The parts of the lines that come from the year's rules alone, worked out once.
+struct FixedParts {
+    std::string lineAStart;  // "ie: R 3 500 - R"
+    std::string lineCMiddle; // " X 15% = R"
+};
+
+const FixedParts& Fixed() {
+    static const FixedParts parts = [] {
+        FixedParts p;
+        // A whole amount of the year's rules as the lines name it: grouped, without cents ("3 500").
+        std::string base = FormatRAAmount(ThisTaxYear.RALimitABase);
+        base.resize(base.size() - 3); // ".00"
+        p.lineAStart = "ie: R " + base + " - R";
+        char percent[32];
+        const auto written = std::to_chars(percent, percent + sizeof percent, ThisTaxYear.RALimitCPct).ptr;
+        p.lineCMiddle = " X " + std::string(percent, written) + "% = R";
+        return p;
+    }();
+    return parts;
+}
+
 } // namespace
+
+void AppendRAAmount(std::string& out, double amount) {
+    const double magnitude = std::abs(amount);
+    if (!(magnitude < ExactCentsLimit)) {
+        AppendRAAmountSlow(out, amount);
+        return;
+    }
+    std::uint64_t cents = RoundedCents(magnitude);
+    if (std::signbit(amount) && cents != 0)
+        out += '-';
+    char buffer[24];
+    char* p = buffer + sizeof buffer;
+    for (int i = 0; i < 3 || cents != 0; ++i) { // at least "0.00"
+        *--p = static_cast<char>('0' + cents % 10);
+        cents /= 10;
+    }
+    const std::string_view digits(p, static_cast<std::size_t>(buffer + sizeof buffer - p));
+    AppendGrouped(out, digits.substr(0, digits.size() - 2));
+    out += '.';
+    out.append(digits.substr(digits.size() - 2));
+}
 
 std::string FormatRAAmount(double amount) {
     std::string out;
@@ -47,44 +115,34 @@ std::string FormatRAAmount(double amount) {
     return out;
 }
 
-namespace {
-
-// A whole amount of the year's rules as the lines name it: grouped, without cents ("3 500").
-void AppendWholeRand(std::string& out, double amount) {
-    std::string text = FormatRAAmount(amount);
-    text.resize(text.size() - 3); // ".00"
-    out += text;
-}
-
-} // namespace
-
-std::string RALineA(const PackageResult& result, PackagePeriod period) {
+void AppendRALineA(std::string& out, const PackageResult& result, PackagePeriod period) {
     const double factor = AnnualFactor(period);
     const double pension = result.PenDeduct * factor;
+    out += Fixed().lineAStart;
+    AppendRAAmount(out, pension);
+    out += ThisTaxYear.RALimitABase - pension >= 0.0 ? " = R" : " = - R";
+    AppendRAAmount(out, std::abs(result.LimitA * factor));
+}
+
+void AppendRALineC(std::string& out, const PackageResult& result, PackagePeriod period) {
+    const double factor = AnnualFactor(period);
+    out += "ie: R ";
+    AppendRAAmount(out, result.NonRetBase * factor);
+    out += Fixed().lineCMiddle;
+    AppendRAAmount(out, result.LimitC * factor);
+}
+
+std::string RALineA(const PackageResult& result, PackagePeriod period) {
     std::string line;
     line.reserve(64);
-    const double base = ThisTaxYear.RALimitABase;
-    line += "ie: R ";
-    AppendWholeRand(line, base);
-    line += " - R";
-    AppendRAAmount(line, pension);
-    line += base - pension >= 0.0 ? " = R" : " = - R";
-    AppendRAAmount(line, std::abs(result.LimitA * factor));
+    AppendRALineA(line, result, period);
     return line;
 }
 
 std::string RALineC(const PackageResult& result, PackagePeriod period) {
-    const double factor = AnnualFactor(period);
     std::string line;
     line.reserve(64);
-    line += "ie: R ";
-    AppendRAAmount(line, result.NonRetBase * factor);
-    char percent[32];
-    const auto written = std::to_chars(percent, percent + sizeof percent, ThisTaxYear.RALimitCPct).ptr;
-    line += " X ";
-    line.append(percent, written);
-    line += "% = R";
-    AppendRAAmount(line, result.LimitC * factor);
+    AppendRALineC(line, result, period);
     return line;
 }
 
