@@ -3,7 +3,9 @@
 #include "taxrules/TaxRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 // Why FindFirstSalary gives the literal loop's salary.
 //
@@ -157,22 +159,27 @@ private:
 
 // The proof above needs finite figures and a pension fraction of at most 1; the windows' fields keep
 // every input there. Anything else is left to the literal loop.
+// v − v is 0 for every finite v and NaN for an infinity or NaN, so the sum is 0 exactly when all are
+// finite (one pass of subtractions, no branch per value).
+template <typename... Values> bool AllFinite(Values... v) {
+    return ((v - v) + ...) == 0.0;
+}
+
 bool WithinProof(const Setup& s, double netReq) {
-    const double values[] = {s.CarBenefit,      s.TravAll,     s.TravTaxable,      s.OtherTaxFB,
-                             s.OtherExpTotal,   s.MedExcess,   s.MedAidCont,       s.MedDeduct,
-                             s.Rebate,          s.NonRetFixed, s.RAEntered,        s.PensionCont,
-                             s.EmployerPenCont, s.ProvCont,    s.EmployerProvCont, s.EmployeeUIF,
-                             s.EmployerUIF,     s.SkillLevy,   s.UIFCeiling,       netReq};
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return s.PensionCont <= 100.0;
+    return AllFinite(s.CarBenefit, s.TravAll, s.TravTaxable, s.OtherTaxFB, s.OtherExpTotal, s.MedExcess,
+                     s.MedAidCont, s.MedDeduct, s.Rebate, s.NonRetFixed, s.RAEntered, s.PensionCont,
+                     s.EmployerPenCont, s.ProvCont, s.EmployerProvCont, s.EmployeeUIF, s.EmployerUIF,
+                     s.SkillLevy, s.UIFCeiling, netReq) &&
+           s.PensionCont <= 100.0;
 }
 
 class Search final {
 public:
     Search(const Setup& setup, double netReq, double limit)
-        : m_setup(setup), m_model(setup), m_netReq(netReq), m_limit(std::floor(limit)) {}
+        : m_setup(setup), m_model(setup), m_netReq(netReq), m_limit(std::floor(limit)) {
+        for (Trial& t : m_recent)
+            t.Salary = std::numeric_limits<double>::quiet_NaN(); // matches no salary
+    }
 
     SearchOutcome Run() {
         if (m_limit < 1.0)
@@ -191,8 +198,13 @@ private:
 
     static constexpr double ScanWidth = 8.0;
 
-    SearchOutcome Outcome(SearchEnd end, double salary) const { return {end, salary, m_trials}; }
-    SearchOutcome Finish(Found f) const { return Outcome(f.end, f.salary); }
+    SearchOutcome Outcome(SearchEnd end, double salary) const { return {end, salary, m_trials, {}}; }
+    SearchOutcome Finish(Found f) {
+        SearchOutcome out = Outcome(f.end, f.salary);
+        if (f.end == SearchEnd::Found)
+            out.Figures = Try(f.salary);
+        return out;
+    }
 
     bool Spent() {
         if (m_trials >= MaxSearchTrials)
@@ -200,9 +212,17 @@ private:
         return m_gaveUp;
     }
 
-    Trial Try(double salary) {
+    // The figures of a salary. The search comes back to the ends of its interval (and the answer is
+    // the last salary it tried), so the last few are kept.
+    const Trial& Try(double salary) {
+        for (const Trial& t : m_recent)
+            if (t.Salary == salary)
+                return t;
         ++m_trials;
-        return Evaluate(m_setup, salary);
+        Trial& slot = m_recent[m_nextRecent];
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+        slot = Evaluate(m_setup, salary);
+        return slot;
     }
 
     // A salary at or above the first answer, or the limit: Newton steps on the slope just above the
@@ -324,6 +344,8 @@ private:
     double m_limit;
     std::int64_t m_trials = 0;
     bool m_gaveUp = false;
+    std::array<Trial, 4> m_recent;
+    std::size_t m_nextRecent = 0;
 };
 
 } // namespace
@@ -393,9 +415,11 @@ SearchOutcome FindFirstSalaryLiteral(const Setup& setup, double netReq, double s
     SearchOutcome out;
     for (double salary = 1.0; salary <= salaryLimit; salary += 1.0) {
         ++out.Trials;
-        if (Evaluate(setup, salary).Net > netReq) {
+        const Trial t = Evaluate(setup, salary);
+        if (t.Net > netReq) {
             out.End = SearchEnd::Found;
             out.Salary = salary;
+            out.Figures = t;
             return out;
         }
     }

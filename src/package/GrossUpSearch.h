@@ -71,6 +71,7 @@ struct SearchOutcome {
     SearchEnd End = SearchEnd::None;
     double Salary = 0.0;
     std::int64_t Trials = 0; // salaries evaluated
+    Trial Figures;           // Found: Evaluate of Salary
 };
 
 // The definition: salaries 1, 2, 3, … up to salaryLimit, stopping at the first whose take-home pay is

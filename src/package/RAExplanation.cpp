@@ -95,18 +95,29 @@ void AppendRAAmount(std::string& out, double amount) {
         return;
     }
     std::uint64_t cents = RoundedCents(magnitude);
-    if (std::signbit(amount) && cents != 0)
-        out += '-';
-    char buffer[24];
-    char* p = buffer + sizeof buffer;
-    for (int i = 0; i < 3 || cents != 0; ++i) { // at least "0.00"
+    const bool minus = std::signbit(amount) && cents != 0;
+    // Written from the right: the cents, the point, then the rand in groups of three.
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    *--p = static_cast<char>('0' + cents % 10);
+    cents /= 10;
+    *--p = static_cast<char>('0' + cents % 10);
+    cents /= 10;
+    *--p = '.';
+    int inGroup = 0;
+    do {
+        if (inGroup == 3) {
+            *--p = ' ';
+            inGroup = 0;
+        }
         *--p = static_cast<char>('0' + cents % 10);
         cents /= 10;
-    }
-    const std::string_view digits(p, static_cast<std::size_t>(buffer + sizeof buffer - p));
-    AppendGrouped(out, digits.substr(0, digits.size() - 2));
-    out += '.';
-    out.append(digits.substr(digits.size() - 2));
+        ++inGroup;
+    } while (cents != 0);
+    if (minus)
+        *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 std::string FormatRAAmount(double amount) {
