@@ -45,6 +45,46 @@ namespace {
 
 constexpr double Unit = 0x1p-53;
 
+// One trial salary in two parts: what the take-home pay depends on (all that the search reads), and
+// the employer's figures, which only the answer needs. Evaluate is the two in turn.
+void EvaluatePay(const Setup& s, double salary, Trial& t) {
+    const bool monthly = s.Period == PackagePeriod::Monthly;
+    t.Salary = salary;
+    t.PenDeduct = s.PensionCont > 0.0 ? salary * s.PensionCont / 100.0 : 0.0;
+    t.PenDeductCC = 0.0;
+    t.ProvDeduct = s.ProvCont > 0.0 ? salary * s.ProvCont / 100.0 : 0.0;
+    t.ProvDeductCC = 0.0;
+    t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
+    t.RA = RALimitFor(t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
+    double uifBase = s.CarBenefit + salary + s.TravTaxable + s.OtherTaxFB + s.OtherExpTotal;
+    if (s.Under65)
+        uifBase = uifBase + s.MedExcess + s.MedAidCont;
+    t.UIFBase = uifBase;
+    const double taxable = uifBase - t.PenDeduct - t.RA.RADeduct - s.MedDeduct;
+    double annualTaxable = monthly ? taxable * 12.0 : taxable;
+    if (annualTaxable < 0.0)
+        annualTaxable = 0.0;
+    t.AnnualTaxable = annualTaxable;
+    double tax = ScaleTax(annualTaxable) - s.Rebate;
+    if (tax < 0.0)
+        tax = 0.0;
+    t.TaxDeduct = monthly ? tax / 12.0 : tax;
+    const double reckoned = uifBase > s.UIFCeiling ? s.UIFCeiling : uifBase;
+    t.UIFCont = reckoned * s.EmployeeUIF / 100.0;
+    t.UIFContCC = 0.0;
+    t.SkillLevAmt = 0.0;
+    t.Net = salary + s.TravAll - t.PenDeduct - s.MedDeduct - t.TaxDeduct - t.UIFCont - t.ProvDeduct;
+}
+
+void AddEmployerFigures(const Setup& s, Trial& t) {
+    const double salary = t.Salary;
+    t.PenDeductCC = salary * s.EmployerPenCont / 100.0;
+    t.ProvDeductCC = salary * s.EmployerProvCont / 100.0;
+    const double reckoned = t.UIFBase > s.UIFCeiling ? s.UIFCeiling : t.UIFBase;
+    t.UIFContCC = reckoned * s.EmployerUIF / 100.0;
+    t.SkillLevAmt = (t.UIFBase - (t.PenDeduct + t.RA.RADeduct)) * s.SkillLevy / 100.0;
+}
+
 // Marginal rate of a bracket of the year's scale, as a fraction.
 double RateOf(const TaxBracket& b) {
     return b.RatePct / 100.0;
@@ -201,8 +241,10 @@ private:
     SearchOutcome Outcome(SearchEnd end, double salary) const { return {end, salary, m_trials, {}}; }
     SearchOutcome Finish(Found f) {
         SearchOutcome out = Outcome(f.end, f.salary);
-        if (f.end == SearchEnd::Found)
+        if (f.end == SearchEnd::Found) {
             out.Figures = Try(f.salary);
+            AddEmployerFigures(m_setup, out.Figures);
+        }
         return out;
     }
 
@@ -221,7 +263,7 @@ private:
         ++m_trials;
         Trial& slot = m_recent[m_nextRecent];
         m_nextRecent = (m_nextRecent + 1) % m_recent.size();
-        slot = Evaluate(m_setup, salary);
+        EvaluatePay(m_setup, salary, slot);
         return slot;
     }
 
@@ -231,7 +273,7 @@ private:
         double best = m_limit;
         double t = std::clamp(std::ceil(m_netReq), 1.0, m_limit);
         for (int step = 0; step < 16; ++step) {
-            const Trial trial = Try(t);
+            const Trial& trial = Try(t);
             if (trial.Net > m_netReq) {
                 best = std::min(best, t);
                 if (t == 1.0)
@@ -268,7 +310,7 @@ private:
             const Trial ta = Try(a);
             if (ta.Net > m_netReq)
                 return {SearchEnd::Found, a};
-            const Trial tb = Try(b);
+            const Trial& tb = Try(b);
             const auto s = m_model.Bounds(ta, tb);
             const double margin = 2.0 * m_model.RoundingBound(b);
             double lo = a + 1.0;
@@ -381,33 +423,9 @@ Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct,
 }
 
 Trial Evaluate(const Setup& s, double salary) {
-    const bool monthly = s.Period == PackagePeriod::Monthly;
     Trial t;
-    t.Salary = salary;
-    t.PenDeduct = s.PensionCont > 0.0 ? salary * s.PensionCont / 100.0 : 0.0;
-    t.PenDeductCC = salary * s.EmployerPenCont / 100.0;
-    t.ProvDeduct = s.ProvCont > 0.0 ? salary * s.ProvCont / 100.0 : 0.0;
-    t.ProvDeductCC = salary * s.EmployerProvCont / 100.0;
-    t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
-    t.RA = RALimitFor(t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
-    double uifBase = s.CarBenefit + salary + s.TravTaxable + s.OtherTaxFB + s.OtherExpTotal;
-    if (s.Under65)
-        uifBase = uifBase + s.MedExcess + s.MedAidCont;
-    t.UIFBase = uifBase;
-    const double taxable = uifBase - t.PenDeduct - t.RA.RADeduct - s.MedDeduct;
-    double annualTaxable = monthly ? taxable * 12.0 : taxable;
-    if (annualTaxable < 0.0)
-        annualTaxable = 0.0;
-    t.AnnualTaxable = annualTaxable;
-    double tax = ScaleTax(annualTaxable) - s.Rebate;
-    if (tax < 0.0)
-        tax = 0.0;
-    t.TaxDeduct = monthly ? tax / 12.0 : tax;
-    const double reckoned = uifBase > s.UIFCeiling ? s.UIFCeiling : uifBase;
-    t.UIFCont = reckoned * s.EmployeeUIF / 100.0;
-    t.UIFContCC = reckoned * s.EmployerUIF / 100.0;
-    t.SkillLevAmt = (uifBase - (t.PenDeduct + t.RA.RADeduct)) * s.SkillLevy / 100.0;
-    t.Net = salary + s.TravAll - t.PenDeduct - s.MedDeduct - t.TaxDeduct - t.UIFCont - t.ProvDeduct;
+    EvaluatePay(s, salary, t);
+    AddEmployerFigures(s, t);
     return t;
 }
 
