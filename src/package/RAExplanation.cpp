@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace salvero {
@@ -65,6 +66,35 @@ void AppendRAAmountSlow(std::string& out, double amount) {
     out.append(text.substr(point));
 }
 
+// The amount (magnitude below ExactCentsLimit) in the pattern, written from p on; returns the end.
+char* WriteRAAmount(char* p, double amount) {
+    std::uint64_t cents = RoundedCents(std::abs(amount));
+    if (std::signbit(amount) && cents != 0)
+        *p++ = '-';
+    int digits = 1; // of the whole rand
+    for (std::uint64_t rand = cents / 100; rand >= 10; rand /= 10)
+        ++digits;
+    char* const end = p + digits + (digits - 1) / 3 + 3;
+    // From the right: the cents, the point, then the rand in groups of three.
+    char* q = end;
+    *--q = static_cast<char>('0' + cents % 10);
+    cents /= 10;
+    *--q = static_cast<char>('0' + cents % 10);
+    cents /= 10;
+    *--q = '.';
+    for (int i = 0; i < digits; ++i) {
+        if (i > 0 && i % 3 == 0)
+            *--q = ' ';
+        *--q = static_cast<char>('0' + cents % 10);
+        cents /= 10;
+    }
+    return end;
+}
+
+bool WithinExactCents(double amount) {
+    return std::abs(amount) < ExactCentsLimit;
+}
+
 // The parts of the lines that come from the year's rules alone, worked out once.
 struct FixedParts {
     std::string lineAStart;  // "ie: R 3 500 - R"
@@ -86,38 +116,32 @@ const FixedParts& Fixed() {
     return parts;
 }
 
+// A line of texts and amounts within ExactCentsLimit, built in place and appended in one step.
+class LineText {
+public:
+    void Put(std::string_view text) {
+        std::memcpy(m_end, text.data(), text.size());
+        m_end += text.size();
+    }
+    void PutAmount(double amount) { m_end = WriteRAAmount(m_end, amount); }
+    void AppendTo(std::string& out) const { out.append(m_text, static_cast<std::size_t>(m_end - m_text)); }
+
+private:
+    // Room for two fixed parts of the year's rules (a few words and a number each), two amounts of at
+    // most 22 characters and the words between them.
+    char m_text[256];
+    char* m_end = m_text;
+};
+
 } // namespace
 
 void AppendRAAmount(std::string& out, double amount) {
-    const double magnitude = std::abs(amount);
-    if (!(magnitude < ExactCentsLimit)) {
+    if (!WithinExactCents(amount)) {
         AppendRAAmountSlow(out, amount);
         return;
     }
-    std::uint64_t cents = RoundedCents(magnitude);
-    const bool minus = std::signbit(amount) && cents != 0;
-    // Written from the right: the cents, the point, then the rand in groups of three.
-    char buffer[32];
-    char* const end = buffer + sizeof buffer;
-    char* p = end;
-    *--p = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-    *--p = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-    *--p = '.';
-    int inGroup = 0;
-    do {
-        if (inGroup == 3) {
-            *--p = ' ';
-            inGroup = 0;
-        }
-        *--p = static_cast<char>('0' + cents % 10);
-        cents /= 10;
-        ++inGroup;
-    } while (cents != 0);
-    if (minus)
-        *--p = '-';
-    out.append(p, static_cast<std::size_t>(end - p));
+    char text[32];
+    out.append(text, static_cast<std::size_t>(WriteRAAmount(text, amount) - text));
 }
 
 std::string FormatRAAmount(double amount) {
@@ -129,18 +153,43 @@ std::string FormatRAAmount(double amount) {
 void AppendRALineA(std::string& out, const PackageResult& result, PackagePeriod period) {
     const double factor = AnnualFactor(period);
     const double pension = result.PenDeduct * factor;
-    out += Fixed().lineAStart;
+    const double limitA = std::abs(result.LimitA * factor);
+    const std::string_view start = Fixed().lineAStart;
+    const std::string_view equals = ThisTaxYear.RALimitABase - pension >= 0.0 ? " = R" : " = - R";
+    if (WithinExactCents(pension) && WithinExactCents(limitA)) {
+        LineText line;
+        line.Put(start);
+        line.PutAmount(pension);
+        line.Put(equals);
+        line.PutAmount(limitA);
+        line.AppendTo(out);
+        return;
+    }
+    out += start;
     AppendRAAmount(out, pension);
-    out += ThisTaxYear.RALimitABase - pension >= 0.0 ? " = R" : " = - R";
-    AppendRAAmount(out, std::abs(result.LimitA * factor));
+    out += equals;
+    AppendRAAmount(out, limitA);
 }
 
 void AppendRALineC(std::string& out, const PackageResult& result, PackagePeriod period) {
     const double factor = AnnualFactor(period);
-    out += "ie: R ";
-    AppendRAAmount(out, result.NonRetBase * factor);
-    out += Fixed().lineCMiddle;
-    AppendRAAmount(out, result.LimitC * factor);
+    const double base = result.NonRetBase * factor;
+    const double limitC = result.LimitC * factor;
+    constexpr std::string_view start = "ie: R ";
+    const std::string_view middle = Fixed().lineCMiddle;
+    if (WithinExactCents(base) && WithinExactCents(limitC)) {
+        LineText line;
+        line.Put(start);
+        line.PutAmount(base);
+        line.Put(middle);
+        line.PutAmount(limitC);
+        line.AppendTo(out);
+        return;
+    }
+    out += start;
+    AppendRAAmount(out, base);
+    out += middle;
+    AppendRAAmount(out, limitC);
 }
 
 std::string RALineA(const PackageResult& result, PackagePeriod period) {

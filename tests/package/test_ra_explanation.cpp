@@ -106,6 +106,42 @@ TEST(RAExplanation, LinesAppendedToABufferAreTheLinesAsReturned) {
     EXPECT_EQ(buffer, "kept|" + RALineA(r, PackagePeriod::Monthly) + "|" + RALineC(r, PackagePeriod::Monthly));
 }
 
+struct LinesCase {
+    PackagePeriod period;
+    double penDeduct;
+    double limitA;
+    double nonRetBase;
+    double limitC;
+    const char* lineA;
+    const char* lineC;
+};
+
+class RALines : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(RALines, ShowTheFiguresForTheYear) {
+    const LinesCase& c = GetParam();
+    PackageResult r;
+    r.PenDeduct = c.penDeduct;
+    r.LimitA = c.limitA;
+    r.NonRetBase = c.nonRetBase;
+    r.LimitC = c.limitC;
+    EXPECT_EQ(RALineA(r, c.period), c.lineA);
+    EXPECT_EQ(RALineC(r, c.period), c.lineC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, RALines,
+    ::testing::Values(
+        LinesCase{PackagePeriod::Annual, 1234.5, 2265.5, 110054, 16508.1, "ie: R 3 500 - R1 234.50 = R2 265.50",
+                  "ie: R 110 054.00 X 15% = R16 508.10"},
+        // Amounts of thirteen digits and more, on one side of a line or on both.
+        LinesCase{PackagePeriod::Monthly, 2.5e13, -2.5e13, 0.5, 0.25,
+                  "ie: R 3 500 - R300 000 000 000 000.00 = - R300 000 000 000 000.00", "ie: R 6.00 X 15% = R3.00"},
+        LinesCase{PackagePeriod::Annual, 0, 3500, 1.0e13, 1.5e12, "ie: R 3 500 - R0.00 = R3 500.00",
+                  "ie: R 10 000 000 000 000.00 X 15% = R1 500 000 000 000.00"},
+        LinesCase{PackagePeriod::Annual, -0.004, 3500.004, -9999999999999.99, 0, "ie: R 3 500 - R0.00 = R3 500.00",
+                  "ie: R -9 999 999 999 999.99 X 15% = R0.00"}));
+
 TEST(RAExplanation, FreshWindowShowsZeros) {
     const PackageResult fresh;
     EXPECT_EQ(RALineA(fresh, PackagePeriod::Monthly), "ie: R 3 500 - R0.00 = R0.00");
