@@ -167,6 +167,9 @@ public:
         return {base - uifHi - rateHi * m_tauHi - slack, base - uifLo - rateLo * m_tauLo + slack};
     }
 
+    // The slope of N* where no tax is due and the UIF base is below its ceiling (for the first guess).
+    double UntaxedSlope() const { return 1.0 - m_p - m_q - m_e; }
+
     // The slope of N* just above the trial's salary (for the first estimate only; proves nothing).
     double LocalSlope(const Trial& t) const {
         const double uif = t.UIFBase < m_ceiling ? m_e : 0.0;
@@ -271,7 +274,10 @@ private:
     // trial, then doubling steps. Only speed depends on it; FirstIn proves the answer.
     double Estimate() {
         double best = m_limit;
-        double t = std::clamp(std::ceil(m_netReq), 1.0, m_limit);
+        // First guess: the salary whose pay would reach the net if no tax were due.
+        const double untaxed = m_model.UntaxedSlope();
+        double t = std::ceil(untaxed > 0.05 ? m_netReq / untaxed : m_netReq);
+        t = std::clamp(t, 1.0, m_limit);
         for (int step = 0; step < 16; ++step) {
             const Trial& trial = Try(t);
             if (trial.Net > m_netReq) {

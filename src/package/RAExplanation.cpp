@@ -2,6 +2,7 @@
 
 #include "taxrules/TaxYear.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -66,29 +67,42 @@ void AppendRAAmountSlow(std::string& out, double amount) {
     out.append(text.substr(point));
 }
 
+// "000" to "999", three characters each.
+constexpr std::array<char, 3000> ThreeDigits = [] {
+    std::array<char, 3000> digits{};
+    for (int i = 0; i < 1000; ++i) {
+        digits[3 * i] = static_cast<char>('0' + i / 100);
+        digits[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+        digits[3 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
+
 // The amount (magnitude below ExactCentsLimit) in the pattern, written from p on; returns the end.
 char* WriteRAAmount(char* p, double amount) {
-    std::uint64_t cents = RoundedCents(std::abs(amount));
+    const std::uint64_t cents = RoundedCents(std::abs(amount));
     if (std::signbit(amount) && cents != 0)
         *p++ = '-';
-    int digits = 1; // of the whole rand
-    for (std::uint64_t rand = cents / 100; rand >= 10; rand /= 10)
-        ++digits;
-    char* const end = p + digits + (digits - 1) / 3 + 3;
-    // From the right: the cents, the point, then the rand in groups of three.
-    char* q = end;
-    *--q = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-    *--q = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-    *--q = '.';
-    for (int i = 0; i < digits; ++i) {
-        if (i > 0 && i % 3 == 0)
-            *--q = ' ';
-        *--q = static_cast<char>('0' + cents % 10);
-        cents /= 10;
+    // The rand in groups of three, the lowest first.
+    unsigned groups[5];
+    int count = 0;
+    std::uint64_t rand = cents / 100;
+    do {
+        groups[count++] = static_cast<unsigned>(rand % 1000);
+        rand /= 1000;
+    } while (rand != 0);
+    const unsigned first = groups[count - 1];
+    const int firstDigits = first >= 100 ? 3 : first >= 10 ? 2 : 1;
+    std::memcpy(p, &ThreeDigits[3 * first + 3 - firstDigits], 3);
+    p += firstDigits;
+    for (int i = count - 2; i >= 0; --i) {
+        *p++ = ' ';
+        std::memcpy(p, &ThreeDigits[3 * groups[i]], 3);
+        p += 3;
     }
-    return end;
+    *p++ = '.';
+    std::memcpy(p, &ThreeDigits[3 * (cents % 100) + 1], 2);
+    return p + 2;
 }
 
 bool WithinExactCents(double amount) {
