@@ -167,9 +167,6 @@ public:
         return {base - uifHi - rateHi * m_tauHi - slack, base - uifLo - rateLo * m_tauLo + slack};
     }
 
-    // The slope of N* where no tax is due and the UIF base is below its ceiling (for the first guess).
-    double UntaxedSlope() const { return 1.0 - m_p - m_q - m_e; }
-
     // The slope of N* just above the trial's salary (for the first estimate only; proves nothing).
     double LocalSlope(const Trial& t) const {
         const double uif = t.UIFBase < m_ceiling ? m_e : 0.0;
@@ -245,7 +242,10 @@ private:
     SearchOutcome Finish(Found f) {
         SearchOutcome out = Outcome(f.end, f.salary);
         if (f.end == SearchEnd::Found) {
-            out.Figures = Try(f.salary);
+            if (const Trial* t = Recent(f.salary))
+                out.Figures = *t;
+            else
+                EvaluatePay(m_setup, f.salary, out.Figures);
             AddEmployerFigures(m_setup, out.Figures);
         }
         return out;
@@ -258,26 +258,30 @@ private:
     }
 
     // The figures of a salary. The search comes back to the ends of its interval (and the answer is
-    // the last salary it tried), so the last few are kept.
+    // the last salary it tried), so the last few are kept; a trial counts against MaxSearchTrials
+    // whether it is worked out again or not.
     const Trial& Try(double salary) {
-        for (const Trial& t : m_recent)
-            if (t.Salary == salary)
-                return t;
         ++m_trials;
+        if (const Trial* t = Recent(salary))
+            return *t;
         Trial& slot = m_recent[m_nextRecent];
         m_nextRecent = (m_nextRecent + 1) % m_recent.size();
         EvaluatePay(m_setup, salary, slot);
         return slot;
     }
 
+    const Trial* Recent(double salary) const {
+        for (const Trial& t : m_recent)
+            if (t.Salary == salary)
+                return &t;
+        return nullptr;
+    }
+
     // A salary at or above the first answer, or the limit: Newton steps on the slope just above the
     // trial, then doubling steps. Only speed depends on it; FirstIn proves the answer.
     double Estimate() {
         double best = m_limit;
-        // First guess: the salary whose pay would reach the net if no tax were due.
-        const double untaxed = m_model.UntaxedSlope();
-        double t = std::ceil(untaxed > 0.05 ? m_netReq / untaxed : m_netReq);
-        t = std::clamp(t, 1.0, m_limit);
+        double t = std::clamp(std::ceil(m_netReq), 1.0, m_limit);
         for (int step = 0; step < 16; ++step) {
             const Trial& trial = Try(t);
             if (trial.Net > m_netReq) {
