@@ -147,6 +147,24 @@ private:
     char* m_end = m_text;
 };
 
+// A line's words and amounts in turn: start, first amount, middle, second amount.
+void AppendLine(std::string& out, std::string_view start, double first, std::string_view middle,
+                double second) {
+    if (WithinExactCents(first) && WithinExactCents(second)) {
+        LineText line;
+        line.Put(start);
+        line.PutAmount(first);
+        line.Put(middle);
+        line.PutAmount(second);
+        line.AppendTo(out);
+        return;
+    }
+    out += start;
+    AppendRAAmount(out, first);
+    out += middle;
+    AppendRAAmount(out, second);
+}
+
 } // namespace
 
 void AppendRAAmount(std::string& out, double amount) {
@@ -167,43 +185,13 @@ std::string FormatRAAmount(double amount) {
 void AppendRALineA(std::string& out, const PackageResult& result, PackagePeriod period) {
     const double factor = AnnualFactor(period);
     const double pension = result.PenDeduct * factor;
-    const double limitA = std::abs(result.LimitA * factor);
-    const std::string_view start = Fixed().lineAStart;
-    const std::string_view equals = ThisTaxYear.RALimitABase - pension >= 0.0 ? " = R" : " = - R";
-    if (WithinExactCents(pension) && WithinExactCents(limitA)) {
-        LineText line;
-        line.Put(start);
-        line.PutAmount(pension);
-        line.Put(equals);
-        line.PutAmount(limitA);
-        line.AppendTo(out);
-        return;
-    }
-    out += start;
-    AppendRAAmount(out, pension);
-    out += equals;
-    AppendRAAmount(out, limitA);
+    AppendLine(out, Fixed().lineAStart, pension,
+               ThisTaxYear.RALimitABase - pension >= 0.0 ? " = R" : " = - R", std::abs(result.LimitA * factor));
 }
 
 void AppendRALineC(std::string& out, const PackageResult& result, PackagePeriod period) {
     const double factor = AnnualFactor(period);
-    const double base = result.NonRetBase * factor;
-    const double limitC = result.LimitC * factor;
-    constexpr std::string_view start = "ie: R ";
-    const std::string_view middle = Fixed().lineCMiddle;
-    if (WithinExactCents(base) && WithinExactCents(limitC)) {
-        LineText line;
-        line.Put(start);
-        line.PutAmount(base);
-        line.Put(middle);
-        line.PutAmount(limitC);
-        line.AppendTo(out);
-        return;
-    }
-    out += start;
-    AppendRAAmount(out, base);
-    out += middle;
-    AppendRAAmount(out, limitC);
+    AppendLine(out, "ie: R ", result.NonRetBase * factor, Fixed().lineCMiddle, result.LimitC * factor);
 }
 
 std::string RALineA(const PackageResult& result, PackagePeriod period) {
