@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
+#include <memory>
 
 // Why FindFirstSalary gives the literal loop's salary.
 //
@@ -216,10 +216,7 @@ bool WithinProof(const Setup& s, double netReq) {
 class Search final {
 public:
     Search(const Setup& setup, double netReq, double limit)
-        : m_setup(setup), m_model(setup), m_netReq(netReq), m_limit(std::floor(limit)) {
-        for (Trial& t : m_recent)
-            t.Salary = std::numeric_limits<double>::quiet_NaN(); // matches no salary
-    }
+        : m_setup(setup), m_model(setup), m_netReq(netReq), m_limit(std::floor(limit)) {}
 
     SearchOutcome Run() {
         if (m_limit < 1.0)
@@ -264,16 +261,20 @@ private:
         ++m_trials;
         if (const Trial* t = Recent(salary))
             return *t;
-        Trial& slot = m_recent[m_nextRecent];
+        Trial* slot = &m_recent[m_nextRecent].trial;
+        if (m_kept < m_recent.size()) {
+            slot = std::construct_at(slot);
+            ++m_kept;
+        }
         m_nextRecent = (m_nextRecent + 1) % m_recent.size();
-        EvaluatePay(m_setup, salary, slot);
-        return slot;
+        EvaluatePay(m_setup, salary, *slot);
+        return *slot;
     }
 
     const Trial* Recent(double salary) const {
-        for (const Trial& t : m_recent)
-            if (t.Salary == salary)
-                return &t;
+        for (std::size_t i = 0; i < m_kept; ++i)
+            if (m_recent[i].trial.Salary == salary)
+                return &m_recent[i].trial;
         return nullptr;
     }
 
@@ -396,7 +397,13 @@ private:
     double m_limit;
     std::int64_t m_trials = 0;
     bool m_gaveUp = false;
-    std::array<Trial, 4> m_recent;
+    // Places for the kept trials, each made when it is first filled.
+    union Place {
+        Place() {}
+        Trial trial;
+    };
+    std::array<Place, 4> m_recent;
+    std::size_t m_kept = 0;
     std::size_t m_nextRecent = 0;
 };
 
