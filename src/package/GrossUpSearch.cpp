@@ -197,14 +197,14 @@ private:
     double m_amounts = 0.0;
 };
 
-// The proof above needs finite figures and a pension fraction of at most 1; the windows' fields keep
-// every input there. Anything else is left to the literal loop.
 // v − v is 0 for every finite v and NaN for an infinity or NaN, so the sum is 0 exactly when all are
 // finite (one pass of subtractions, no branch per value).
 template <typename... Values> bool AllFinite(Values... v) {
     return ((v - v) + ...) == 0.0;
 }
 
+// The proof above needs finite figures and a pension fraction of at most 1; the windows' fields keep
+// every input there. Anything else is left to the literal loop.
 bool WithinProof(const Setup& s, double netReq) {
     return AllFinite(s.CarBenefit, s.TravAll, s.TravTaxable, s.OtherTaxFB, s.OtherExpTotal, s.MedExcess,
                      s.MedAidCont, s.MedDeduct, s.Rebate, s.NonRetFixed, s.RAEntered, s.PensionCont,
