@@ -1,6 +1,7 @@
 #include "bench/BatchBench.h"
 #include "bench/BatchInputs.h"
 #include "cli/BatchRunner.h"
+#include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +10,8 @@
 #include <string>
 
 // The gross-up: the search the program uses against the literal loop over salaries 1, 2, 3, …, for
-// required nets up to the largest a field takes; and salvero-calc throughput on salvero-monthly lines.
+// required nets up to the largest a field takes; the calculation of one salvero-monthly line on its own;
+// and salvero-calc throughput on salvero-monthly lines.
 namespace {
 
 using salvero::PackageInput;
@@ -81,6 +83,50 @@ BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_10000000, Monthly, 10000000.0)
 BENCHMARK_CAPTURE(BM_GrossUpLiteral, monthly_99999999_99, Monthly, 99999999.99)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// What salvero-calc's salvero-monthly calculator does for one line once its inputs are read, with the
+// inputs of the bench's lines (each its own required net): Calculate as the window runs it, then the two
+// R/A lines, as new strings or appended to one buffer kept from line to line.
+PackageInput BatchLine(int i) {
+    PackageInput in = Ordinary(4000.0 + (i % 40000) * 1.37);
+    in.MedAidCont = 450;
+    in.MedAidContCC = 1600;
+    in.PMems = 2;
+    in.AddBens = 1;
+    return in;
+}
+
+template <bool Appended> void PackageLine(benchmark::State& state) {
+    std::string buffer;
+    int i = 0;
+    for (auto _ : state) {
+        PackageInput in = BatchLine(i++);
+        PackageResult r;
+        const auto c = salvero::CalculatePackage(salvero::PackageWindow::Salvero, PackagePeriod::Monthly, in, r);
+        benchmark::DoNotOptimize(c);
+        if constexpr (Appended) {
+            buffer.clear();
+            salvero::AppendRALineA(buffer, r, PackagePeriod::Monthly);
+            salvero::AppendRALineC(buffer, r, PackagePeriod::Monthly);
+            benchmark::DoNotOptimize(buffer.data());
+        } else {
+            std::string a = salvero::RALineA(r, PackagePeriod::Monthly);
+            std::string b = salvero::RALineC(r, PackagePeriod::Monthly);
+            benchmark::DoNotOptimize(a.data());
+            benchmark::DoNotOptimize(b.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SalveroMonthlyLine(benchmark::State& state) {
+    PackageLine<false>(state);
+}
+void BM_SalveroMonthlyLineAppended(benchmark::State& state) {
+    PackageLine<true>(state);
+}
+BENCHMARK(BM_SalveroMonthlyLine)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SalveroMonthlyLineAppended)->Unit(benchmark::kNanosecond);
 
 // Where the answers go: counted and dropped, as a file would take them, so that the measure is the tool's
 // and not the growth of a gigabyte in-memory string.

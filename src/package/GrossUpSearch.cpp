@@ -3,7 +3,9 @@
 #include "taxrules/TaxRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 // Why FindFirstSalary gives the literal loop's salary.
 //
@@ -42,6 +44,46 @@ namespace salvero::grossup {
 namespace {
 
 constexpr double Unit = 0x1p-53;
+
+// One trial salary in two parts: what the take-home pay depends on (all that the search reads), and
+// the employer's figures, which only the answer needs. Evaluate is the two in turn.
+void EvaluatePay(const Setup& s, double salary, Trial& t) {
+    const bool monthly = s.Period == PackagePeriod::Monthly;
+    t.Salary = salary;
+    t.PenDeduct = s.PensionCont > 0.0 ? salary * s.PensionCont / 100.0 : 0.0;
+    t.PenDeductCC = 0.0;
+    t.ProvDeduct = s.ProvCont > 0.0 ? salary * s.ProvCont / 100.0 : 0.0;
+    t.ProvDeductCC = 0.0;
+    t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
+    t.RA = RALimitFor(t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
+    double uifBase = s.CarBenefit + salary + s.TravTaxable + s.OtherTaxFB + s.OtherExpTotal;
+    if (s.Under65)
+        uifBase = uifBase + s.MedExcess + s.MedAidCont;
+    t.UIFBase = uifBase;
+    const double taxable = uifBase - t.PenDeduct - t.RA.RADeduct - s.MedDeduct;
+    double annualTaxable = monthly ? taxable * 12.0 : taxable;
+    if (annualTaxable < 0.0)
+        annualTaxable = 0.0;
+    t.AnnualTaxable = annualTaxable;
+    double tax = ScaleTax(annualTaxable) - s.Rebate;
+    if (tax < 0.0)
+        tax = 0.0;
+    t.TaxDeduct = monthly ? tax / 12.0 : tax;
+    const double reckoned = uifBase > s.UIFCeiling ? s.UIFCeiling : uifBase;
+    t.UIFCont = reckoned * s.EmployeeUIF / 100.0;
+    t.UIFContCC = 0.0;
+    t.SkillLevAmt = 0.0;
+    t.Net = salary + s.TravAll - t.PenDeduct - s.MedDeduct - t.TaxDeduct - t.UIFCont - t.ProvDeduct;
+}
+
+void AddEmployerFigures(const Setup& s, Trial& t) {
+    const double salary = t.Salary;
+    t.PenDeductCC = salary * s.EmployerPenCont / 100.0;
+    t.ProvDeductCC = salary * s.EmployerProvCont / 100.0;
+    const double reckoned = t.UIFBase > s.UIFCeiling ? s.UIFCeiling : t.UIFBase;
+    t.UIFContCC = reckoned * s.EmployerUIF / 100.0;
+    t.SkillLevAmt = (t.UIFBase - (t.PenDeduct + t.RA.RADeduct)) * s.SkillLevy / 100.0;
+}
 
 // Marginal rate of a bracket of the year's scale, as a fraction.
 double RateOf(const TaxBracket& b) {
@@ -155,18 +197,20 @@ private:
     double m_amounts = 0.0;
 };
 
+// v − v is 0 for every finite v and NaN for an infinity or NaN, so the sum is 0 exactly when all are
+// finite (one pass of subtractions, no branch per value).
+template <typename... Values> bool AllFinite(Values... v) {
+    return ((v - v) + ...) == 0.0;
+}
+
 // The proof above needs finite figures and a pension fraction of at most 1; the windows' fields keep
 // every input there. Anything else is left to the literal loop.
 bool WithinProof(const Setup& s, double netReq) {
-    const double values[] = {s.CarBenefit,      s.TravAll,     s.TravTaxable,      s.OtherTaxFB,
-                             s.OtherExpTotal,   s.MedExcess,   s.MedAidCont,       s.MedDeduct,
-                             s.Rebate,          s.NonRetFixed, s.RAEntered,        s.PensionCont,
-                             s.EmployerPenCont, s.ProvCont,    s.EmployerProvCont, s.EmployeeUIF,
-                             s.EmployerUIF,     s.SkillLevy,   s.UIFCeiling,       netReq};
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return s.PensionCont <= 100.0;
+    return AllFinite(s.CarBenefit, s.TravAll, s.TravTaxable, s.OtherTaxFB, s.OtherExpTotal, s.MedExcess,
+                     s.MedAidCont, s.MedDeduct, s.Rebate, s.NonRetFixed, s.RAEntered, s.PensionCont,
+                     s.EmployerPenCont, s.ProvCont, s.EmployerProvCont, s.EmployeeUIF, s.EmployerUIF,
+                     s.SkillLevy, s.UIFCeiling, netReq) &&
+           s.PensionCont <= 100.0;
 }
 
 class Search final {
@@ -191,8 +235,18 @@ private:
 
     static constexpr double ScanWidth = 8.0;
 
-    SearchOutcome Outcome(SearchEnd end, double salary) const { return {end, salary, m_trials}; }
-    SearchOutcome Finish(Found f) const { return Outcome(f.end, f.salary); }
+    SearchOutcome Outcome(SearchEnd end, double salary) const { return {end, salary, m_trials, {}}; }
+    SearchOutcome Finish(Found f) {
+        SearchOutcome out = Outcome(f.end, f.salary);
+        if (f.end == SearchEnd::Found) {
+            if (const Trial* t = Recent(f.salary))
+                out.Figures = *t;
+            else
+                EvaluatePay(m_setup, f.salary, out.Figures);
+            AddEmployerFigures(m_setup, out.Figures);
+        }
+        return out;
+    }
 
     bool Spent() {
         if (m_trials >= MaxSearchTrials)
@@ -200,9 +254,28 @@ private:
         return m_gaveUp;
     }
 
-    Trial Try(double salary) {
+    // The figures of a salary. The search comes back to the ends of its interval (and the answer is
+    // the last salary it tried), so the last few are kept; a trial counts against MaxSearchTrials
+    // whether it is worked out again or not.
+    const Trial& Try(double salary) {
         ++m_trials;
-        return Evaluate(m_setup, salary);
+        if (const Trial* t = Recent(salary))
+            return *t;
+        Trial* slot = &m_recent[m_nextRecent].trial;
+        if (m_kept < m_recent.size()) {
+            slot = std::construct_at(slot);
+            ++m_kept;
+        }
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+        EvaluatePay(m_setup, salary, *slot);
+        return *slot;
+    }
+
+    const Trial* Recent(double salary) const {
+        for (std::size_t i = 0; i < m_kept; ++i)
+            if (m_recent[i].trial.Salary == salary)
+                return &m_recent[i].trial;
+        return nullptr;
     }
 
     // A salary at or above the first answer, or the limit: Newton steps on the slope just above the
@@ -211,7 +284,7 @@ private:
         double best = m_limit;
         double t = std::clamp(std::ceil(m_netReq), 1.0, m_limit);
         for (int step = 0; step < 16; ++step) {
-            const Trial trial = Try(t);
+            const Trial& trial = Try(t);
             if (trial.Net > m_netReq) {
                 best = std::min(best, t);
                 if (t == 1.0)
@@ -248,7 +321,7 @@ private:
             const Trial ta = Try(a);
             if (ta.Net > m_netReq)
                 return {SearchEnd::Found, a};
-            const Trial tb = Try(b);
+            const Trial& tb = Try(b);
             const auto s = m_model.Bounds(ta, tb);
             const double margin = 2.0 * m_model.RoundingBound(b);
             double lo = a + 1.0;
@@ -324,6 +397,14 @@ private:
     double m_limit;
     std::int64_t m_trials = 0;
     bool m_gaveUp = false;
+    // Places for the kept trials, each made when it is first filled.
+    union Place {
+        Place() {}
+        Trial trial;
+    };
+    std::array<Place, 4> m_recent;
+    std::size_t m_kept = 0;
+    std::size_t m_nextRecent = 0;
 };
 
 } // namespace
@@ -359,33 +440,9 @@ Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct,
 }
 
 Trial Evaluate(const Setup& s, double salary) {
-    const bool monthly = s.Period == PackagePeriod::Monthly;
     Trial t;
-    t.Salary = salary;
-    t.PenDeduct = s.PensionCont > 0.0 ? salary * s.PensionCont / 100.0 : 0.0;
-    t.PenDeductCC = salary * s.EmployerPenCont / 100.0;
-    t.ProvDeduct = s.ProvCont > 0.0 ? salary * s.ProvCont / 100.0 : 0.0;
-    t.ProvDeductCC = salary * s.EmployerProvCont / 100.0;
-    t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
-    t.RA = RALimitFor(t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
-    double uifBase = s.CarBenefit + salary + s.TravTaxable + s.OtherTaxFB + s.OtherExpTotal;
-    if (s.Under65)
-        uifBase = uifBase + s.MedExcess + s.MedAidCont;
-    t.UIFBase = uifBase;
-    const double taxable = uifBase - t.PenDeduct - t.RA.RADeduct - s.MedDeduct;
-    double annualTaxable = monthly ? taxable * 12.0 : taxable;
-    if (annualTaxable < 0.0)
-        annualTaxable = 0.0;
-    t.AnnualTaxable = annualTaxable;
-    double tax = ScaleTax(annualTaxable) - s.Rebate;
-    if (tax < 0.0)
-        tax = 0.0;
-    t.TaxDeduct = monthly ? tax / 12.0 : tax;
-    const double reckoned = uifBase > s.UIFCeiling ? s.UIFCeiling : uifBase;
-    t.UIFCont = reckoned * s.EmployeeUIF / 100.0;
-    t.UIFContCC = reckoned * s.EmployerUIF / 100.0;
-    t.SkillLevAmt = (uifBase - (t.PenDeduct + t.RA.RADeduct)) * s.SkillLevy / 100.0;
-    t.Net = salary + s.TravAll - t.PenDeduct - s.MedDeduct - t.TaxDeduct - t.UIFCont - t.ProvDeduct;
+    EvaluatePay(s, salary, t);
+    AddEmployerFigures(s, t);
     return t;
 }
 
@@ -393,9 +450,11 @@ SearchOutcome FindFirstSalaryLiteral(const Setup& setup, double netReq, double s
     SearchOutcome out;
     for (double salary = 1.0; salary <= salaryLimit; salary += 1.0) {
         ++out.Trials;
-        if (Evaluate(setup, salary).Net > netReq) {
+        const Trial t = Evaluate(setup, salary);
+        if (t.Net > netReq) {
             out.End = SearchEnd::Found;
             out.Salary = salary;
+            out.Figures = t;
             return out;
         }
     }

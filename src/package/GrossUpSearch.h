@@ -70,7 +70,8 @@ enum class SearchEnd {
 struct SearchOutcome {
     SearchEnd End = SearchEnd::None;
     double Salary = 0.0;
-    std::int64_t Trials = 0; // salaries evaluated
+    std::int64_t Trials = 0; // salaries tried, a salary tried again counting again
+    Trial Figures;           // Found: Evaluate of Salary
 };
 
 // The definition: salaries 1, 2, 3, … up to salaryLimit, stopping at the first whose take-home pay is

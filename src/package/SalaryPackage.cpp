@@ -83,7 +83,7 @@ PackageStop GrossUp(PackageInput& input, PackagePeriod period, PackageResult& re
     if (found.End != grossup::SearchEnd::Found)
         return Stop(result, PackageStop::NoSalaryReachesNet);
 
-    const grossup::Trial t = grossup::Evaluate(setup, found.Salary);
+    const grossup::Trial& t = found.Figures;
     result.TrialSalary = t.Salary;
     result.PenDeduct = t.PenDeduct;
     result.PenDeductCC = t.PenDeductCC;

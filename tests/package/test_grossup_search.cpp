@@ -583,6 +583,42 @@ TEST(GrossUpSearch, ALevelPayExactlyAtTheNetEndsWithoutResult) {
     EXPECT_EQ(SalPackGrossUp(in, PackagePeriod::Annual, r), PackageStop::NoSalaryReachesNet);
 }
 
+// A figure that is infinite or not a number (one the take-home pay does not even use) puts the setup
+// outside what the search's bounds cover: the literal loop answers instead, one trial per rand.
+struct NonFiniteCase {
+    const char* field;
+    double grossup::Setup::*member;
+    double value;
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* os) {
+    *os << c.field << "=" << c.value;
+}
+
+class GrossUpNonFinite : public ::testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(GrossUpNonFinite, IsLeftToTheLiteralLoop) {
+    PackageInput in;
+    Ordinary(in);
+    in.PensionCont = 7.5;
+    in.NetReq = 3000;
+    grossup::Setup setup = SetupOf(in, PackagePeriod::Monthly);
+    setup.*GetParam().member = GetParam().value;
+    const auto found = grossup::FindFirstSalary(setup, in.NetReq, 100000);
+    const auto literal = grossup::FindFirstSalaryLiteral(setup, in.NetReq, 100000);
+    ASSERT_EQ(found.End, grossup::SearchEnd::Found);
+    EXPECT_EQ(found.Salary, literal.Salary);
+    EXPECT_EQ(found.Trials, literal.Trials);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GrossUpNonFinite,
+    ::testing::Values(NonFiniteCase{"EmployerUIF", &grossup::Setup::EmployerUIF, std::nan("")},
+                      NonFiniteCase{"SkillLevy", &grossup::Setup::SkillLevy, HUGE_VAL},
+                      NonFiniteCase{"EmployerPenCont", &grossup::Setup::EmployerPenCont, -HUGE_VAL},
+                      NonFiniteCase{"EmployerProvCont", &grossup::Setup::EmployerProvCont, std::nan("")}),
+    [](const auto& info) { return std::string(info.param.field); });
+
 TEST(GrossUpSearch, UnreachableNetsAreProvenQuickly) {
     for (const auto& [pension, provident, uif] :
          {std::tuple{60.0, 40.0, 1.0}, {100.0, 0.0, 0.0}, {0.0, 70.0, 1.0}, {30.0, 45.0, 5.0}}) {
