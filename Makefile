@@ -12,9 +12,10 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 	poppler-utils sqlite3 fonts-dejavu-core xvfb xauth \
 	dpkg-dev file \
 	libsqlite3-dev qt6-l10n-tools libsimdjson-dev libxlsxwriter-dev unzip \
-	clang libclang-rt-14-dev
+	clang libclang-rt-14-dev llvm
 # clang builds the sanitizer pass of `make test` and `make fuzz` (its sanitizer and libFuzzer runtimes are
-# libclang-rt-14-dev): the sources are compiled by both compilers on every test run.
+# libclang-rt-14-dev, and llvm's llvm-symbolizer turns a report's addresses into files and lines): the
+# sources are compiled by both compilers on every test run.
 # Only `make package-check` needs these: Debian's package checker and the desktop entry's and the AppStream
 # metainfo's validators.
 PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream
