@@ -10,7 +10,8 @@ namespace salvero::cli {
 
 // A JSON Lines case in the plain shape a payroll export writes: an object of "id" (a whole number or a
 // text), "calculator" (a text) and "inputs" (an object of numbers, texts and arrays of numbers), every text
-// printable ASCII. Read with simdjson, without building anything per line.
+// printable ASCII. Read without building anything per line: first by a scanner of exactly that shape
+// without escapes or anything else, then, for what the scanner does not take, with simdjson.
 //
 // The plain reader only ever agrees with ReadJsonLine: a line it takes reads there as the same id,
 // calculator and inputs. Anything else (another shape, a duplicate key, an escape that gives a byte
@@ -45,11 +46,16 @@ public:
     // The bytes the reader may read past a line's end (never using them).
     static constexpr std::size_t Padding = 64;
 
-    // True when `text` is a plain line; `line`'s views then hold until the next Read.
+    // True when `text` is a plain line; `line`'s views then hold until the next Read, and as long as `text`.
     bool Read(std::string_view text, PlainLine& line);
     // The same, reading the line where it is: `readable` bytes from text.data() (at least text.size() +
     // Padding) may be read.
     bool Read(std::string_view text, std::size_t readable, PlainLine& line);
+
+    // The scanner alone: true when `text` is a plain line with no escape in its texts and keys, an id that
+    // is digits or a text, the calculator a text, and every number a double; `line`'s views are into
+    // `text`. Whatever it takes, ReadJsonLine reads as the same id, calculator and inputs.
+    static bool Scan(std::string_view text, PlainLine& line);
 
 private:
     struct Parser;
