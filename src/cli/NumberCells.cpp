@@ -12,6 +12,120 @@
 
 namespace salvero::cli {
 
+namespace {
+
+// The fewest decimals d whose text reads back to `value`, and of those texts the one nearest to it (an
+// exact tie to the even last digit): what std::to_chars writes in fixed notation, worked out exactly
+// in 128-bit integers. value = m 2^-s; a decimal N / 10^d reads back to it when it lies within half a
+// unit in the last place of m (the ends included when m is even, as a reader rounds ties to even; below
+// a power of two the gap to the next lower double is half as wide). False, writing nothing, outside
+// 0.001 <= |value| < 2^53 or for a whole number; `fewer` decimals are known not to read back.
+bool AppendShortestDecimals(std::string& out, double value, int fewer) {
+    __extension__ typedef unsigned __int128 U128; // GCC's and Clang's 128-bit integers
+    static constexpr std::uint64_t Powers[] = {1ull,
+                                               10ull,
+                                               100ull,
+                                               1000ull,
+                                               10000ull,
+                                               100000ull,
+                                               1000000ull,
+                                               10000000ull,
+                                               100000000ull,
+                                               1000000000ull,
+                                               10000000000ull,
+                                               100000000000ull,
+                                               1000000000000ull,
+                                               10000000000000ull,
+                                               100000000000000ull,
+                                               1000000000000000ull,
+                                               10000000000000000ull,
+                                               100000000000000000ull,
+                                               1000000000000000000ull,
+                                               10000000000000000000ull};
+    const double size = std::fabs(value);
+    if (!(size >= 1e-3 && size < 9007199254740992.0))
+        return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &size, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
+    const int s = 1075 - biased; // 1 <= s <= 62 for a value with decimals in this range
+    if (s <= 0 || (m & ((std::uint64_t{1} << s) - 1)) == 0)
+        return false; // a whole number
+    const bool even = (m & 1) == 0;
+    const U128 upper = 4 * U128{m} + 2;                  // in units of 2^-(s+2)
+    const U128 lower = 4 * U128{m} - (fraction == 0 ? 1 : 2);
+    const int t = s + 2;
+    const U128 unit = U128{1} << t;
+    std::uint64_t lo = 0;
+    std::uint64_t hi = 0;
+    // Whether some N / 10^d reads back, with the range [lo, hi] of those N.
+    const auto reads = [&](int d) {
+        const U128 u = upper * Powers[d];
+        const U128 l = lower * Powers[d];
+        U128 h = u >> t;
+        if (!even && (h << t) == u)
+            --h;
+        U128 g = (l + unit - 1) >> t;
+        if (!even && (g << t) == l)
+            ++g;
+        if (g > h || (h >> 64) != 0)
+            return false;
+        lo = static_cast<std::uint64_t>(g);
+        hi = static_cast<std::uint64_t>(h);
+        return true;
+    };
+    // Reading back holds from some d on (a zero more changes nothing): the first such d, by halving.
+    int d = 0;
+    {
+        // 17 significant digits always read back: 19 decimals below 1 (from 0.001), else 17 less the
+        // whole digits.
+        int above = 19;
+        const auto whole = static_cast<std::uint64_t>(size);
+        if (whole > 0) {
+            above = 17;
+            for (int k = 0; k < 17 && Powers[k] <= whole; ++k)
+                --above;
+        }
+        int below = fewer; // does not read back
+        if (!reads(above))
+            return false; // beyond the doubles' 17 digits: left to the general writer
+        while (above - below > 1) {
+            const int mid = (below + above) / 2;
+            if (reads(mid))
+                above = mid;
+            else
+                below = mid;
+        }
+        d = above;
+    }
+    // [lo, hi] is now that of d, the last d found to read back.
+    // The N nearest to value x 10^d, if it reads back, else its neighbour on the other side.
+    const U128 scaled = U128{m} * Powers[d];
+    const std::uint64_t q = static_cast<std::uint64_t>(scaled >> s);
+    const U128 rest = scaled - (U128{q} << s);
+    const U128 half = U128{1} << (s - 1);
+    const bool up = rest > half || (rest == half && (q & 1) != 0);
+    std::uint64_t n = q + (up ? 1 : 0);
+    if (n < lo || n > hi)
+        n = up ? q : q + 1;
+
+    char digits[48];
+    char* at = digits + 24; // room for the leading zeros of a small value
+    char* const end = std::to_chars(at, digits + sizeof digits, n).ptr;
+    while (end - at <= d)
+        *--at = '0';
+    if (value < 0)
+        out += '-';
+    out.append(at, static_cast<std::size_t>(end - d - at));
+    out += '.';
+    out.append(end - d, static_cast<std::size_t>(d));
+    return true;
+}
+
+} // namespace
+
 void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
@@ -32,19 +146,23 @@ void AppendNumber(std::string& out, double value) {
     // nearest to value x 10^d gives the value back as N / 10^d. N and 10^d are exact doubles and their
     // quotient is correctly rounded, so the text reads back to the value, and no shorter text does (it would
     // have been found at fewer decimals); below 10^15 no other N of the same decimals does. The same text
-    // as the general way below, only quicker.
+    // as std::to_chars, only quicker.
     const double size = std::fabs(value);
-    if (size >= 1e-6 && size < 1e15) {
+    int fewer = 0; // decimals that do not read back
+    if (size >= 1e-3 && size < 1e15) {
         static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-        for (int d = 1; d < 10; ++d) {
-            const double scaled = std::nearbyint(size * Powers[d]);
+        for (int d = 1; d <= 9; ++d) {
+            const double scaled = size * Powers[d];
             if (scaled >= 1e15)
                 break;
-            if (scaled / Powers[d] != size)
+            const double n = static_cast<double>(static_cast<std::int64_t>(scaled + 0.5));
+            if (n / Powers[d] != size) {
+                fewer = d;
                 continue;
+            }
             char digits[32];
             char* at = digits + 16; // room for the leading zeros of a small value
-            char* const end = std::to_chars(at, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr;
+            char* const end = std::to_chars(at, digits + sizeof digits, static_cast<std::uint64_t>(n)).ptr;
             while (end - at <= d)
                 *--at = '0';
             if (value < 0)
@@ -55,6 +173,9 @@ void AppendNumber(std::string& out, double value) {
             return;
         }
     }
+    // Any other figure with decimals from 0.001 up (what calculations give): worked out exactly.
+    if (AppendShortestDecimals(out, value, fewer))
+        return;
     // Plain decimal notation wherever it reads naturally (10000000, not 1e+07), still the shortest digits
     // that read back to the same double; exponents only for the very large and the very small.
     char buf[400];
