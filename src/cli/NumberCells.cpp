@@ -14,6 +14,23 @@ namespace salvero::cli {
 
 namespace {
 
+// N / 10^d written out with d decimals ("0.05" for N 5, d 2), a minus before it when negative; one append.
+void AppendDecimals(std::string& out, bool negative, std::uint64_t n, int d) {
+    char digits[48];
+    char* at = digits + 24; // room for the leading zeros of a small value, the point and the sign
+    char* const end = std::to_chars(at, digits + sizeof digits, n).ptr;
+    while (end - at <= d)
+        *--at = '0';
+    const auto whole = static_cast<std::size_t>(end - d - at);
+    for (std::size_t i = 0; i < whole; ++i) // a few digits: quicker than a call to memmove
+        at[i - 1] = at[i];
+    --at;
+    at[whole] = '.';
+    if (negative)
+        *--at = '-';
+    out.append(at, static_cast<std::size_t>(end - at));
+}
+
 // The fewest decimals d whose text reads back to `value`, and of those texts the one nearest to it (an
 // exact tie to the even last digit): what std::to_chars writes in fixed notation, worked out exactly
 // in 128-bit integers. value = m 2^-s; a decimal N / 10^d reads back to it when it lies within half a
@@ -57,23 +74,21 @@ bool AppendShortestDecimals(std::string& out, double value, int fewer) {
     const U128 upper = 4 * U128{m} + 2;                  // in units of 2^-(s+2)
     const U128 lower = 4 * U128{m} - (fraction == 0 ? 1 : 2);
     const int t = s + 2;
-    const U128 unit = U128{1} << t;
+    const U128 below = (U128{1} << t) - 1; // the bits below a whole N
     std::uint64_t lo = 0;
     std::uint64_t hi = 0;
+    int rangeOf = -1; // the d of [lo, hi]
     // Whether some N / 10^d reads back, with the range [lo, hi] of those N.
     const auto reads = [&](int d) {
         const U128 u = upper * Powers[d];
         const U128 l = lower * Powers[d];
-        U128 h = u >> t;
-        if (!even && (h << t) == u)
-            --h;
-        U128 g = (l + unit - 1) >> t;
-        if (!even && (g << t) == l)
-            ++g;
+        const U128 h = (u >> t) - ((u & below) == 0 && !even ? 1 : 0);
+        const U128 g = (l >> t) + ((l & below) != 0 || !even ? 1 : 0);
         if (g > h || (h >> 64) != 0)
             return false;
         lo = static_cast<std::uint64_t>(g);
         hi = static_cast<std::uint64_t>(h);
+        rangeOf = d;
         return true;
     };
     // Reading back holds from some d on (a zero more changes nothing): the first such d, by halving.
@@ -88,39 +103,29 @@ bool AppendShortestDecimals(std::string& out, double value, int fewer) {
             for (int k = 0; k < 17 && Powers[k] <= whole; ++k)
                 --above;
         }
-        int below = fewer; // does not read back
-        if (!reads(above))
-            return false; // beyond the doubles' 17 digits: left to the general writer
-        while (above - below > 1) {
-            const int mid = (below + above) / 2;
+        int fails = fewer; // does not read back
+        while (above - fails > 1) {
+            const int mid = (fails + above) / 2;
             if (reads(mid))
                 above = mid;
             else
-                below = mid;
+                fails = mid;
         }
         d = above;
     }
-    // [lo, hi] is now that of d, the last d found to read back.
+    // At most 17 significant digits: no decimals found to read back means a value beyond those.
+    if (rangeOf != d && !reads(d))
+        return false;
     // The N nearest to value x 10^d, if it reads back, else its neighbour on the other side.
     const U128 scaled = U128{m} * Powers[d];
     const std::uint64_t q = static_cast<std::uint64_t>(scaled >> s);
-    const U128 rest = scaled - (U128{q} << s);
+    const U128 rest = scaled & ((U128{1} << s) - 1);
     const U128 half = U128{1} << (s - 1);
     const bool up = rest > half || (rest == half && (q & 1) != 0);
     std::uint64_t n = q + (up ? 1 : 0);
     if (n < lo || n > hi)
         n = up ? q : q + 1;
-
-    char digits[48];
-    char* at = digits + 24; // room for the leading zeros of a small value
-    char* const end = std::to_chars(at, digits + sizeof digits, n).ptr;
-    while (end - at <= d)
-        *--at = '0';
-    if (value < 0)
-        out += '-';
-    out.append(at, static_cast<std::size_t>(end - d - at));
-    out += '.';
-    out.append(end - d, static_cast<std::size_t>(d));
+    AppendDecimals(out, value < 0, n, d);
     return true;
 }
 
@@ -136,7 +141,7 @@ void AppendNumber(std::string& out, double value) {
         return;
     }
     // A whole number below 2^53 is its own shortest text: written from the integer, which is quicker.
-    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+    if (std::fabs(value) < 9007199254740992.0 && value == static_cast<double>(static_cast<std::int64_t>(value))) {
         char digits[24];
         const char* const end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
         out.append(digits, static_cast<std::size_t>(end - digits));
@@ -160,16 +165,7 @@ void AppendNumber(std::string& out, double value) {
                 fewer = d;
                 continue;
             }
-            char digits[32];
-            char* at = digits + 16; // room for the leading zeros of a small value
-            char* const end = std::to_chars(at, digits + sizeof digits, static_cast<std::uint64_t>(n)).ptr;
-            while (end - at <= d)
-                *--at = '0';
-            if (value < 0)
-                out += '-';
-            out.append(at, static_cast<std::size_t>(end - d - at));
-            out += '.';
-            out.append(end - d, static_cast<std::size_t>(d));
+            AppendDecimals(out, value < 0, static_cast<std::uint64_t>(n), d);
             return;
         }
     }
