@@ -3,6 +3,8 @@
 #include "taxrules/FieldLimits.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,11 +58,27 @@ inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, doub
     return Whole(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
 }
 
-// Two keys alike; keys are short, so byte by byte beats a call to memcmp.
+// Two keys alike; keys are short, so a few word-sized comparisons (the last one overlapping) beat a call to
+// memcmp.
 inline bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+    const std::size_t n = a.size();
+    if (n != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    const auto same = [&](std::size_t at, auto word) {
+        std::memcpy(&word, a.data() + at, sizeof word);
+        decltype(word) other;
+        std::memcpy(&other, b.data() + at, sizeof other);
+        return word == other;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (!same(i, std::uint64_t{}))
+                return false;
+        return same(n - 8, std::uint64_t{});
+    }
+    if (n >= 4)
+        return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i])
             return false;
     return true;

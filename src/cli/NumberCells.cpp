@@ -14,18 +14,34 @@ namespace salvero::cli {
 
 namespace {
 
+__extension__ typedef unsigned __int128 U128; // GCC's and Clang's 128-bit integers
+
 // N / 10^d written out with d decimals ("0.05" for N 5, d 2), a minus before it when negative; one append.
 void AppendDecimals(std::string& out, bool negative, std::uint64_t n, int d) {
-    char digits[48];
-    char* at = digits + 24; // room for the leading zeros of a small value, the point and the sign
-    char* const end = std::to_chars(at, digits + sizeof digits, n).ptr;
-    while (end - at <= d)
-        *--at = '0';
-    const auto whole = static_cast<std::size_t>(end - d - at);
-    for (std::size_t i = 0; i < whole; ++i) // a few digits: quicker than a call to memmove
-        at[i - 1] = at[i];
-    --at;
-    at[whole] = '.';
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char text[48];
+    char* const end = text + sizeof text;
+    char* at = end;
+    // Right to left: the decimals, the point, the whole digits (at least one), the sign.
+    int left = d;
+    for (; left >= 2; left -= 2) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        at -= 2;
+        at[0] = Pairs[pair];
+        at[1] = Pairs[pair + 1];
+    }
+    if (left) {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n);
     if (negative)
         *--at = '-';
     out.append(at, static_cast<std::size_t>(end - at));
@@ -38,7 +54,6 @@ void AppendDecimals(std::string& out, bool negative, std::uint64_t n, int d) {
 // a power of two the gap to the next lower double is half as wide). False, writing nothing, outside
 // 0.001 <= |value| < 2^53 or for a whole number; `fewer` decimals are known not to read back.
 bool AppendShortestDecimals(std::string& out, double value, int fewer) {
-    __extension__ typedef unsigned __int128 U128; // GCC's and Clang's 128-bit integers
     static constexpr std::uint64_t Powers[] = {1ull,
                                                10ull,
                                                100ull,
@@ -257,6 +272,49 @@ void AppendShown(std::string& out, double value, Shown shown) {
     }
     if (!std::isfinite(value)) {
         out += FormatFixed(value, decimals);
+        return;
+    }
+    // Below 2^53 worked out exactly: value = m 2^-s, and N = m 10^decimals 2^-s rounded to the nearest
+    // whole number, in 128-bit integers. An exact half is FormatFixed's: the next double away from zero,
+    // (m + 1) 2^-s, rounded (which is never a half again: 100 2^-s is then no whole number of halves).
+    if (std::fabs(value) < 9007199254740992.0) {
+        const double size = std::fabs(value);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &size, sizeof bits);
+        const int biased = static_cast<int>(bits >> 52);
+        const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        const int s = 1075 - biased; // 0 or more below 2^53
+        const std::uint64_t scale = decimals == 0 ? 1 : 100;
+        std::uint64_t n = 0;
+        if (biased != 0 && s <= 62) { // beyond, the value is far below a half of the last decimal
+            const U128 scaled = U128{m} * scale;
+            if (s == 0) {
+                n = static_cast<std::uint64_t>(scaled);
+            } else {
+                const U128 below = (U128{1} << s) - 1;
+                const U128 half = U128{1} << (s - 1);
+                n = static_cast<std::uint64_t>(scaled >> s);
+                const U128 rest = scaled & below;
+                if (rest == half) {
+                    const U128 next = U128{m + 1} * scale;
+                    n = static_cast<std::uint64_t>(next >> s) + ((next & below) > half ? 1 : 0);
+                } else if (rest > half) {
+                    ++n;
+                }
+            }
+        }
+        // A negative figure that rounds to nothing shows as the plain zero.
+        const bool negative = value < 0 && n != 0;
+        if (decimals == 2) {
+            AppendDecimals(out, negative, n, 2);
+        } else {
+            char digits[24];
+            char* at = digits;
+            if (negative)
+                *at++ = '-';
+            const char* const end = std::to_chars(at, digits + sizeof digits, n).ptr;
+            out.append(digits, static_cast<std::size_t>(end - digits));
+        }
         return;
     }
     // The value is an exact half at the last decimal when 2^(decimals+1) times it is an odd whole number

@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -215,8 +216,15 @@ public:
     }
 
 private:
-    static bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static bool Blank(char c) {
+        constexpr std::uint64_t Blanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
+        const auto b = static_cast<unsigned char>(c);
+        return b <= ' ' && ((Blanks >> b) & 1) != 0;
+    }
+    // Blanks: mostly none or one space between tokens.
     void Blanks() {
+        if (m_at < m_end && *m_at == ' ')
+            ++m_at;
         while (m_at < m_end && Blank(*m_at))
             ++m_at;
     }
@@ -245,11 +253,32 @@ private:
         return plain;
     }();
 
+    // Where the first byte that is no plain byte lies among the 8 from `p`, as a bit in each such byte
+    // (the lowest is exact: the borrows that may mark bytes above it never reach below it); 0 for none.
+    static std::uint64_t NotPlain8(const char* p) {
+        constexpr std::uint64_t Ones = 0x0101010101010101ull;
+        constexpr std::uint64_t Highs = 0x8080808080808080ull;
+        std::uint64_t x = 0;
+        std::memcpy(&x, p, sizeof x);
+        const auto zeroIn = [](std::uint64_t v) { return (v - Ones) & ~v & Highs; };
+        return ((x - Ones * 0x20) & ~x & Highs) // below 0x20
+               | (x & Highs)                      // 0x80 and above
+               | zeroIn(x ^ (Ones * 0x7f)) | zeroIn(x ^ (Ones * '"')) | zeroIn(x ^ (Ones * '\\'));
+    }
+
     // A quoted text of plain bytes: what lies between the quotes.
     bool Quoted(std::string_view& out) {
         if (!Take('"'))
             return false;
         const char* const from = m_at;
+        // Eight bytes at a time while eight remain, then byte by byte.
+        for (; m_end - m_at >= 8; m_at += 8) {
+            if (const std::uint64_t found = NotPlain8(m_at)) {
+                m_at += (std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                                    : std::countl_zero(found)) / 8;
+                break;
+            }
+        }
         while (m_at < m_end && PlainBytes[static_cast<unsigned char>(*m_at)])
             ++m_at;
         if (m_at == m_end || *m_at != '"')
@@ -356,7 +385,11 @@ private:
         if (Take('}'))
             return true;
         for (;;) {
-            PlainLine::Input in;
+            // The storage of earlier lines is written over rather than pushed into.
+            if (inputCount == m_line.inputs.size())
+                m_line.inputs.emplace_back();
+            PlainLine::Input& in = m_line.inputs[inputCount++];
+            in.kind = PlainLine::Input::Kind::Number;
             if (!Key(in.key) || m_at == m_end)
                 return false;
             if (*m_at == '"') {
@@ -370,12 +403,6 @@ private:
             } else if (!Number(in.number)) {
                 return false;
             }
-            // The storage of earlier lines is written over rather than pushed into.
-            if (inputCount < m_line.inputs.size())
-                m_line.inputs[inputCount] = in;
-            else
-                m_line.inputs.push_back(in);
-            ++inputCount;
             if (!EndOfMember('}'))
                 return false;
             if (m_at[-1] == '}')
