@@ -111,19 +111,34 @@ std::string CheckJsonLinesWith(std::string_view input, const cli::RunOptions& op
     return {};
 }
 
+// The calculators' keys by name, as the JSON Lines runner gives them to the plain scanner.
+class RegisteredKeys final : public cli::PlainKeys {
+public:
+    const std::vector<cli::InputSpec>* Of(std::string_view calculator) override {
+        const cli::CalculatorDef* calc = cli::AllCalculators().Find(calculator);
+        return calc ? &calc->inputs : nullptr;
+    }
+};
+
 // The plain reader (and its scanner alone) takes a line only as the full reader reads it: the same id,
-// calculator and inputs.
+// calculator and inputs; an input the scanner places among the calculator's keys has that key.
 std::string CheckPlainReader(std::string_view input) {
     cli::PlainLineReader plainReader;
     cli::PlainLine plain;
     cli::JsonLine full;
+    RegisteredKeys keys;
     while (!input.empty()) {
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
         for (const bool scannerAlone : {true, false}) {
-            if (!(scannerAlone ? cli::PlainLineReader::Scan(line, plain) : plainReader.Read(line, plain)))
+            if (!(scannerAlone ? cli::PlainLineReader::Scan(line, plain, &keys) : plainReader.Read(line, plain)))
                 continue;
+            for (const auto& in : plain.inputs)
+                if (in.slot != cli::PlainLine::NoSlot &&
+                    (!plain.slotsOf || in.slot >= plain.slotsOf->size() || (*plain.slotsOf)[in.slot].key != in.key))
+                    return "the plain scanner placed input " + std::string(in.key) + " wrongly: " +
+                           std::string(line.substr(0, 200));
             const char* const who = scannerAlone ? "the plain scanner" : "the plain reader";
             if (!cli::ReadJsonLine(line, full))
                 return std::string(who) + " took a line the full reader refuses: " + std::string(line.substr(0, 200));

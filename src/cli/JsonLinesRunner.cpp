@@ -48,7 +48,7 @@ std::optional<std::string> LineProblemText(const JsonLine& line) {
     return "malformed JSON";
 }
 
-class JsonLinesRunner final {
+class JsonLinesRunner final : private PlainKeys {
 public:
     JsonLinesRunner(const Registry& registry, const RunOptions& options)
         : m_registry(registry), m_options(options), m_step(options) {}
@@ -89,17 +89,26 @@ private:
         return m_last = calc;
     }
 
+    // The keys of the calculator a plain line names (or --calculator's), for the scanner.
+    const std::vector<InputSpec>* Of(std::string_view calculator) override {
+        const CalculatorDef* calc = CalculatorOf(calculator, nullptr);
+        return calc ? &calc->inputs : nullptr;
+    }
+
     // The answer of a plain line, when it has one; false leaves the line to AnswerAny, which gives the
     // same answer or the line's error.
     bool AnswerPlain(const std::string& text, std::string& out) {
-        if (!m_plainReader.Read(text, text.capacity(), m_plain))
+        if (!m_plainReader.Read(text, text.capacity(), m_plain, this))
             return false;
         const CalculatorDef* calc = CalculatorOf(m_plain.calculator, nullptr);
         if (!calc)
             return false;
         m_step.Begin(*calc);
+        // Keys the scanner found among this calculator's carry their index already.
+        const bool slotted = m_plain.slotsOf == &calc->inputs;
         for (const auto& input : m_plain.inputs) {
-            const std::size_t k = m_step.FindInput(input.key);
+            const std::size_t k =
+                slotted && input.slot != PlainLine::NoSlot ? input.slot : m_step.FindInput(input.key);
             if (k == CaseStep::NoInput || !m_step.Give(k) || !Take(m_step.Spec(k), input, m_step.Value(k)))
                 return false;
         }

@@ -3,7 +3,6 @@
 #include <simdjson.h>
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -176,7 +175,8 @@ bool StringText(od::value& value, const char* end, std::string_view& out) {
 // the readers that know all of JSON.
 class Scanner {
 public:
-    Scanner(std::string_view text, PlainLine& line) : m_at(text.data()), m_end(text.data() + text.size()), m_line(line) {}
+    Scanner(std::string_view text, PlainLine& line, PlainKeys* keys)
+        : m_at(text.data()), m_end(text.data() + text.size()), m_line(line), m_keys(keys) {}
 
     bool Line(std::size_t& inputCount) {
         Blanks();
@@ -253,32 +253,11 @@ private:
         return plain;
     }();
 
-    // Where the first byte that is no plain byte lies among the 8 from `p`, as a bit in each such byte
-    // (the lowest is exact: the borrows that may mark bytes above it never reach below it); 0 for none.
-    static std::uint64_t NotPlain8(const char* p) {
-        constexpr std::uint64_t Ones = 0x0101010101010101ull;
-        constexpr std::uint64_t Highs = 0x8080808080808080ull;
-        std::uint64_t x = 0;
-        std::memcpy(&x, p, sizeof x);
-        const auto zeroIn = [](std::uint64_t v) { return (v - Ones) & ~v & Highs; };
-        return ((x - Ones * 0x20) & ~x & Highs) // below 0x20
-               | (x & Highs)                      // 0x80 and above
-               | zeroIn(x ^ (Ones * 0x7f)) | zeroIn(x ^ (Ones * '"')) | zeroIn(x ^ (Ones * '\\'));
-    }
-
     // A quoted text of plain bytes: what lies between the quotes.
     bool Quoted(std::string_view& out) {
         if (!Take('"'))
             return false;
         const char* const from = m_at;
-        // Eight bytes at a time while eight remain, then byte by byte.
-        for (; m_end - m_at >= 8; m_at += 8) {
-            if (const std::uint64_t found = NotPlain8(m_at)) {
-                m_at += (std::endian::native == std::endian::little ? std::countr_zero(found)
-                                                                    : std::countl_zero(found)) / 8;
-                break;
-            }
-        }
         while (m_at < m_end && PlainBytes[static_cast<unsigned char>(*m_at)])
             ++m_at;
         if (m_at == m_end || *m_at != '"')
@@ -381,6 +360,10 @@ private:
     bool Inputs(std::size_t& inputCount) {
         if (!Take('{'))
             return false;
+        if (m_keys) {
+            m_slots = m_keys->Of(m_line.calculator);
+            m_line.slotsOf = m_slots;
+        }
         Blanks();
         if (Take('}'))
             return true;
@@ -390,7 +373,7 @@ private:
                 m_line.inputs.emplace_back();
             PlainLine::Input& in = m_line.inputs[inputCount++];
             in.kind = PlainLine::Input::Kind::Number;
-            if (!Key(in.key) || m_at == m_end)
+            if (!InputKey(in) || m_at == m_end)
                 return false;
             if (*m_at == '"') {
                 in.kind = PlainLine::Input::Kind::Text;
@@ -430,9 +413,49 @@ private:
         return true;
     }
 
+    // The key of an input: the next of the calculator's keys when the line gives them in its order (as
+    // payroll exports do), else any plain text. Registered keys are plain ASCII words, so the bytes of
+    // one followed by the closing quote are that key and nothing else.
+    bool InputKey(PlainLine::Input& in) {
+        in.slot = PlainLine::NoSlot;
+        if (m_slots && m_next < m_slots->size() && m_at < m_end && *m_at == '"') {
+            const std::string& expected = (*m_slots)[m_next].key;
+            const std::size_t n = expected.size();
+            if (static_cast<std::size_t>(m_end - m_at) > n + 1 && m_at[n + 1] == '"' &&
+                SameKey(std::string_view(m_at + 1, n), expected)) {
+                in.key = std::string_view(m_at + 1, n);
+                in.slot = m_next++;
+                m_at += n + 2;
+                Blanks();
+                if (!Take(':'))
+                    return false;
+                Blanks();
+                return true;
+            }
+        }
+        if (!Key(in.key))
+            return false;
+        // A key left out or given out of order: looked up among the rest, from the expected one on.
+        if (m_slots) {
+            const std::size_t n = m_slots->size();
+            for (std::size_t step = 0; step < n; ++step) {
+                const std::size_t k = m_next + step < n ? m_next + step : m_next + step - n;
+                if (SameKey((*m_slots)[k].key, in.key)) {
+                    in.slot = k;
+                    m_next = k + 1;
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
     const char* m_at;
     const char* const m_end;
     PlainLine& m_line;
+    PlainKeys* m_keys;
+    const std::vector<InputSpec>* m_slots = nullptr;
+    std::size_t m_next = 0;
 };
 
 } // namespace
@@ -448,7 +471,8 @@ PlainLineReader::~PlainLineReader() = default;
 
 static_assert(PlainLineReader::Padding >= simdjson::SIMDJSON_PADDING);
 
-bool PlainLineReader::Scan(std::string_view text, PlainLine& line) {
+bool PlainLineReader::Scan(std::string_view text, PlainLine& line, PlainKeys* keys) {
+    line.slotsOf = nullptr;
     line.hasId = false;
     line.id = {};
     line.hasCalculator = false;
@@ -460,7 +484,7 @@ bool PlainLineReader::Scan(std::string_view text, PlainLine& line) {
         std::size_t& count;
         ~Trim() { inputs.resize(count); }
     } trim{line.inputs, inputCount};
-    return Scanner(text, line).Line(inputCount);
+    return Scanner(text, line, keys).Line(inputCount);
 }
 
 bool PlainLineReader::Read(std::string_view text, PlainLine& line) {
@@ -473,9 +497,10 @@ bool PlainLineReader::Read(std::string_view text, PlainLine& line) {
     return Read(p.padded, p.padded.capacity(), line);
 }
 
-bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLine& line) {
-    if (Scan(text, line))
+bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLine& line, PlainKeys* keys) {
+    if (Scan(text, line, keys))
         return true;
+    line.slotsOf = nullptr;
     line.hasId = false;
     line.id = {};
     line.hasCalculator = false;

@@ -188,5 +188,62 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"blank", " ", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// With the calculators' keys, the scanner says which of the calculator's inputs each key is, whatever
+// order the line gives them in; a key the calculator does not take has no place.
+class RegisteredKeys final : public PlainKeys {
+public:
+    const std::vector<InputSpec>* Of(std::string_view calculator) override {
+        const CalculatorDef* calc = AllCalculators().Find(calculator);
+        return calc ? &calc->inputs : nullptr;
+    }
+};
+
+struct SlotCase {
+    const char* name;
+    std::string line;
+    std::vector<std::string> placed; // the inputs with a place, in the line's order ("" for none)
+};
+
+std::ostream& operator<<(std::ostream& os, const SlotCase& c) {
+    return os << c.name;
+}
+
+class PlainScannerSlots : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(PlainScannerSlots, NameTheCalculatorsInput) {
+    RegisteredKeys keys;
+    PlainLine plain;
+    ASSERT_TRUE(PlainLineReader::Scan(GetParam().line, plain, &keys));
+    ASSERT_EQ(plain.inputs.size(), GetParam().placed.size());
+    for (std::size_t i = 0; i < plain.inputs.size(); ++i) {
+        const auto& in = plain.inputs[i];
+        if (GetParam().placed[i].empty()) {
+            EXPECT_EQ(in.slot, PlainLine::NoSlot) << in.key;
+            continue;
+        }
+        ASSERT_NE(plain.slotsOf, nullptr);
+        ASSERT_NE(in.slot, PlainLine::NoSlot) << in.key;
+        EXPECT_EQ((*plain.slotsOf)[in.slot].key, GetParam().placed[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlainScannerSlots,
+    ::testing::Values(
+        SlotCase{"in_order", R"({"calculator": "monthly-check", "inputs": {"Age": 40, "Rem": 1, "Com": 2}})",
+                 {"Age", "Rem", "Com"}},
+        SlotCase{"gaps_and_out_of_order",
+                 R"({"calculator": "salvero-monthly", "inputs": {"UIFLimit": 1, "Age": 40, "MedAidCont": 5, "NetReq": 9}})",
+                 {"UIFLimit", "Age", "MedAidCont", "NetReq"}},
+        SlotCase{"prefix_of_a_key", R"({"calculator": "salvero-monthly", "inputs": {"MedAid": 1, "MedAidContCC": 2}})",
+                 {"", "MedAidContCC"}},
+        SlotCase{"key_longer_than_expected", R"({"calculator": "monthly-check", "inputs": {"Agee": 1, "Rem": 2}})",
+                 {"", "Rem"}},
+        SlotCase{"given_twice", R"({"calculator": "monthly-check", "inputs": {"Rem": 1, "Rem": 2}})", {"Rem", "Rem"}},
+        SlotCase{"unknown_calculator", R"({"calculator": "no-such", "inputs": {"Age": 40}})", {""}},
+        SlotCase{"inputs_before_calculator", R"({"inputs": {"Age": 40}, "calculator": "monthly-check"})", {""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace salvero::cli
