@@ -4,12 +4,30 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace salvero::cli {
 
 using nlohmann::json;
 
 void AppendJsonString(std::string& out, std::string_view text) {
+    // Mostly plain printable ASCII without a quote or a backslash: written as it is, in one piece.
+    std::size_t plain = 0;
+    while (plain < text.size()) {
+        const auto c = static_cast<unsigned char>(text[plain]);
+        if (c - 0x20u >= 0x5fu || c == '"' || c == '\\')
+            break;
+        ++plain;
+    }
+    if (plain == text.size()) {
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* p = out.data() + at;
+        *p = '"';
+        std::memcpy(p + 1, text.data(), text.size());
+        p[text.size() + 1] = '"';
+        return;
+    }
     const std::size_t start = out.size();
     out += '"';
     std::size_t from = 0;

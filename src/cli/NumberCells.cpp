@@ -16,35 +16,55 @@ namespace {
 
 __extension__ typedef unsigned __int128 U128; // GCC's and Clang's 128-bit integers
 
-// N / 10^d written out with d decimals ("0.05" for N 5, d 2), a minus before it when negative; one append.
-void AppendDecimals(std::string& out, bool negative, std::uint64_t n, int d) {
+// The digits of `n` written backwards from `end`, two at a time; where they begin.
+template <typename Unsigned> char* DigitsBefore(char* end, Unsigned n) {
     static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
-    char text[48];
-    char* const end = text + sizeof text;
-    char* at = end;
-    // Right to left: the decimals, the point, the whole digits (at least one), the sign.
-    int left = d;
-    for (; left >= 2; left -= 2) {
+    while (n >= 100) {
         const auto pair = static_cast<std::size_t>(n % 100) * 2;
         n /= 100;
-        at -= 2;
-        at[0] = Pairs[pair];
-        at[1] = Pairs[pair + 1];
+        end -= 2;
+        end[0] = Pairs[pair];
+        end[1] = Pairs[pair + 1];
     }
-    if (left) {
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
+    if (n >= 10) {
+        end -= 2;
+        end[0] = Pairs[n * 2];
+        end[1] = Pairs[n * 2 + 1];
+    } else {
+        *--end = static_cast<char>('0' + n);
     }
-    *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n);
+    return end;
+}
+
+// N / 10^d written out with d decimals ("0.05" for N 5, d 2), a minus before it when negative; one append.
+void AppendDecimals(std::string& out, bool negative, std::uint64_t n, int d) {
+    char digits[32];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    // Eight digits at a time in 32-bit arithmetic, which is quicker.
+    while (n >= 100000000) {
+        char* const chunk = at - 8;
+        std::memset(chunk, '0', 8);
+        DigitsBefore(chunk + 8, static_cast<std::uint32_t>(n % 100000000));
+        n /= 100000000;
+        at = chunk;
+    }
+    at = DigitsBefore(at, static_cast<std::uint32_t>(n));
+    while (end - at <= d) // a whole digit at least: "0.05"
+        *--at = '0';
+    char text[40];
+    char* p = text;
     if (negative)
-        *--at = '-';
-    out.append(at, static_cast<std::size_t>(end - at));
+        *p++ = '-';
+    const char* const point = end - d;
+    for (const char* q = at; q < point; ++q)
+        *p++ = *q;
+    *p++ = '.';
+    for (const char* q = point; q < end; ++q)
+        *p++ = *q;
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 // The fewest decimals d whose text reads back to `value`, and of those texts the one nearest to it (an
