@@ -1,5 +1,7 @@
 #include "cli/AnswerText.h"
 
+#include "cli/BatchRunner.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -92,23 +94,50 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
     out += "\"calculator\":\"";
     out += calc.name; // registered names are plain ASCII words
     out += "\",\"outputs\":{";
+    // The keys and figures gathered here and appended in one piece.
+    char text[4096];
+    char* p = text;
+    const auto flush = [&] {
+        out.append(text, static_cast<std::size_t>(p - text));
+        p = text;
+    };
     bool first = true;
     const auto& values = outcome.Values();
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& v = values[i];
         if (!v)
             continue;
-        if (!first)
-            out += ',';
+        const std::string& key = prep.jsonKeys[i];
+        if (static_cast<std::size_t>(text + sizeof text - p) < key.size() + 1 + QuickFigureRoom)
+            flush();
+        if (key.size() + 1 + QuickFigureRoom > sizeof text) { // no registered key is that long
+            out += first ? "" : ",";
+            out += key;
+        } else {
+            if (!first)
+                *p++ = ',';
+            std::memcpy(p, key.data(), key.size());
+            p += key.size();
+        }
         first = false;
-        out += prep.jsonKeys[i];
-        if (const double* d = std::get_if<double>(&*v))
-            AppendFigure(out, *d, display, prep.shown[i], false);
-        else if (const bool* b = std::get_if<bool>(&*v))
-            out += *b ? "true" : "false";
-        else
+        if (const double* d = std::get_if<double>(&*v)) {
+            char* const end = display ? WriteQuickShown(p, *d, prep.shown[i]) : WriteQuickNumber(p, *d);
+            if (end) {
+                p = end;
+            } else {
+                flush();
+                AppendFigure(out, *d, display, prep.shown[i], false);
+            }
+        } else if (const bool* b = std::get_if<bool>(&*v)) {
+            const std::string_view word = *b ? "true" : "false";
+            std::memcpy(p, word.data(), word.size());
+            p += word.size();
+        } else {
+            flush();
             AppendJsonString(out, std::get<std::string>(*v));
+        }
     }
+    flush();
     out += '}';
     if (outcome.MessageText()) {
         out += ",\"message\":";
