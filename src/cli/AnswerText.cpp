@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -14,13 +15,15 @@ using nlohmann::json;
 
 void AppendJsonString(std::string& out, std::string_view text) {
     // Mostly plain printable ASCII without a quote or a backslash: written as it is, in one piece.
+    static constexpr std::array<bool, 256> Plain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c <= 0x7e; ++c)
+            plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
     std::size_t plain = 0;
-    while (plain < text.size()) {
-        const auto c = static_cast<unsigned char>(text[plain]);
-        if (c - 0x20u >= 0x5fu || c == '"' || c == '\\')
-            break;
+    while (plain < text.size() && Plain[static_cast<unsigned char>(text[plain])])
         ++plain;
-    }
     if (plain == text.size()) {
         const std::size_t at = out.size();
         out.resize(at + text.size() + 2);

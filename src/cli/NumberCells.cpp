@@ -39,10 +39,10 @@ template <typename Unsigned> char* DigitsBefore(char* end, Unsigned n) {
 }
 
 // N / 10^d written out at `p` with d decimals ("0.05" for N 5, d 2), a minus before it when negative;
-// where the text ends (at most 24 bytes on).
+// where the text ends (at most 44 bytes on: N has at most 20 digits, d is at most 19).
 char* WriteDecimals(char* p, bool negative, std::uint64_t n, int d) {
-    char digits[32];
-    char* const end = digits + sizeof digits;
+    char digits[64] = {};
+    char* const end = digits + 24; // the rest is room for the fixed-size copies below
     char* at = end;
     // Eight digits at a time in 32-bit arithmetic, which is quicker.
     while (n >= 100000000) {
@@ -57,13 +57,14 @@ char* WriteDecimals(char* p, bool negative, std::uint64_t n, int d) {
         *--at = '0';
     if (negative)
         *p++ = '-';
+    // The whole digits and the decimals, each copied as 20 bytes (a call to memcpy of a few bytes costs
+    // more), of which the text keeps its own.
     const char* const point = end - d;
-    for (const char* q = at; q < point; ++q)
-        *p++ = *q;
+    std::memcpy(p, at, 20);
+    p += point - at;
     *p++ = '.';
-    for (const char* q = point; q < end; ++q)
-        *p++ = *q;
-    return p;
+    std::memcpy(p, point, 20);
+    return p + d;
 }
 
 // The fewest decimals d whose text reads back to `value`, and of those texts the one nearest to it (an
