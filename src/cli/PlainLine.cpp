@@ -471,19 +471,31 @@ PlainLineReader::~PlainLineReader() = default;
 
 static_assert(PlainLineReader::Padding >= simdjson::SIMDJSON_PADDING);
 
-bool PlainLineReader::Scan(std::string_view text, PlainLine& line, PlainKeys* keys) {
+namespace {
+
+// A line's parts emptied for a new reading (the storage of its inputs kept).
+void StartReading(PlainLine& line) {
     line.slotsOf = nullptr;
     line.hasId = false;
     line.id = {};
     line.hasCalculator = false;
     line.calculator = {};
     line.items.clear();
+}
+
+// Keeps the inputs read, whichever way the reading ends.
+struct KeepInputs {
+    std::vector<PlainLine::Input>& inputs;
+    std::size_t& count;
+    ~KeepInputs() { inputs.resize(count); }
+};
+
+} // namespace
+
+bool PlainLineReader::Scan(std::string_view text, PlainLine& line, PlainKeys* keys) {
+    StartReading(line);
     std::size_t inputCount = 0;
-    struct Trim {
-        std::vector<PlainLine::Input>& inputs;
-        std::size_t& count;
-        ~Trim() { inputs.resize(count); }
-    } trim{line.inputs, inputCount};
+    const KeepInputs keep{line.inputs, inputCount};
     return Scanner(text, line, keys).Line(inputCount);
 }
 
@@ -500,19 +512,9 @@ bool PlainLineReader::Read(std::string_view text, PlainLine& line) {
 bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLine& line, PlainKeys* keys) {
     if (Scan(text, line, keys))
         return true;
-    line.slotsOf = nullptr;
-    line.hasId = false;
-    line.id = {};
-    line.hasCalculator = false;
-    line.calculator = {};
-    line.items.clear();
+    StartReading(line);
     std::size_t inputCount = 0;
-    // The inputs read, whichever way the reading ends.
-    struct Trim {
-        std::vector<PlainLine::Input>& inputs;
-        std::size_t& count;
-        ~Trim() { inputs.resize(count); }
-    } trim{line.inputs, inputCount};
+    const KeepInputs keep{line.inputs, inputCount};
     // A NUL byte is no part of JSON text; lines that long go to the other reader too.
     if (text.size() > 0xFFFFFF || std::memchr(text.data(), '\0', text.size()))
         return false;
