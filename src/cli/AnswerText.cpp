@@ -98,7 +98,7 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
     out += calc.name; // registered names are plain ASCII words
     out += "\",\"outputs\":{";
     // The keys and figures gathered here and appended in one piece.
-    char text[4096];
+    char text[4 * (AnswerKeyRoom + 1 + QuickFigureRoom)];
     char* p = text;
     const auto flush = [&] {
         out.append(text, static_cast<std::size_t>(p - text));
@@ -113,16 +113,11 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
         const std::string& key = prep.jsonKeys[i];
         if (static_cast<std::size_t>(text + sizeof text - p) < key.size() + 1 + QuickFigureRoom)
             flush();
-        if (key.size() + 1 + QuickFigureRoom > sizeof text) { // no registered key is that long
-            out += first ? "" : ",";
-            out += key;
-        } else {
-            if (!first)
-                *p++ = ',';
-            std::memcpy(p, key.data(), key.size());
-            p += key.size();
-        }
+        if (!first)
+            *p++ = ',';
         first = false;
+        std::memcpy(p, key.data(), key.size()); // room for it: PreparedCalculators bounds the keys
+        p += key.size();
         if (const double* d = std::get_if<double>(&*v)) {
             char* const end = display ? WriteQuickShown(p, *d, prep.shown[i]) : WriteQuickNumber(p, *d);
             if (end) {

@@ -41,6 +41,8 @@ const Prepared& PreparedCalculators::Of(const CalculatorDef& calc) {
         p->shown.push_back(ShownAs(calc, i));
         p->csvNames.push_back(CsvOutputName(calc, i));
         p->jsonKeys.push_back('"' + calc.outputs[i] + "\":"); // registered keys are plain ASCII words
+        if (p->jsonKeys.back().size() > AnswerKeyRoom)
+            throw std::logic_error("an output key is too long for an answer line: " + calc.outputs[i]);
     }
     m_prepared.push_back(std::move(p));
     return *(m_last = m_prepared.back().get());

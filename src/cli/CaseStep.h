@@ -18,6 +18,9 @@
 // so that a run allocates nothing per line once it is under way.
 namespace salvero::cli {
 
+// The longest output key an answer line writes ("\"Key\":"); registered keys are short words.
+inline constexpr std::size_t AnswerKeyRoom = 256;
+
 // Everything a run needs of one calculator: the values a fresh window starts with (the settings in force
 // included), how each output is shown and named.
 struct Prepared {
