@@ -81,6 +81,8 @@ public:
         return true;
     }
     const InputSpec& Spec(std::size_t k) const { return m_prep->calc->inputs[k]; }
+    // The value of input `k`, to be written only once the case has given it (Give): Begin sets back only
+    // the inputs given.
     Inputs::Value& Value(std::size_t k) { return m_values[k]; }
 
     // The day number of a date text, as ParseDayDate reads it. Payroll lines mostly fall in the same few

@@ -22,6 +22,11 @@ namespace {
 
 using nlohmann::json;
 
+// x == floor(x), without a call to floor: from 2^52 on every double is whole.
+bool IsWhole(double x) {
+    return std::fabs(x) < 4503599627370496.0 ? x == static_cast<double>(static_cast<std::int64_t>(x)) : x == x;
+}
+
 std::optional<std::string> LineProblemText(const JsonLine& line) {
     using P = JsonLine::Problem;
     switch (line.problem) {
@@ -127,8 +132,8 @@ private:
             if (input.kind != Kind::Number)
                 return false;
             v.number = input.number + 0.0; // a field holds no negative zero
-            return (spec.kind == InputKind::Amount || v.number == std::floor(v.number)) &&
-                   v.number >= spec.min && v.number <= spec.max;
+            return (spec.kind == InputKind::Amount || IsWhole(v.number)) && v.number >= spec.min &&
+                   v.number <= spec.max;
         case InputKind::Date: {
             if (input.kind != Kind::Text)
                 return false;
