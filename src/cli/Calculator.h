@@ -100,6 +100,11 @@ public:
     int Int(std::string_view key) const { return static_cast<int>(m_values[Index(key)].number); }
     const std::string& Text(std::string_view key) const { return m_values[Index(key)].text; }
     const std::vector<double>& List(std::string_view key) const { return m_values[Index(key)].list; }
+    // The same by the input's index among the calculator's specs, for a calculator that resolves its keys
+    // once (InputIndex).
+    double NumAt(std::size_t i) const { return m_values[i].number; }
+    const std::string& TextAt(std::size_t i) const { return m_values[i].text; }
+    const std::vector<double>& ListAt(std::size_t i) const { return m_values[i].list; }
 
     // The values back, so that the next case can reuse their storage.
     std::vector<Value> TakeValues() { return std::move(m_values); }
@@ -155,6 +160,10 @@ public:
         else
             slot.emplace(std::in_place_index<0>, static_cast<double>(value));
     }
+    // The same by the output's index among the calculator's outputs (OutputIndex).
+    void SetAt(std::size_t i, OutputValue value) { m_values[i] = std::move(value); }
+    void SetAt(std::size_t i, double value) { m_values[i].emplace(std::in_place_index<0>, value); }
+    void SetAt(std::size_t i, bool value) { m_values[i].emplace(std::in_place_index<1>, value); }
     void Message(std::string text) { m_message = std::move(text); }
     void Error(std::string text) { m_error = std::move(text); }
     // Empty again for the next case of the same calculator, keeping its storage.
@@ -183,6 +192,11 @@ private:
     std::optional<std::string> m_message;
     std::optional<std::string> m_error;
 };
+
+// The index of an input or output key among a calculator's, for reading and writing by index; throws
+// std::logic_error for a key it does not declare.
+std::size_t InputIndex(const std::vector<InputSpec>& specs, std::string_view key);
+std::size_t OutputIndex(const std::vector<std::string>& keys, std::string_view key);
 
 struct CalculatorDef {
     std::string name;
