@@ -154,16 +154,18 @@ public:
     template <typename T>
         requires std::is_arithmetic_v<T>
     void Set(std::string_view key, T value) {
-        auto& slot = m_values[Slot(key)];
-        if constexpr (std::is_same_v<T, bool>)
-            slot.emplace(std::in_place_index<1>, value);
-        else
-            slot.emplace(std::in_place_index<0>, static_cast<double>(value));
+        SetAt(Slot(key), value);
     }
     // The same by the output's index among the calculator's outputs (OutputIndex).
     void SetAt(std::size_t i, OutputValue value) { m_values[i] = std::move(value); }
-    void SetAt(std::size_t i, double value) { m_values[i].emplace(std::in_place_index<0>, value); }
-    void SetAt(std::size_t i, bool value) { m_values[i].emplace(std::in_place_index<1>, value); }
+    template <typename T>
+        requires std::is_arithmetic_v<T>
+    void SetAt(std::size_t i, T value) {
+        if constexpr (std::is_same_v<T, bool>)
+            m_values[i].emplace(std::in_place_index<1>, value);
+        else
+            m_values[i].emplace(std::in_place_index<0>, static_cast<double>(value));
+    }
     void Message(std::string text) { m_message = std::move(text); }
     void Error(std::string text) { m_error = std::move(text); }
     // Empty again for the next case of the same calculator, keeping its storage.
