@@ -15,6 +15,35 @@
 #include <vector>
 
 namespace salvero::fuzz {
+
+std::string PlainReadingDiffers(const cli::PlainLine& plain, const cli::JsonLine& full) {
+    if (plain.hasId != full.hasId ||
+        (plain.hasId && plain.id != full.id.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+        return "the id";
+    if (plain.calculator != full.calculator)
+        return "the calculator";
+    if (plain.inputs.size() != full.inputs.size())
+        return "the inputs";
+    for (std::size_t i = 0; i < plain.inputs.size(); ++i) {
+        const auto& p = plain.inputs[i];
+        const auto& [key, value] = full.inputs[i];
+        bool same = p.key == key;
+        using Kind = cli::PlainLine::Input::Kind;
+        if (p.kind == Kind::Number) {
+            same = same && value.is_number() && value.get<double>() + 0.0 == p.number + 0.0;
+        } else if (p.kind == Kind::Text) {
+            same = same && value.is_string() && value.get_ref<const std::string&>() == p.text;
+        } else {
+            same = same && value.is_array() && value.size() == p.count;
+            for (std::size_t j = 0; same && j < p.count; ++j)
+                same = value[j].is_number() && value[j].get<double>() + 0.0 == plain.items[p.first + j] + 0.0;
+        }
+        if (!same)
+            return "input " + key;
+    }
+    return {};
+}
+
 namespace {
 
 using nlohmann::json;
@@ -82,43 +111,40 @@ std::string CheckJsonLinesWith(std::string_view input, const cli::RunOptions& op
     return {};
 }
 
-// The plain reader takes a line only as the full reader reads it: the same id, calculator and inputs.
+// The calculators' keys by name, as the JSON Lines runner gives them to the plain scanner.
+class RegisteredKeys final : public cli::PlainKeys {
+public:
+    const std::vector<cli::InputSpec>* Of(std::string_view calculator) override {
+        const cli::CalculatorDef* calc = cli::AllCalculators().Find(calculator);
+        return calc ? &calc->inputs : nullptr;
+    }
+};
+
+// The plain reader (and its scanner alone) takes a line only as the full reader reads it: the same id,
+// calculator and inputs; an input the scanner places among the calculator's keys has that key.
 std::string CheckPlainReader(std::string_view input) {
     cli::PlainLineReader plainReader;
     cli::PlainLine plain;
     cli::JsonLine full;
+    RegisteredKeys keys;
     while (!input.empty()) {
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-        if (!plainReader.Read(line, plain))
-            continue;
-        const std::string shown(line.substr(0, 200));
-        if (!cli::ReadJsonLine(line, full))
-            return "the plain reader took a line the full reader refuses: " + shown;
-        if (plain.hasId != full.hasId ||
-            (plain.hasId && plain.id != full.id.dump(-1, ' ', false, json::error_handler_t::replace)))
-            return "the readers differ on the id: " + shown;
-        if (plain.calculator != full.calculator)
-            return "the readers differ on the calculator: " + shown;
-        if (plain.inputs.size() != full.inputs.size())
-            return "the readers differ on the inputs: " + shown;
-        for (std::size_t i = 0; i < plain.inputs.size(); ++i) {
-            const auto& p = plain.inputs[i];
-            const auto& [key, value] = full.inputs[i];
-            bool same = p.key == key;
-            using Kind = cli::PlainLine::Input::Kind;
-            if (p.kind == Kind::Number) {
-                same = same && value.is_number() && value.get<double>() + 0.0 == p.number + 0.0;
-            } else if (p.kind == Kind::Text) {
-                same = same && value.is_string() && value.get_ref<const std::string&>() == p.text;
-            } else {
-                same = same && value.is_array() && value.size() == p.count;
-                for (std::size_t j = 0; same && j < p.count; ++j)
-                    same = value[j].is_number() && value[j].get<double>() + 0.0 == plain.items[p.first + j] + 0.0;
-            }
-            if (!same)
-                return "the readers differ on input " + key + ": " + shown;
+        for (const bool scannerAlone : {true, false}) {
+            if (!(scannerAlone ? cli::PlainLineReader::Scan(line, plain, &keys) : plainReader.Read(line, plain)))
+                continue;
+            for (const auto& in : plain.inputs)
+                if (in.slot != cli::PlainLine::NoSlot &&
+                    (!plain.slotsOf || in.slot >= plain.slotsOf->size() || (*plain.slotsOf)[in.slot].key != in.key))
+                    return "the plain scanner placed input " + std::string(in.key) + " wrongly: " +
+                           std::string(line.substr(0, 200));
+            const char* const who = scannerAlone ? "the plain scanner" : "the plain reader";
+            if (!cli::ReadJsonLine(line, full))
+                return std::string(who) + " took a line the full reader refuses: " + std::string(line.substr(0, 200));
+            if (auto e = PlainReadingDiffers(plain, full); !e.empty())
+                return std::string(who) + " and the full reader differ on " + e + ": " +
+                       std::string(line.substr(0, 200));
         }
     }
     return {};

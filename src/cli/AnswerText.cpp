@@ -1,15 +1,38 @@
 #include "cli/AnswerText.h"
 
+#include "cli/BatchRunner.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace salvero::cli {
 
 using nlohmann::json;
 
 void AppendJsonString(std::string& out, std::string_view text) {
+    // Mostly plain printable ASCII without a quote or a backslash: written as it is, in one piece.
+    static constexpr std::array<bool, 256> Plain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c <= 0x7e; ++c)
+            plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+    std::size_t plain = 0;
+    while (plain < text.size() && Plain[static_cast<unsigned char>(text[plain])])
+        ++plain;
+    if (plain == text.size()) {
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* p = out.data() + at;
+        *p = '"';
+        std::memcpy(p + 1, text.data(), text.size());
+        p[text.size() + 1] = '"';
+        return;
+    }
     const std::size_t start = out.size();
     out += '"';
     std::size_t from = 0;
@@ -74,23 +97,45 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
     out += "\"calculator\":\"";
     out += calc.name; // registered names are plain ASCII words
     out += "\",\"outputs\":{";
+    // The keys and figures gathered here and appended in one piece.
+    char text[4 * (AnswerKeyRoom + 1 + QuickFigureRoom)];
+    char* p = text;
+    const auto flush = [&] {
+        out.append(text, static_cast<std::size_t>(p - text));
+        p = text;
+    };
     bool first = true;
     const auto& values = outcome.Values();
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& v = values[i];
         if (!v)
             continue;
+        const std::string& key = prep.jsonKeys[i];
+        if (static_cast<std::size_t>(text + sizeof text - p) < key.size() + 1 + QuickFigureRoom)
+            flush();
         if (!first)
-            out += ',';
+            *p++ = ',';
         first = false;
-        out += prep.jsonKeys[i];
-        if (const double* d = std::get_if<double>(&*v))
-            AppendFigure(out, *d, display, prep.shown[i], false);
-        else if (const bool* b = std::get_if<bool>(&*v))
-            out += *b ? "true" : "false";
-        else
+        std::memcpy(p, key.data(), key.size()); // room for it: PreparedCalculators bounds the keys
+        p += key.size();
+        if (const double* d = std::get_if<double>(&*v)) {
+            char* const end = display ? WriteQuickShown(p, *d, prep.shown[i]) : WriteQuickNumber(p, *d);
+            if (end) {
+                p = end;
+            } else {
+                flush();
+                AppendFigure(out, *d, display, prep.shown[i], false);
+            }
+        } else if (const bool* b = std::get_if<bool>(&*v)) {
+            const std::string_view word = *b ? "true" : "false";
+            std::memcpy(p, word.data(), word.size());
+            p += word.size();
+        } else {
+            flush();
             AppendJsonString(out, std::get<std::string>(*v));
+        }
     }
+    flush();
     out += '}';
     if (outcome.MessageText()) {
         out += ",\"message\":";

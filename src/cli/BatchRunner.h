@@ -49,6 +49,14 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
 // NaN, which no answer carries).
 void AppendNumber(std::string& out, double value);
 
+// The room WriteQuickNumber and WriteQuickShown may write into.
+inline constexpr std::size_t QuickFigureRoom = 64;
+// AppendNumber's and AppendShown's text of the figures that need no general formatting (finite, below
+// 2^53 in size, and for AppendNumber no decimals below 0.001), written at `at`; where it ends, or nullptr
+// for any other figure, having written nothing.
+char* WriteQuickNumber(char* at, double value);
+char* WriteQuickShown(char* at, double value, Shown shown);
+
 // A number as a spreadsheet cell or a JSON value holds it: "1234.5", or "1234,5" with a decimal comma.
 // False when the text is not a plain decimal number; out of range (1e400) sets `tooLarge`.
 bool ParseNumber(std::string_view text, bool decimalComma, double& out, bool& tooLarge);

@@ -93,6 +93,20 @@ std::size_t Outcome::Search(std::string_view key) {
     throw std::logic_error("calculator writes an output it does not declare: " + std::string(key));
 }
 
+std::size_t InputIndex(const std::vector<InputSpec>& specs, std::string_view key) {
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].key == key)
+            return i;
+    throw std::logic_error("calculator reads an input it does not declare: " + std::string(key));
+}
+
+std::size_t OutputIndex(const std::vector<std::string>& keys, std::string_view key) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key)
+            return i;
+    throw std::logic_error("calculator writes an output it does not declare: " + std::string(key));
+}
+
 void Outcome::Set(std::string_view key, OutputValue value) {
     m_values[Slot(key)] = std::move(value);
 }

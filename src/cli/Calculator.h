@@ -3,6 +3,8 @@
 #include "taxrules/FieldLimits.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,11 +58,27 @@ inline InputSpec Whole(std::string key, FieldLimit limit, std::string help, doub
     return Whole(std::move(key), limit.Minimum, limit.Maximum, std::move(help), defaultValue);
 }
 
-// Two keys alike; keys are short, so byte by byte beats a call to memcmp.
+// Two keys alike; keys are short, so a few word-sized comparisons (the last one overlapping) beat a call to
+// memcmp.
 inline bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+    const std::size_t n = a.size();
+    if (n != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    const auto same = [&](std::size_t at, auto word) {
+        std::memcpy(&word, a.data() + at, sizeof word);
+        decltype(word) other;
+        std::memcpy(&other, b.data() + at, sizeof other);
+        return word == other;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (!same(i, std::uint64_t{}))
+                return false;
+        return same(n - 8, std::uint64_t{});
+    }
+    if (n >= 4)
+        return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i])
             return false;
     return true;
@@ -82,6 +100,11 @@ public:
     int Int(std::string_view key) const { return static_cast<int>(m_values[Index(key)].number); }
     const std::string& Text(std::string_view key) const { return m_values[Index(key)].text; }
     const std::vector<double>& List(std::string_view key) const { return m_values[Index(key)].list; }
+    // The same by the input's index among the calculator's specs, for a calculator that resolves its keys
+    // once (InputIndex).
+    double NumAt(std::size_t i) const { return m_values[i].number; }
+    const std::string& TextAt(std::size_t i) const { return m_values[i].text; }
+    const std::vector<double>& ListAt(std::size_t i) const { return m_values[i].list; }
 
     // The values back, so that the next case can reuse their storage.
     std::vector<Value> TakeValues() { return std::move(m_values); }
@@ -131,11 +154,17 @@ public:
     template <typename T>
         requires std::is_arithmetic_v<T>
     void Set(std::string_view key, T value) {
-        auto& slot = m_values[Slot(key)];
+        SetAt(Slot(key), value);
+    }
+    // The same by the output's index among the calculator's outputs (OutputIndex).
+    void SetAt(std::size_t i, OutputValue value) { m_values[i] = std::move(value); }
+    template <typename T>
+        requires std::is_arithmetic_v<T>
+    void SetAt(std::size_t i, T value) {
         if constexpr (std::is_same_v<T, bool>)
-            slot.emplace(std::in_place_index<1>, value);
+            m_values[i].emplace(std::in_place_index<1>, value);
         else
-            slot.emplace(std::in_place_index<0>, static_cast<double>(value));
+            m_values[i].emplace(std::in_place_index<0>, static_cast<double>(value));
     }
     void Message(std::string text) { m_message = std::move(text); }
     void Error(std::string text) { m_error = std::move(text); }
@@ -165,6 +194,11 @@ private:
     std::optional<std::string> m_message;
     std::optional<std::string> m_error;
 };
+
+// The index of an input or output key among a calculator's, for reading and writing by index; throws
+// std::logic_error for a key it does not declare.
+std::size_t InputIndex(const std::vector<InputSpec>& specs, std::string_view key);
+std::size_t OutputIndex(const std::vector<std::string>& keys, std::string_view key);
 
 struct CalculatorDef {
     std::string name;

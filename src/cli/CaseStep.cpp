@@ -3,6 +3,7 @@
 #include "cli/InputValues.h"
 #include "taxrules/DayDate.h"
 
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,18 +42,23 @@ const Prepared& PreparedCalculators::Of(const CalculatorDef& calc) {
         p->shown.push_back(ShownAs(calc, i));
         p->csvNames.push_back(CsvOutputName(calc, i));
         p->jsonKeys.push_back('"' + calc.outputs[i] + "\":"); // registered keys are plain ASCII words
+        if (p->jsonKeys.back().size() > AnswerKeyRoom)
+            throw std::logic_error("an output key is too long for an answer line: " + calc.outputs[i]);
     }
     m_prepared.push_back(std::move(p));
     return *(m_last = m_prepared.back().get());
 }
 
 void CaseStep::Begin(const CalculatorDef& calc) {
+    // A case writes only the inputs it gives: the others still hold what a fresh window starts with.
+    const std::uint64_t touched = m_given;
     m_given = 0;
     m_hint = 0;
     if (m_prep && m_prep->calc == &calc) {
-        // The same calculator as the case before: only what a case can change is set back.
+        // The same calculator as the case before: only the inputs it gave are set back.
         const auto& defaults = m_prep->defaults;
-        for (std::size_t k = 0; k < defaults.size(); ++k) {
+        for (std::uint64_t bits = touched; bits != 0; bits &= bits - 1) {
+            const auto k = static_cast<std::size_t>(std::countr_zero(bits));
             Inputs::Value& v = m_values[k];
             v.number = defaults[k].number;
             switch (calc.inputs[k].kind) {

@@ -18,6 +18,9 @@
 // so that a run allocates nothing per line once it is under way.
 namespace salvero::cli {
 
+// The longest output key an answer line writes ("\"Key\":"); registered keys are short words.
+inline constexpr std::size_t AnswerKeyRoom = 256;
+
 // Everything a run needs of one calculator: the values a fresh window starts with (the settings in force
 // included), how each output is shown and named.
 struct Prepared {
@@ -78,6 +81,8 @@ public:
         return true;
     }
     const InputSpec& Spec(std::size_t k) const { return m_prep->calc->inputs[k]; }
+    // The value of input `k`, to be written only once the case has given it (Give): Begin sets back only
+    // the inputs given.
     Inputs::Value& Value(std::size_t k) { return m_values[k]; }
 
     // The day number of a date text, as ParseDayDate reads it. Payroll lines mostly fall in the same few

@@ -22,6 +22,11 @@ namespace {
 
 using nlohmann::json;
 
+// x == floor(x), without a call to floor: from 2^52 on every double is whole.
+bool IsWhole(double x) {
+    return std::fabs(x) < 4503599627370496.0 ? x == static_cast<double>(static_cast<std::int64_t>(x)) : x == x;
+}
+
 std::optional<std::string> LineProblemText(const JsonLine& line) {
     using P = JsonLine::Problem;
     switch (line.problem) {
@@ -48,7 +53,7 @@ std::optional<std::string> LineProblemText(const JsonLine& line) {
     return "malformed JSON";
 }
 
-class JsonLinesRunner final {
+class JsonLinesRunner final : private PlainKeys {
 public:
     JsonLinesRunner(const Registry& registry, const RunOptions& options)
         : m_registry(registry), m_options(options), m_step(options) {}
@@ -89,17 +94,26 @@ private:
         return m_last = calc;
     }
 
+    // The keys of the calculator a plain line names (or --calculator's), for the scanner.
+    const std::vector<InputSpec>* Of(std::string_view calculator) override {
+        const CalculatorDef* calc = CalculatorOf(calculator, nullptr);
+        return calc ? &calc->inputs : nullptr;
+    }
+
     // The answer of a plain line, when it has one; false leaves the line to AnswerAny, which gives the
     // same answer or the line's error.
     bool AnswerPlain(const std::string& text, std::string& out) {
-        if (!m_plainReader.Read(text, text.capacity(), m_plain))
+        if (!m_plainReader.Read(text, text.capacity(), m_plain, this))
             return false;
         const CalculatorDef* calc = CalculatorOf(m_plain.calculator, nullptr);
         if (!calc)
             return false;
         m_step.Begin(*calc);
+        // Keys the scanner found among this calculator's carry their index already.
+        const bool slotted = m_plain.slotsOf == &calc->inputs;
         for (const auto& input : m_plain.inputs) {
-            const std::size_t k = m_step.FindInput(input.key);
+            const std::size_t k =
+                slotted && input.slot != PlainLine::NoSlot ? input.slot : m_step.FindInput(input.key);
             if (k == CaseStep::NoInput || !m_step.Give(k) || !Take(m_step.Spec(k), input, m_step.Value(k)))
                 return false;
         }
@@ -118,8 +132,8 @@ private:
             if (input.kind != Kind::Number)
                 return false;
             v.number = input.number + 0.0; // a field holds no negative zero
-            return (spec.kind == InputKind::Amount || v.number == std::floor(v.number)) &&
-                   v.number >= spec.min && v.number <= spec.max;
+            return (spec.kind == InputKind::Amount || IsWhole(v.number)) && v.number >= spec.min &&
+                   v.number <= spec.max;
         case InputKind::Date: {
             if (input.kind != Kind::Text)
                 return false;

@@ -55,40 +55,69 @@ std::vector<std::string> PackageOutputs(PackageWindow window) {
     return keys;
 }
 
-PackageInput ReadInput(const Inputs& in, PackageWindow window) {
+// The inputs and outputs by index, resolved once when the calculator is registered.
+struct PackageSlots {
+    std::size_t Age, Amount, CompCar, CompCarCC, TravAll, MedAidCont, MedAidContCC, PMems, AddBens, OtherTaxFB,
+        OtherExp, RAEntered, Directive, MedDeduct, PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF,
+        SkillLevy, ProvCont, EmployerProvCont, UIFLimit;
+    std::size_t TrialSalary, PenDeduct, PenDeductCC, ProvDeduct, ProvDeductCC, RADeduct, MedDeductOut, UIFCont,
+        UIFContCC, SkillLevAmt, TaxDeduct, MedExcess, TaxFreeMed, LimitA, LimitC, NonRetBase, NoResult, GrossSal,
+        TotCostComp, OnceOff, RALineA, RALineC;
+};
+
+PackageSlots SlotsOf(PackageWindow window, const std::vector<InputSpec>& inputs,
+                     const std::vector<std::string>& outputs) {
+    const auto in = [&](std::string_view key) { return InputIndex(inputs, key); };
+    const auto out = [&](std::string_view key) { return OutputIndex(outputs, key); };
+    const bool salvero = window == PackageWindow::Salvero;
+    return {
+        in("Age"), in(salvero ? "NetReq" : "Package"), in("CompCar"), in("CompCarCC"), in("TravAll"),
+        in("MedAidCont"), in("MedAidContCC"), in("PMems"), in("AddBens"), in("OtherTaxFB"), in("OtherExp"),
+        in("RAEntered"), in("Directive"), in("MedDeduct"), in("PensionCont"), in("EmployerPenCont"),
+        in("EmployeeUIF"), in("EmployerUIF"), in("SkillLevy"), in("ProvCont"), in("EmployerProvCont"),
+        in("UIFLimit"),
+        salvero ? out("TrialSalary") : outputs.size(), out("PenDeduct"), out("PenDeductCC"), out("ProvDeduct"),
+        out("ProvDeductCC"), out("RADeduct"), out("MedDeduct"), out("UIFCont"), out("UIFContCC"),
+        out("SkillLevAmt"), out("TaxDeduct"), out("MedExcess"), out("TaxFreeMed"), out("LimitA"), out("LimitC"),
+        out("NonRetBase"), out("NoResult"), out("GrossSal"), out("TotCostComp"), out("OnceOff"), out("RALineA"),
+        out("RALineC"),
+    };
+}
+
+PackageInput ReadInput(const Inputs& in, PackageWindow window, const PackageSlots& k) {
     PackageInput p;
-    p.Age = static_cast<std::int16_t>(in.Int("Age"));
+    p.Age = static_cast<std::int16_t>(static_cast<int>(in.NumAt(k.Age)));
     if (window == PackageWindow::Salvero)
-        p.NetReq = in.Num("NetReq");
+        p.NetReq = in.NumAt(k.Amount);
     else
-        p.Package = in.Num("Package");
-    p.CompCar = in.Num("CompCar");
-    p.CompCarCC = in.Num("CompCarCC");
-    p.TravAll = in.Num("TravAll");
-    p.MedAidCont = in.Num("MedAidCont");
-    p.MedAidContCC = in.Num("MedAidContCC");
-    p.PMems = in.Num("PMems");
-    p.AddBens = in.Num("AddBens");
-    p.OtherTaxFB = in.Num("OtherTaxFB");
-    const auto& expenses = in.List("OtherExp");
+        p.Package = in.NumAt(k.Amount);
+    p.CompCar = in.NumAt(k.CompCar);
+    p.CompCarCC = in.NumAt(k.CompCarCC);
+    p.TravAll = in.NumAt(k.TravAll);
+    p.MedAidCont = in.NumAt(k.MedAidCont);
+    p.MedAidContCC = in.NumAt(k.MedAidContCC);
+    p.PMems = in.NumAt(k.PMems);
+    p.AddBens = in.NumAt(k.AddBens);
+    p.OtherTaxFB = in.NumAt(k.OtherTaxFB);
+    const auto& expenses = in.ListAt(k.OtherExp);
     for (std::size_t i = 0; i < expenses.size(); ++i)
         p.SetOtherExp(i, expenses[i]);
-    p.RAEntered = in.Num("RAEntered");
-    p.Directive = in.Text("Directive");
-    p.MedDeduct = in.Num("MedDeduct");
-    p.PensionCont = in.Num("PensionCont");
-    p.EmployerPenCont = in.Num("EmployerPenCont");
-    p.EmployeeUIF = in.Num("EmployeeUIF");
-    p.EmployerUIF = in.Num("EmployerUIF");
-    p.SkillLevy = in.Num("SkillLevy");
-    p.ProvCont = in.Num("ProvCont");
-    p.EmployerProvCont = in.Num("EmployerProvCont");
-    p.UIFLimit = in.Num("UIFLimit");
+    p.RAEntered = in.NumAt(k.RAEntered);
+    p.Directive = in.TextAt(k.Directive);
+    p.MedDeduct = in.NumAt(k.MedDeduct);
+    p.PensionCont = in.NumAt(k.PensionCont);
+    p.EmployerPenCont = in.NumAt(k.EmployerPenCont);
+    p.EmployeeUIF = in.NumAt(k.EmployeeUIF);
+    p.EmployerUIF = in.NumAt(k.EmployerUIF);
+    p.SkillLevy = in.NumAt(k.SkillLevy);
+    p.ProvCont = in.NumAt(k.ProvCont);
+    p.EmployerProvCont = in.NumAt(k.EmployerProvCont);
+    p.UIFLimit = in.NumAt(k.UIFLimit);
     return p;
 }
 
-void Run(PackageWindow window, PackagePeriod period, const Inputs& in, Outcome& out) {
-    PackageInput input = ReadInput(in, window);
+void Run(PackageWindow window, PackagePeriod period, const PackageSlots& k, const Inputs& in, Outcome& out) {
+    PackageInput input = ReadInput(in, window, k);
     PackageResult result; // a fresh window: the "previous" figures are zeros
     const PackageCalculation c = CalculatePackage(window, period, input, result);
     if (c.Stop == PackageStop::FringeBenefitsTooHigh || c.Stop == PackageStop::NoSalaryReachesNet) {
@@ -98,39 +127,42 @@ void Run(PackageWindow window, PackagePeriod period, const Inputs& in, Outcome& 
     if (c.PrincipalMembersCapped)
         out.Message(std::string(PrincipalMembersMessage));
     if (window == PackageWindow::Salvero)
-        out.Set("TrialSalary", result.TrialSalary);
-    out.Set("PenDeduct", result.PenDeduct);
-    out.Set("PenDeductCC", result.PenDeductCC);
-    out.Set("ProvDeduct", result.ProvDeduct);
-    out.Set("ProvDeductCC", result.ProvDeductCC);
+        out.SetAt(k.TrialSalary, result.TrialSalary);
+    out.SetAt(k.PenDeduct, result.PenDeduct);
+    out.SetAt(k.PenDeductCC, result.PenDeductCC);
+    out.SetAt(k.ProvDeduct, result.ProvDeduct);
+    out.SetAt(k.ProvDeductCC, result.ProvDeductCC);
     // The two fields as the window shows them: without a result they keep what was entered.
-    out.Set("RADeduct", c.RADeduct);
-    out.Set("MedDeduct", c.MedDeduct);
-    out.Set("UIFCont", result.UIFCont);
-    out.Set("UIFContCC", result.UIFContCC);
-    out.Set("SkillLevAmt", result.SkillLevAmt);
-    out.Set("TaxDeduct", result.TaxDeduct);
-    out.Set("MedExcess", result.MedExcess);
-    out.Set("TaxFreeMed", result.TaxFreeMed);
-    out.Set("LimitA", result.LimitA);
-    out.Set("LimitC", result.LimitC);
-    out.Set("NonRetBase", result.NonRetBase);
-    out.Set("NoResult", result.NoResult);
-    out.Set("GrossSal", c.GrossSal);
-    out.Set("TotCostComp", c.TotCostComp);
-    out.Set("OnceOff", c.OnceOff);
-    out.Set("RALineA", RALineA(result, period));
-    out.Set("RALineC", RALineC(result, period));
+    out.SetAt(k.RADeduct, c.RADeduct);
+    out.SetAt(k.MedDeductOut, c.MedDeduct);
+    out.SetAt(k.UIFCont, result.UIFCont);
+    out.SetAt(k.UIFContCC, result.UIFContCC);
+    out.SetAt(k.SkillLevAmt, result.SkillLevAmt);
+    out.SetAt(k.TaxDeduct, result.TaxDeduct);
+    out.SetAt(k.MedExcess, result.MedExcess);
+    out.SetAt(k.TaxFreeMed, result.TaxFreeMed);
+    out.SetAt(k.LimitA, result.LimitA);
+    out.SetAt(k.LimitC, result.LimitC);
+    out.SetAt(k.NonRetBase, result.NonRetBase);
+    out.SetAt(k.NoResult, result.NoResult);
+    out.SetAt(k.GrossSal, c.GrossSal);
+    out.SetAt(k.TotCostComp, c.TotCostComp);
+    out.SetAt(k.OnceOff, c.OnceOff);
+    out.SetAt(k.RALineA, OutputValue(RALineA(result, period)));
+    out.SetAt(k.RALineC, OutputValue(RALineC(result, period)));
 }
 
 void Register(Registry& registry, std::string name, std::string summary, PackageWindow window,
               PackagePeriod period) {
+    auto inputs = PackageInputs(window);
+    auto outputs = PackageOutputs(window);
+    const PackageSlots slots = SlotsOf(window, inputs, outputs);
     registry.Add({
         std::move(name),
         std::move(summary),
-        PackageInputs(window),
-        PackageOutputs(window),
-        [window, period](const Inputs& in, Outcome& out) { Run(window, period, in, out); },
+        std::move(inputs),
+        std::move(outputs),
+        [window, period, slots](const Inputs& in, Outcome& out) { Run(window, period, slots, in, out); },
     });
 }
 

@@ -68,33 +68,64 @@ void AddSettings(std::vector<InputSpec>& inputs) {
         Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
 }
 
-ContributionSettings SettingsOf(const Inputs& in) {
-    return {in.Num("EmployeeUIF"), in.Num("EmployerUIF"), in.Num("SkillLevy"), in.Num("UIFLimit")};
+// The inputs and outputs of a tax check by index, resolved once when it is registered; NoSlot for those it
+// does not have.
+struct CheckSlots {
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+    std::size_t Age, Rem, Com, Bon, Trav, Med, Pen, RA, S, E, Wn, Wt, EmployeeUIF, EmployerUIF, SkillLevy, UIFLimit;
+    std::size_t TaxDeduction, TaxableTravelAllowance, UIFEmployee, UIFEmployer, SDL, MedOut, SITE, PAYE, Total;
+};
+
+CheckSlots CheckSlotsOf(const std::vector<InputSpec>& inputs, const std::vector<std::string>& outputs) {
+    const auto in = [&](std::string_view key) {
+        for (const auto& spec : inputs)
+            if (spec.key == key)
+                return InputIndex(inputs, key);
+        return CheckSlots::NoSlot;
+    };
+    const auto out = [&](std::string_view key) {
+        for (const auto& k : outputs)
+            if (k == key)
+                return OutputIndex(outputs, key);
+        return CheckSlots::NoSlot;
+    };
+    return {
+        in("Age"), in("Rem"), in("Com"), in("Bon"), in("Trav"), in("Med"), in("Pen"), in("RA"), in("S"), in("E"),
+        in("Wn"), in("Wt"), in("EmployeeUIF"), in("EmployerUIF"), in("SkillLevy"), in("UIFLimit"),
+        out("TaxDeduction"), out("TaxableTravelAllowance"), out("UIFEmployee"), out("UIFEmployer"), out("SDL"),
+        out("Med"), out("SITE"), out("PAYE"), out("Total"),
+    };
 }
 
-template <typename Values> void ReadAmounts(const Inputs& in, Values& v) {
-    v.Age = static_cast<std::int16_t>(in.Int("Age"));
-    v.Rem = in.Num("Rem");
-    v.Com = in.Num("Com");
-    v.Bon = in.Num("Bon");
-    v.Trav = in.Num("Trav");
-    v.Med = in.Num("Med");
-    v.Pen = in.Num("Pen");
-    v.RA = in.Num("RA");
+ContributionSettings SettingsOf(const Inputs& in, const CheckSlots& k) {
+    return {in.NumAt(k.EmployeeUIF), in.NumAt(k.EmployerUIF), in.NumAt(k.SkillLevy), in.NumAt(k.UIFLimit)};
 }
 
-template <typename Values> void SetContributionOutputs(const Values& v, Outcome& out) {
-    out.Set("TaxDeduction", v.TaxDeduction);
-    out.Set("UIFEmployee", v.UIFEmployee);
-    out.Set("UIFEmployer", v.UIFEmployer);
-    out.Set("SDL", v.SDL);
-    out.Set("Med", v.Med);
+template <typename Values> void ReadAmounts(const Inputs& in, const CheckSlots& k, Values& v) {
+    v.Age = static_cast<std::int16_t>(static_cast<int>(in.NumAt(k.Age)));
+    v.Rem = in.NumAt(k.Rem);
+    v.Com = in.NumAt(k.Com);
+    v.Bon = in.NumAt(k.Bon);
+    v.Trav = in.NumAt(k.Trav);
+    v.Med = in.NumAt(k.Med);
+    v.Pen = in.NumAt(k.Pen);
+    v.RA = in.NumAt(k.RA);
+}
+
+template <typename Values> void SetContributionOutputs(const Values& v, const CheckSlots& k, Outcome& out) {
+    out.SetAt(k.TaxDeduction, v.TaxDeduction);
+    out.SetAt(k.UIFEmployee, v.UIFEmployee);
+    out.SetAt(k.UIFEmployer, v.UIFEmployer);
+    out.SetAt(k.SDL, v.SDL);
+    out.SetAt(k.MedOut, v.Med);
 }
 
 void AddAnnual(Registry& registry) {
     auto inputs = WholeRandAmounts();
     inputs.push_back(Date("S", TaxYearStart, TaxYearEnd, "first day of the period", TaxYearStart));
     inputs.push_back(Date("E", TaxYearStart, TaxYearEnd, "last day of the period, not before S", TaxYearEnd));
+    std::vector<std::string> outputs{"SITE", "PAYE", "Total", "Med"};
+    const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({
         "annual-check",
         "Annual tax check: SITE, PAYE and their total on the amounts of a whole or part tax year. "
@@ -102,20 +133,20 @@ void AddAnnual(Registry& registry) {
             FillDateRangeSentence("<S>", FormatDayDate(TaxYearEnd)) +
             "\". Med comes back as the window holds it (0 below age " + RebateAge() + ").",
         std::move(inputs),
-        {"SITE", "PAYE", "Total", "Med"},
-        [](const Inputs& in, Outcome& out) {
+        std::move(outputs),
+        [k](const Inputs& in, Outcome& out) {
             AnnualCheckValues v;
-            ReadAmounts(in, v);
-            v.S = in.Int("S");
-            v.E = in.Int("E");
+            ReadAmounts(in, k, v);
+            v.S = static_cast<int>(in.NumAt(k.S));
+            v.E = static_cast<int>(in.NumAt(k.E));
             if (auto refusal = CalculateAnnualCheck(v)) {
                 out.Error(refusal->Text);
                 return;
             }
-            out.Set("SITE", v.SITE);
-            out.Set("PAYE", v.PAYE);
-            out.Set("Total", v.Total);
-            out.Set("Med", v.Med);
+            out.SetAt(k.SITE, v.SITE);
+            out.SetAt(k.PAYE, v.PAYE);
+            out.SetAt(k.Total, v.Total);
+            out.SetAt(k.MedOut, v.Med);
         },
         {{"Med", Shown::Whole}},
     });
@@ -127,6 +158,9 @@ void AddMonthly(Registry& registry) {
     inputs.push_back(
         Date("E", TaxYearStart, TaxYearEnd, "last day of the period, in the month of S", MonthlyDefaultEnd));
     AddSettings(inputs);
+    std::vector<std::string> outputs{"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL",
+                                     "Med"};
+    const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({
         "monthly-check",
         "Monthly tax check: tax deduction, UIF and S.D.L. for a month or days within one month. Errors: "
@@ -135,23 +169,18 @@ void AddMonthly(Registry& registry) {
             FormatFixed(ThisTaxYear.TravelAllowanceTaxable, 1) +
             " x Trav unrounded (the window shows it in whole Rand); " + MedAsHeld(),
         std::move(inputs),
-        {"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL", "Med"},
-        [](const Inputs& in, Outcome& out) {
+        std::move(outputs),
+        [k](const Inputs& in, Outcome& out) {
             MonthlyCheckValues v;
-            ReadAmounts(in, v);
-            v.S = in.Int("S");
-            v.E = in.Int("E");
-            if (auto refusal = CalculateMonthlyCheck(v, SettingsOf(in))) {
+            ReadAmounts(in, k, v);
+            v.S = static_cast<int>(in.NumAt(k.S));
+            v.E = static_cast<int>(in.NumAt(k.E));
+            if (auto refusal = CalculateMonthlyCheck(v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
             }
-            // In the order of the outputs, which is the quickest.
-            out.Set("TaxDeduction", v.TaxDeduction);
-            out.Set("TaxableTravelAllowance", v.TaxableTravelAllowance);
-            out.Set("UIFEmployee", v.UIFEmployee);
-            out.Set("UIFEmployer", v.UIFEmployer);
-            out.Set("SDL", v.SDL);
-            out.Set("Med", v.Med);
+            out.SetAt(k.TaxableTravelAllowance, v.TaxableTravelAllowance);
+            SetContributionOutputs(v, k, out);
         },
         // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole
         // Rand.
@@ -165,23 +194,25 @@ void AddWeekly(Registry& registry) {
     inputs.push_back(Whole("Wt", limits::WorkWeekDays,
                            "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
     AddSettings(inputs);
+    std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
+    const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({
         "weekly-check",
         "Weekly tax check: tax deduction, UIF and S.D.L. for a week or the days worked in a short week. "
         "Errors: \"The number of 'Normal work-week' days must be = to or larger than 'This work-week'.\", "
         "\"The number of 'This work-week' days must be at least 1.\" Med as the window holds it.",
         std::move(inputs),
-        {"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"},
-        [](const Inputs& in, Outcome& out) {
+        std::move(outputs),
+        [k](const Inputs& in, Outcome& out) {
             WeeklyCheckValues v;
-            ReadAmounts(in, v);
-            v.Wn = in.Int("Wn");
-            v.Wt = in.Int("Wt");
-            if (auto refusal = CalculateWeeklyCheck(v, SettingsOf(in))) {
+            ReadAmounts(in, k, v);
+            v.Wn = static_cast<int>(in.NumAt(k.Wn));
+            v.Wt = static_cast<int>(in.NumAt(k.Wt));
+            if (auto refusal = CalculateWeeklyCheck(v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
             }
-            SetContributionOutputs(v, out);
+            SetContributionOutputs(v, k, out);
         },
         {{"Med", Shown::Whole}},
     });
@@ -190,18 +221,20 @@ void AddWeekly(Registry& registry) {
 void AddDaily(Registry& registry) {
     auto inputs = RandCentsAmounts("the day");
     AddSettings(inputs);
+    std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
+    const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({
         "daily-check",
         "Daily tax check: tax deduction, UIF and S.D.L. on one day's pay (" +
             FormatFixed(ThisTaxYear.TaxWorkingDaysInYear, 0) + " working days a year, UIF limit x 12 / " +
             FormatFixed(ThisTaxYear.UIFWorkingDaysInYear, 0) + "). Med as the window holds it.",
         std::move(inputs),
-        {"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"},
-        [](const Inputs& in, Outcome& out) {
+        std::move(outputs),
+        [k](const Inputs& in, Outcome& out) {
             DailyCheckValues v;
-            ReadAmounts(in, v);
-            CalculateDailyCheck(v, SettingsOf(in));
-            SetContributionOutputs(v, out);
+            ReadAmounts(in, k, v);
+            CalculateDailyCheck(v, SettingsOf(in, k));
+            SetContributionOutputs(v, k, out);
         },
         {{"Med", Shown::Whole}}, // the medical aid field takes whole Rand
     });

@@ -44,6 +44,69 @@ TEST(BatchJsonLines, AnswersEachLineWithItsIdAndUnroundedFigures) {
     EXPECT_EQ(lines[1]["outputs"]["RebateForAge"], 9756); // the left-out Age takes the window default 0
 }
 
+// Each line is a freshly opened window: whatever the line before gave (through either reader, answered or
+// refused), the next line's answer is the one it gets alone.
+struct FreshCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string before; // the lines (or CSV header and rows) that come first
+    std::string line;   // the line answered alone and after them
+    std::string header; // CSV: the header the line needs alone
+};
+
+std::ostream& operator<<(std::ostream& os, const FreshCase& c) {
+    return os << c.name;
+}
+
+class BatchFreshWindow : public ::testing::TestWithParam<FreshCase> {};
+
+TEST_P(BatchFreshWindow, NothingCarriesOverFromTheLineBefore) {
+    const FreshCase& c = GetParam();
+    const auto alone = Batch(c.args, c.header + c.line);
+    const auto after = Batch(c.args, c.before + c.line);
+    ASSERT_FALSE(alone.out.empty());
+    const std::string last = alone.out.substr(alone.out.rfind('\n', alone.out.size() - 2) + 1);
+    ASSERT_GE(after.out.size(), last.size());
+    // The same answer, but for the line number an error line would carry.
+    EXPECT_EQ(after.out.substr(after.out.size() - last.size()), last) << after.out;
+}
+
+const std::string SalveroLine =
+    R"({"id": 2, "calculator": "salvero-monthly", "inputs": {"NetReq": 20000}})" "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BatchFreshWindow,
+    ::testing::Values(
+        FreshCase{"choice_list_and_numbers",
+                  {},
+                  R"({"id": 1, "calculator": "salvero-monthly", "inputs": {"Age": 70, "NetReq": 9000, )"
+                  R"("OtherExp": [100, 200.5], "Directive": "y", "PensionCont": 7.5, "UIFLimit": 10000}})" "\n",
+                  SalveroLine,
+                  ""},
+        FreshCase{"given_through_the_full_reader",
+                  {},
+                  R"({"id": 1, "calculator": "salvero-monthly", "inputs": {"A\u0067e": 70, "OtherExp": [5], )"
+                  R"("Directive": "y"}})" "\n",
+                  SalveroLine,
+                  ""},
+        FreshCase{"line_before_refused_halfway",
+                  {},
+                  R"({"id": 1, "calculator": "salvero-monthly", "inputs": {"Age": 70, "OtherExp": [5], )"
+                  R"("Directive": "y", "NoSuchKey": 1}})" "\n",
+                  SalveroLine,
+                  ""},
+        FreshCase{"dates",
+                  {},
+                  R"({"calculator": "monthly-check", "inputs": {"Rem": 9000, "S": "10/06/2009", "E": "20/06/2009"}})" "\n",
+                  R"({"calculator": "monthly-check", "inputs": {"Rem": 9000}})" "\n",
+                  ""},
+        FreshCase{"csv_cells_left_empty",
+                  {"--format", "csv", "--calculator", "monthly-check"},
+                  "Age,Rem,Com,S\n70,9000,1500,10/03/2009\n",
+                  ",9000,,\n",
+                  "Age,Rem,Com,S\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadLine {
     const char* line;
     const char* errorPart;

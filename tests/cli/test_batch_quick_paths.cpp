@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -43,6 +44,23 @@ std::vector<double> Figures() {
         v.push_back(c * 0.01 * 7.5);
         v.push_back(std::nextafter(c / 100.0, 1e300));
     }
+    // What calculations give: any double of any exponent from 2^-12 to 2^54 (17 significant digits, ties
+    // between two shortest texts, the edges of the decimals' range).
+    std::uniform_int_distribution<std::uint64_t> fraction(0, (std::uint64_t{1} << 52) - 1);
+    std::uniform_int_distribution<int> exponent(-12, 54);
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::ldexp(1.0 + static_cast<double>(fraction(random)) / 4503599627370496.0, exponent(random));
+        v.push_back(i % 2 ? x : -x);
+    }
+    // Powers of two (whose lower neighbour is nearer than their upper one) and powers of ten, with their
+    // neighbours.
+    for (int e = -12; e <= 54; ++e)
+        for (const double x : {std::ldexp(1.0, e), std::pow(10.0, e / 4)})
+            for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)})
+                v.push_back(y);
+    for (const double x : {0.001, 1.0 / 3, 2.0 / 3, 0.1, 0.3, 0.7, 1e-3 * 1.5, 123456.789012345})
+        for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)})
+            v.push_back(y);
     return v;
 }
 
