@@ -72,8 +72,15 @@ std::optional<std::size_t> FindFrom(const std::vector<Keyed>& items, KeyOf keyOf
 } // namespace
 
 void Outcome::Reset() {
-    for (auto& v : m_values)
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        auto& v = m_values[i];
+        if (v && v->index() == 2) {
+            if (m_spare.size() < m_values.size())
+                m_spare.resize(m_values.size());
+            m_spare[i].swap(std::get<2>(*v));
+        }
         v.reset();
+    }
     m_hint = 0;
     m_message.reset();
     m_error.reset();

@@ -166,6 +166,19 @@ public:
         else
             m_values[i].emplace(std::in_place_index<0>, static_cast<double>(value));
     }
+    // A text output to write into, empty, reusing the storage the same output had in the case before.
+    std::string& TextAt(std::size_t i) {
+        auto& v = m_values[i];
+        if (!v || v->index() != 2) {
+            std::string kept;
+            if (i < m_spare.size())
+                kept.swap(m_spare[i]);
+            v.emplace(std::in_place_index<2>, std::move(kept));
+        }
+        auto& text = std::get<2>(*v);
+        text.clear();
+        return text;
+    }
     void Message(std::string text) { m_message = std::move(text); }
     void Error(std::string text) { m_error = std::move(text); }
     // Empty again for the next case of the same calculator, keeping its storage.
@@ -190,6 +203,7 @@ private:
 
     const std::vector<std::string>* m_keys;
     std::vector<std::optional<OutputValue>> m_values;
+    std::vector<std::string> m_spare; // the text outputs' storage, kept by Reset for TextAt
     std::size_t m_hint = 0;
     std::optional<std::string> m_message;
     std::optional<std::string> m_error;

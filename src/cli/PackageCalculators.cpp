@@ -148,8 +148,8 @@ void Run(PackageWindow window, PackagePeriod period, const PackageSlots& k, cons
     out.SetAt(k.GrossSal, c.GrossSal);
     out.SetAt(k.TotCostComp, c.TotCostComp);
     out.SetAt(k.OnceOff, c.OnceOff);
-    out.SetAt(k.RALineA, OutputValue(RALineA(result, period)));
-    out.SetAt(k.RALineC, OutputValue(RALineC(result, period)));
+    AppendRALineA(out.TextAt(k.RALineA), result, period);
+    AppendRALineC(out.TextAt(k.RALineC), result, period);
 }
 
 void Register(Registry& registry, std::string name, std::string summary, PackageWindow window,
