@@ -11,9 +11,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/batch_inputs" "$work" "$lines"
 
-run() { # NAME ARGS...
-    local name=$1 best="" wall="" peak=""
-    shift
+run() { # NAME TARGET BEFORE ARGS...: TARGET lines/s of CPU time (0: none), BEFORE the figure before the reader
+    # and writers were reworked, on the same machine
+    local name=$1 target=$2 before=$3 best="" wall="" peak=""
+    shift 3
     for _ in 1 2 3; do
         local cpu elapsed
         if [ -x /usr/bin/time ]; then
@@ -32,13 +33,18 @@ run() { # NAME ARGS...
         if [ -z "$wall" ] || awk -v s="$elapsed" -v b="$wall" 'BEGIN { exit !(s < b) }'; then wall=$elapsed; fi
         peak=$rss
     done
-    awk -v n="$name" -v l="$lines" -v s="$best" -v w="$wall" -v p="$peak" \
-        'BEGIN { printf "%-42s %9.0f lines/s of CPU (%.2f s), %9.0f elapsed, peak %d KiB\n", n, l / s, s, l / w, p }'
+    awk -v n="$name" -v l="$lines" -v s="$best" -v w="$wall" -v p="$peak" -v t="$target" -v b="$before" \
+        'BEGIN {
+            printf "%-42s %9.0f lines/s of CPU (%.2f s), %9.0f elapsed, peak %d KiB, before %d", n, l / s, s, l / w, p, b
+            if (t > 0) printf " (target %d: %s)", t, (l / s >= t ? "met" : "MISSED")
+            printf "\n"
+        }'
 }
 
 echo "salvero-calc, whole process, $lines lines each, best of 3:"
-run "tax-scale (JSON Lines)" --input "$work/tax-scale.jsonl"
-run "monthly-check (JSON Lines)" --input "$work/monthly-check.jsonl"
-run "salvero-monthly (JSON Lines)" --input "$work/salvero-monthly.jsonl"
-run "monthly-check (semicolon CSV, --display)" --format csv --calculator monthly-check --display \
+# "before": this script on the release build before the batch tool's reader, step and writers were reworked.
+run "tax-scale (JSON Lines)" 0 1370000 --input "$work/tax-scale.jsonl"
+run "monthly-check (JSON Lines)" 1000000 424000 --input "$work/monthly-check.jsonl"
+run "salvero-monthly (JSON Lines)" 500000 248000 --input "$work/salvero-monthly.jsonl"
+run "monthly-check (semicolon CSV, --display)" 1000000 284000 --format csv --calculator monthly-check --display \
     --input "$work/monthly-check.csv"

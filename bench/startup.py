@@ -52,6 +52,10 @@ WINDOWS = [
 ]
 
 TARGETS_MS = {"warm": 200, "cold": 600, "window": 50, "preview": 200}
+# This benchmark's medians on the release build before the start-up was reworked (the printer made at the
+# first start, the About box before the first frame), on the same machine, two rounds of five runs.
+BEFORE = {"warm": "86-92 ms", "about": "91-98 ms", "cold": "152-209 ms", "window": "9-21 ms",
+          "preview": "55-59 ms"}
 
 
 class Display:
@@ -181,14 +185,15 @@ def fresh_folder(app_dir, work, n):
     return app, home
 
 
-def median_line(label, values, target):
+def median_line(label, values, target, before=None):
     if not values:
         print("%-34s %s" % (label, "not measured"))
         return
     med = statistics.median(values)
+    was = "" if before is None else "   before %s" % before
     mark = "" if target is None else ("  (target < %d ms: %s)" % (target, "met" if med < target else "MISSED"))
-    print("%-34s median %7.1f ms   min %7.1f   max %7.1f   runs %d%s"
-          % (label, med, min(values), max(values), len(values), mark), flush=True)
+    print("%-34s median %7.1f ms   min %7.1f   max %7.1f   runs %d%s%s"
+          % (label, med, min(values), max(values), len(values), was, mark), flush=True)
 
 
 def main():
@@ -252,15 +257,15 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     print("Salvero 2010 under Xvfb (%s), medians of %d runs" % (os.path.abspath(app_dir), args.runs))
-    median_line("start-up to first frame, warm", warm, TARGETS_MS["warm"])
-    median_line("start-up to the About box, warm", about, TARGETS_MS["warm"])
+    median_line("start-up to first frame, warm", warm, TARGETS_MS["warm"], BEFORE["warm"])
+    median_line("start-up to the About box, warm", about, TARGETS_MS["warm"], BEFORE["about"])
     if cold:
-        median_line("start-up to first frame, cold", cold, TARGETS_MS["cold"])
+        median_line("start-up to first frame, cold", cold, TARGETS_MS["cold"], BEFORE["cold"])
     else:
         print("%-34s not measured (dropping the page cache needs root)" % "start-up to first frame, cold")
     for label, _, _ in WINDOWS:
-        median_line("open " + label, opened[label], TARGETS_MS["window"])
-    median_line("preview (Daily tax check)", preview, TARGETS_MS["preview"])
+        median_line("open " + label, opened[label], TARGETS_MS["window"], BEFORE["window"])
+    median_line("preview (Daily tax check)", preview, TARGETS_MS["preview"], BEFORE["preview"])
     return 0
 
 
