@@ -1,3 +1,5 @@
+#include "GrossUpSupport.h"
+
 #include "package/GrossUpSearch.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxYear.h"
@@ -21,82 +23,10 @@ namespace salvero {
 namespace {
 
 using grossup::Evaluate;
-using grossup::MakeSetup;
-
-std::string Describe(const PackageInput& in, PackagePeriod period, double limit) {
-    std::ostringstream s;
-    s.precision(17);
-    s << (period == PackagePeriod::Annual ? "annual" : "monthly") << " limit=" << limit << " Age=" << in.Age
-      << " NetReq=" << in.NetReq << " CompCar=" << in.CompCar << " TravAll=" << in.TravAll
-      << " MedAidCont=" << in.MedAidCont << " MedAidContCC=" << in.MedAidContCC << " PMems=" << in.PMems
-      << " AddBens=" << in.AddBens << " OtherTaxFB=" << in.OtherTaxFB << " OtherExpTotal=" << in.OtherExpTotal
-      << " RAEntered=" << in.RAEntered << " Directive=" << in.Directive << " MedDeduct=" << in.MedDeduct
-      << " Pension=" << in.PensionCont << "/" << in.EmployerPenCont << " Prov=" << in.ProvCont << "/"
-      << in.EmployerProvCont << " UIF=" << in.EmployeeUIF << "/" << in.EmployerUIF
-      << " UIFLimit=" << in.UIFLimit << " SkillLevy=" << in.SkillLevy;
-    return s.str();
-}
-
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-// Previous figures, so that a stop is seen to keep them.
-PackageResult Previous() {
-    PackageResult r;
-    r.TrialSalary = 7;
-    r.PenDeduct = 1.5;
-    r.TaxDeduct = 2.25;
-    r.MedExcess = 3;
-    r.TaxFreeMed = 4;
-    r.LimitC = 5;
-    return r;
-}
-
-::testing::AssertionResult SameAsLiteral(const PackageInput& input, PackagePeriod period, double limit) {
-    PackageInput fastIn = input;
-    PackageInput literalIn = input;
-    PackageResult fast = Previous();
-    PackageResult literal = Previous();
-    const PackageStop fastStop = SalPackGrossUp(fastIn, period, fast, limit);
-    const PackageStop literalStop = SalPackGrossUpLiteral(literalIn, period, literal, limit);
-    std::ostringstream diff;
-    if (fastStop != literalStop)
-        diff << " stop " << int(fastStop) << " vs " << int(literalStop);
-    const auto field = [&](const char* name, double a, double b) {
-        if (!SameBits(a, b))
-            diff << " " << name << " " << a << " vs " << b;
-    };
-    diff.precision(17);
-    field("TrialSalary", fast.TrialSalary, literal.TrialSalary);
-    field("PenDeduct", fast.PenDeduct, literal.PenDeduct);
-    field("PenDeductCC", fast.PenDeductCC, literal.PenDeductCC);
-    field("ProvDeduct", fast.ProvDeduct, literal.ProvDeduct);
-    field("ProvDeductCC", fast.ProvDeductCC, literal.ProvDeductCC);
-    field("RADeduct", fast.RADeduct, literal.RADeduct);
-    field("MedDeduct", fast.MedDeduct, literal.MedDeduct);
-    field("UIFCont", fast.UIFCont, literal.UIFCont);
-    field("UIFContCC", fast.UIFContCC, literal.UIFContCC);
-    field("SkillLevAmt", fast.SkillLevAmt, literal.SkillLevAmt);
-    field("TaxDeduct", fast.TaxDeduct, literal.TaxDeduct);
-    field("MedExcess", fast.MedExcess, literal.MedExcess);
-    field("TaxFreeMed", fast.TaxFreeMed, literal.TaxFreeMed);
-    field("LimitA", fast.LimitA, literal.LimitA);
-    field("LimitC", fast.LimitC, literal.LimitC);
-    field("NonRetBase", fast.NonRetBase, literal.NonRetBase);
-    field("input MedDeduct", fastIn.MedDeduct, literalIn.MedDeduct);
-    if (fast.NoResult != literal.NoResult)
-        diff << " NoResult differs";
-    if (diff.str().empty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Describe(input, period, limit) << " ->" << diff.str();
-}
-
-// The setup the gross-up builds for this record (medical entry cleared below 65).
-grossup::Setup SetupOf(const PackageInput& in, PackagePeriod period) {
-    const double medDeduct = in.Age < 65 ? 0.0 : in.MedDeduct;
-    return MakeSetup(in, period, medDeduct, MedicalSplit(in.MedAidContCC, in.PMems, in.AddBens, period));
-}
+using test::Ordinary;
+using test::SameAsLiteral;
+using test::SameBits;
+using test::SetupOf;
 
 // The first salary in [1, limit] where a property that, once true, stays true holds (limit + 1: never).
 double FirstWhere(const std::function<bool(const grossup::Trial&)>& holds, const grossup::Setup& setup,
@@ -239,14 +169,6 @@ struct Config {
     PackagePeriod period;
     std::function<void(PackageInput&)> fill;
 };
-
-void Ordinary(PackageInput& in) {
-    in.Age = 40;
-    in.EmployeeUIF = 1;
-    in.EmployerUIF = 1;
-    in.UIFLimit = 12478;
-    in.SkillLevy = 1;
-}
 
 class GrossUpTies : public ::testing::TestWithParam<Config> {};
 
@@ -517,123 +439,6 @@ TEST_P(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GrossUpRandom,
                          ::testing::Values(1, 1 + kSeedBlock, 1 + 2 * kSeedBlock, 1 + 3 * kSeedBlock));
-
-// --- The search on its own: speed and its stops -----------------------------------------------------
-
-struct ScaleCase {
-    PackagePeriod period;
-    double netReq;
-};
-
-class GrossUpScale : public ::testing::TestWithParam<ScaleCase> {};
-
-// The first salary at any size is found with a few dozen trials: its pay is above the net and the pay of
-// the salary before it is not.
-TEST_P(GrossUpScale, FindsLargeSalariesInFewTrials) {
-    PackageInput in;
-    Ordinary(in);
-    in.PensionCont = 7.5;
-    in.ProvCont = 5;
-    in.RAEntered = 2000;
-    in.NetReq = GetParam().netReq;
-    const grossup::Setup setup = SetupOf(in, GetParam().period);
-    const auto found = grossup::FindFirstSalary(setup, in.NetReq, GrossUpSalaryLimit);
-    ASSERT_EQ(found.End, grossup::SearchEnd::Found);
-    EXPECT_GT(Evaluate(setup, found.Salary).Net, in.NetReq);
-    EXPECT_LE(Evaluate(setup, found.Salary - 1).Net, in.NetReq);
-    EXPECT_LT(found.Trials, 100);
-}
-
-INSTANTIATE_TEST_SUITE_P(Nets, GrossUpScale,
-                         ::testing::Values(ScaleCase{PackagePeriod::Annual, 100000},
-                                           ScaleCase{PackagePeriod::Annual, 300000},
-                                           ScaleCase{PackagePeriod::Annual, 10000000},
-                                           ScaleCase{PackagePeriod::Annual, 99999999.99},
-                                           ScaleCase{PackagePeriod::Monthly, 100000},
-                                           ScaleCase{PackagePeriod::Monthly, 99999999.99}));
-
-TEST(GrossUpSearch, ThreeDecimalPercentagesLeavingMillionthsStillReachTheNet) {
-    // 1 − p − 0.4 (1 − p) with p = 99.999%: six millionths of each further rand reach the employee.
-    PackageInput in;
-    in.Age = 40;
-    in.PensionCont = 99.999;
-    in.NetReq = 1000;
-    const grossup::Setup setup = SetupOf(in, PackagePeriod::Annual);
-    const auto found = grossup::FindFirstSalary(setup, in.NetReq, GrossUpSalaryLimit);
-    ASSERT_EQ(found.End, grossup::SearchEnd::Found);
-    EXPECT_GT(found.Salary, 1.0e8);
-    EXPECT_GT(Evaluate(setup, found.Salary).Net, in.NetReq);
-    EXPECT_LE(Evaluate(setup, found.Salary - 1).Net, in.NetReq);
-}
-
-TEST(GrossUpSearch, ALevelPayExactlyAtTheNetEndsWithoutResult) {
-    // Pension of 100% and a travel allowance equal to the net: every salary takes home exactly the net,
-    // never more. The search tries its budget one by one and stops; a limit it can reach ends the same way
-    // as the literal loop.
-    PackageInput in;
-    in.Age = 40;
-    in.PensionCont = 100;
-    in.TravAll = 1000;
-    in.NetReq = 1000;
-    EXPECT_TRUE(SameAsLiteral(in, PackagePeriod::Annual, 50000));
-    const auto found =
-        grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Annual), in.NetReq, GrossUpSalaryLimit);
-    EXPECT_EQ(found.End, grossup::SearchEnd::GaveUp);
-    PackageResult r;
-    EXPECT_EQ(SalPackGrossUp(in, PackagePeriod::Annual, r), PackageStop::NoSalaryReachesNet);
-}
-
-// A figure that is infinite or not a number (one the take-home pay does not even use) puts the setup
-// outside what the search's bounds cover: the literal loop answers instead, one trial per rand.
-struct NonFiniteCase {
-    const char* field;
-    double grossup::Setup::*member;
-    double value;
-};
-
-void PrintTo(const NonFiniteCase& c, std::ostream* os) {
-    *os << c.field << "=" << c.value;
-}
-
-class GrossUpNonFinite : public ::testing::TestWithParam<NonFiniteCase> {};
-
-TEST_P(GrossUpNonFinite, IsLeftToTheLiteralLoop) {
-    PackageInput in;
-    Ordinary(in);
-    in.PensionCont = 7.5;
-    in.NetReq = 3000;
-    grossup::Setup setup = SetupOf(in, PackagePeriod::Monthly);
-    setup.*GetParam().member = GetParam().value;
-    const auto found = grossup::FindFirstSalary(setup, in.NetReq, 100000);
-    const auto literal = grossup::FindFirstSalaryLiteral(setup, in.NetReq, 100000);
-    ASSERT_EQ(found.End, grossup::SearchEnd::Found);
-    EXPECT_EQ(found.Salary, literal.Salary);
-    EXPECT_EQ(found.Trials, literal.Trials);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fields, GrossUpNonFinite,
-    ::testing::Values(NonFiniteCase{"EmployerUIF", &grossup::Setup::EmployerUIF, std::nan("")},
-                      NonFiniteCase{"SkillLevy", &grossup::Setup::SkillLevy, HUGE_VAL},
-                      NonFiniteCase{"EmployerPenCont", &grossup::Setup::EmployerPenCont, -HUGE_VAL},
-                      NonFiniteCase{"EmployerProvCont", &grossup::Setup::EmployerProvCont, std::nan("")}),
-    [](const auto& info) { return std::string(info.param.field); });
-
-TEST(GrossUpSearch, UnreachableNetsAreProvenQuickly) {
-    for (const auto& [pension, provident, uif] :
-         {std::tuple{60.0, 40.0, 1.0}, {100.0, 0.0, 0.0}, {0.0, 70.0, 1.0}, {30.0, 45.0, 5.0}}) {
-        PackageInput in;
-        Ordinary(in);
-        in.PensionCont = pension;
-        in.ProvCont = provident;
-        in.EmployeeUIF = uif;
-        in.NetReq = 50000;
-        const auto found =
-            grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Monthly), in.NetReq, GrossUpSalaryLimit);
-        EXPECT_EQ(found.End, grossup::SearchEnd::None) << pension << "/" << provident;
-        EXPECT_LT(found.Trials, 2000);
-    }
-}
 
 } // namespace
 } // namespace salvero
