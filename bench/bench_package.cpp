@@ -3,6 +3,7 @@
 #include "cli/BatchRunner.h"
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +39,9 @@ template <bool Literal> void GrossUp(benchmark::State& state, PackagePeriod peri
         PackageInput in = input;
         PackageResult r;
         if constexpr (Literal)
-            salvero::SalPackGrossUpLiteral(in, period, r);
+            salvero::SalPackGrossUpLiteral(salvero::TaxYear2010, in, period, r);
         else
-            salvero::SalPackGrossUp(in, period, r);
+            salvero::SalPackGrossUp(salvero::TaxYear2010, in, period, r);
         salary = r.TrialSalary;
         benchmark::DoNotOptimize(r);
     }
@@ -102,16 +103,16 @@ template <bool Appended> void PackageLine(benchmark::State& state) {
     for (auto _ : state) {
         PackageInput in = BatchLine(i++);
         PackageResult r;
-        const auto c = salvero::CalculatePackage(salvero::PackageWindow::Salvero, PackagePeriod::Monthly, in, r);
+        const auto c = salvero::CalculatePackage(salvero::TaxYear2010, salvero::PackageWindow::Salvero, PackagePeriod::Monthly, in, r);
         benchmark::DoNotOptimize(c);
         if constexpr (Appended) {
             buffer.clear();
-            salvero::AppendRALineA(buffer, r, PackagePeriod::Monthly);
-            salvero::AppendRALineC(buffer, r, PackagePeriod::Monthly);
+            salvero::AppendRALineA(buffer, TaxYear2010, r, PackagePeriod::Monthly);
+            salvero::AppendRALineC(buffer, TaxYear2010, r, PackagePeriod::Monthly);
             benchmark::DoNotOptimize(buffer.data());
         } else {
-            std::string a = salvero::RALineA(r, PackagePeriod::Monthly);
-            std::string b = salvero::RALineC(r, PackagePeriod::Monthly);
+            std::string a = salvero::RALineA(salvero::TaxYear2010, r, PackagePeriod::Monthly);
+            std::string b = salvero::RALineC(salvero::TaxYear2010, r, PackagePeriod::Monthly);
             benchmark::DoNotOptimize(a.data());
             benchmark::DoNotOptimize(b.data());
         }

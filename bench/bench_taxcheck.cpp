@@ -6,6 +6,7 @@
 #include "taxcheck/MonthlyCheck.h"
 #include "taxcheck/WeeklyCheck.h"
 #include "taxrules/DayDate.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +72,7 @@ void BM_MonthlyCheckCalculator(benchmark::State& state) {
 }
 
 void BM_AnnualCheckCalculate(benchmark::State& state) {
-    AnnualCheckValues v;
+    AnnualCheckValues v = AnnualCheckValues::ForYear(TaxYear2010);
     v.Age = 44;
     v.Com = 1500;
     v.Trav = 30000;
@@ -81,14 +82,14 @@ void BM_AnnualCheckCalculate(benchmark::State& state) {
     double rem = 150000;
     for (auto _ : state) {
         v.Rem = rem;
-        benchmark::DoNotOptimize(CalculateAnnualCheck(v));
+        benchmark::DoNotOptimize(CalculateAnnualCheck(TaxYear2010, v));
         benchmark::DoNotOptimize(v.Total);
         rem = rem < 400000 ? rem + 1 : 150000;
     }
 }
 
 void BM_MonthlyCheckCalculate(benchmark::State& state) {
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Age = 44;
     v.Trav = 2500;
     v.Bon = 5000;
@@ -97,7 +98,7 @@ void BM_MonthlyCheckCalculate(benchmark::State& state) {
     double rem = 15000;
     for (auto _ : state) {
         v.Rem = rem;
-        benchmark::DoNotOptimize(CalculateMonthlyCheck(v, Settings));
+        benchmark::DoNotOptimize(CalculateMonthlyCheck(TaxYear2010, v, Settings));
         benchmark::DoNotOptimize(v.TaxDeduction);
         rem = rem < 60000 ? rem + 1 : 15000;
     }
@@ -113,7 +114,7 @@ void BM_WeeklyCheckCalculate(benchmark::State& state) {
     double rem = 3000;
     for (auto _ : state) {
         v.Rem = rem;
-        benchmark::DoNotOptimize(CalculateWeeklyCheck(v, Settings));
+        benchmark::DoNotOptimize(CalculateWeeklyCheck(TaxYear2010, v, Settings));
         benchmark::DoNotOptimize(v.TaxDeduction);
         rem = rem < 15000 ? rem + 0.25 : 3000;
     }
@@ -127,7 +128,7 @@ void BM_DailyCheckCalculate(benchmark::State& state) {
     double rem = 500;
     for (auto _ : state) {
         v.Rem = rem;
-        CalculateDailyCheck(v, Settings);
+        CalculateDailyCheck(TaxYear2010, v, Settings);
         benchmark::DoNotOptimize(v.TaxDeduction);
         rem = rem < 3000 ? rem + 0.25 : 500;
     }

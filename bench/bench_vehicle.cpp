@@ -1,5 +1,6 @@
 #include "cli/BatchRunner.h"
 #include "vehicle/TravelEngine.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ void BM_CalcTravelDeemed(benchmark::State& state) {
     double km = 0;
     for (auto _ : state) {
         slot.CloseKmReading = km;
-        CalcTravelDeemed(slot, TravelSlotKind::Allowance, {}, result);
+        CalcTravelDeemed(TaxYear2010, slot, TravelSlotKind::Allowance, {}, result);
         benchmark::DoNotOptimize(result.DeductionClaim);
         km = km > 60000 ? 0 : km + 137;
     }
@@ -34,7 +35,7 @@ void BM_CalcTravelActual(benchmark::State& state) {
     double km = 0;
     for (auto _ : state) {
         slot.CloseKmReading = km;
-        CalcTravelActual(slot, TravelSlotKind::Allowance, {}, result);
+        CalcTravelActual(TaxYear2010, slot, TravelSlotKind::Allowance, {}, result);
         benchmark::DoNotOptimize(result.DeductionClaim);
         km = km > 60000 ? 0 : km + 137;
     }

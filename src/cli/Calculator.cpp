@@ -1,8 +1,10 @@
 #include "cli/Calculator.h"
 
 #include "cli/SettingsFile.h"
+#include "taxrules/TaxYear.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <optional>
 #include <stdexcept>
@@ -127,6 +129,7 @@ void Registry::Add(CalculatorDef def) {
     for (const auto& s : def.shown)
         if (std::find(def.outputs.begin(), def.outputs.end(), s.key) == def.outputs.end())
             throw std::logic_error("calculator shows an output it does not declare: " + s.key);
+    def.year = &m_year;
     m_calculators.push_back(std::move(def));
 }
 
@@ -144,17 +147,28 @@ const CalculatorDef* Registry::Find(std::string_view name) const {
     return nullptr;
 }
 
-const Registry& AllCalculators() {
-    static const Registry registry = [] {
-        Registry r;
-        RegisterTaxRuleCalculators(r);
-        RegisterTaxCheckCalculators(r);
-        RegisterPackageCalculators(r);
-        RegisterVehicleCalculators(r);
-        RegisterHousingCalculators(r);
-        return r;
+const Registry& CalculatorsFor(const TaxYearFacts& year) {
+    static const std::vector<std::unique_ptr<Registry>> registries = [] {
+        std::vector<std::unique_ptr<Registry>> made;
+        for (const TaxYearFacts* known : KnownTaxYears) {
+            auto r = std::make_unique<Registry>(*known);
+            RegisterTaxRuleCalculators(*r, *known);
+            RegisterTaxCheckCalculators(*r, *known);
+            RegisterPackageCalculators(*r, *known);
+            RegisterVehicleCalculators(*r, *known);
+            RegisterHousingCalculators(*r, *known);
+            made.push_back(std::move(r));
+        }
+        return made;
     }();
-    return registry;
+    for (const auto& r : registries)
+        if (&r->Year() == &year)
+            return *r;
+    throw std::logic_error("calculators asked for a tax year the program does not know");
+}
+
+const Registry& AllCalculators() {
+    return CalculatorsFor(NewInstallationTaxYear);
 }
 
 } // namespace salvero::cli

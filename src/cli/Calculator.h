@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxrules/FieldLimits.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -221,30 +222,39 @@ struct CalculatorDef {
     std::vector<std::string> outputs;
     std::function<void(const Inputs&, Outcome&)> run;
     std::vector<OutputShown> shown = {}; // outputs the window does not show with two decimals
+    const TaxYearFacts* year = nullptr;  // the tax year it calculates, set by the registry
 };
 
 // How the window shows the calculator's output at `index`.
 Shown ShownAs(const CalculatorDef& calculator, std::size_t index);
 
+// The calculators of one tax year.
 class Registry {
 public:
+    explicit Registry(const TaxYearFacts& year) : m_year(year) {}
+
+    const TaxYearFacts& Year() const { return m_year; }
     // Inputs named as a field of the settings store are marked fromSettings.
     void Add(CalculatorDef def);
     const CalculatorDef* Find(std::string_view name) const;
     const std::vector<CalculatorDef>& All() const { return m_calculators; }
 
 private:
+    const TaxYearFacts& m_year;
     std::vector<CalculatorDef> m_calculators;
 };
 
-// Every calculator of the program, in the order --list shows them.
+// Every calculator of the program for one of the known tax years (KnownTaxYears), in the order --list shows
+// them; made once for each year.
+const Registry& CalculatorsFor(const TaxYearFacts& year);
+// The same for the year the batch tool calculates: today the year a new installation starts with.
 const Registry& AllCalculators();
 
 // One registration function per subsystem (each in its own file of this folder).
-void RegisterTaxRuleCalculators(Registry& registry);
-void RegisterTaxCheckCalculators(Registry& registry);
-void RegisterPackageCalculators(Registry& registry);
-void RegisterVehicleCalculators(Registry& registry);
-void RegisterHousingCalculators(Registry& registry);
+void RegisterTaxRuleCalculators(Registry& registry, const TaxYearFacts& year);
+void RegisterTaxCheckCalculators(Registry& registry, const TaxYearFacts& year);
+void RegisterPackageCalculators(Registry& registry, const TaxYearFacts& year);
+void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year);
+void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year);
 
 } // namespace salvero::cli

@@ -5,7 +5,7 @@
 
 namespace salvero::cli {
 
-void RegisterHousingCalculators(Registry& registry) {
+void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add({
         "company-house",
         "Company House window: taxable value of residential accommodation for the year",
@@ -20,7 +20,7 @@ void RegisterHousingCalculators(Registry& registry) {
                   "13 or more gets the window's message"),
         },
         {"HouseRate", "HouseTaxableAmount"},
-        [](const Inputs& in, Outcome& out) {
+        [&year](const Inputs& in, Outcome& out) {
             HouseValues h;
             h.HouseSalary = in.Num("HouseSalary");
             h.HouseFurnishing = in.Num("HouseFurnishing");
@@ -32,7 +32,7 @@ void RegisterHousingCalculators(Registry& registry) {
                 out.Error(std::string(HousePeriodMessage));
                 return;
             }
-            RACCCALC(h);
+            RACCCALC(year, h);
             out.Set("HouseRate", h.HouseRate);
             // The calculation's own figure: a negative amount stays negative (the window shows 0).
             out.Set("HouseTaxableAmount", h.HouseTaxableAmount);

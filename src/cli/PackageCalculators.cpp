@@ -2,7 +2,7 @@
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/Money.h"
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero::cli {
 namespace {
@@ -10,9 +10,9 @@ namespace {
 
 // The entry fields of a salary package window, with their ranges. Each line is a freshly opened window:
 // amounts and counts 0, directive "n", the settings the line leaves out as the settings store holds them.
-std::vector<InputSpec> PackageInputs(PackageWindow window) {
+std::vector<InputSpec> PackageInputs(const TaxYearFacts& year, PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
-    const std::string rebateAge = FormatFixed(ThisTaxYear.SecondaryRebateAge, 0);
+    const std::string rebateAge = FormatFixed(year.SecondaryRebateAge, 0);
     const auto perMonth = [](double cap) { return " (R" + FormatFixed(cap, 0) + "pm each)"; };
     return {
         Whole("Age", limits::Age,
@@ -26,9 +26,9 @@ std::vector<InputSpec> PackageInputs(PackageWindow window) {
         Amount("MedAidCont", limits::PackageAmount, "employee's medical aid contributions"),
         Amount("MedAidContCC", limits::PackageAmount, "employer's medical aid contribution"),
         Whole("PMems", limits::PrincipalMembers,
-              "principal member & first beneficiary" + perMonth(ThisTaxYear.MedicalCapPerMember)),
+              "principal member & first beneficiary" + perMonth(year.MedicalCapPerMember)),
         Whole("AddBens", limits::AdditionalBeneficiaries,
-              "number of additional beneficiaries" + perMonth(ThisTaxYear.MedicalCapPerAdditional)),
+              "number of additional beneficiaries" + perMonth(year.MedicalCapPerAdditional)),
         Amount("OtherTaxFB", limits::PackageAmount, "other taxable fringe benefits"),
         AmountList("OtherExp", 4, limits::PackageAmount.Minimum, limits::PackageAmount.Maximum, "the other-expense amounts, rows 1 to 4"),
         Amount("RAEntered", limits::PackageAmount, "retirement annuity entered"),
@@ -116,10 +116,11 @@ PackageInput ReadInput(const Inputs& in, PackageWindow window, const PackageSlot
     return p;
 }
 
-void Run(PackageWindow window, PackagePeriod period, const PackageSlots& k, const Inputs& in, Outcome& out) {
+void Run(const TaxYearFacts& year, PackageWindow window, PackagePeriod period, const PackageSlots& k,
+         const Inputs& in, Outcome& out) {
     PackageInput input = ReadInput(in, window, k);
     PackageResult result; // a fresh window: the "previous" figures are zeros
-    const PackageCalculation c = CalculatePackage(window, period, input, result);
+    const PackageCalculation c = CalculatePackage(year, window, period, input, result);
     if (c.Stop == PackageStop::FringeBenefitsTooHigh || c.Stop == PackageStop::NoSalaryReachesNet) {
         out.Error(std::string(PackageStopMessage(c.Stop)));
         return;
@@ -148,13 +149,13 @@ void Run(PackageWindow window, PackagePeriod period, const PackageSlots& k, cons
     out.SetAt(k.GrossSal, c.GrossSal);
     out.SetAt(k.TotCostComp, c.TotCostComp);
     out.SetAt(k.OnceOff, c.OnceOff);
-    AppendRALineA(out.TextAt(k.RALineA), result, period);
-    AppendRALineC(out.TextAt(k.RALineC), result, period);
+    AppendRALineA(out.TextAt(k.RALineA), year, result, period);
+    AppendRALineC(out.TextAt(k.RALineC), year, result, period);
 }
 
-void Register(Registry& registry, std::string name, std::string summary, PackageWindow window,
-              PackagePeriod period) {
-    auto inputs = PackageInputs(window);
+void Register(Registry& registry, const TaxYearFacts& year, std::string name, std::string summary,
+              PackageWindow window, PackagePeriod period) {
+    auto inputs = PackageInputs(year, window);
     auto outputs = PackageOutputs(window);
     const PackageSlots slots = SlotsOf(window, inputs, outputs);
     registry.Add({
@@ -162,24 +163,26 @@ void Register(Registry& registry, std::string name, std::string summary, Package
         std::move(summary),
         std::move(inputs),
         std::move(outputs),
-        [window, period, slots](const Inputs& in, Outcome& out) { Run(window, period, slots, in, out); },
+        [&year, window, period, slots](const Inputs& in, Outcome& out) {
+            Run(year, window, period, slots, in, out);
+        },
     });
 }
 
 } // namespace
 
-void RegisterPackageCalculators(Registry& registry) {
-    Register(registry, "salvero-annual",
+void RegisterPackageCalculators(Registry& registry, const TaxYearFacts& year) {
+    Register(registry, year, "salvero-annual",
              "Salvero annual: the gross salary and cost to company that give a required net salary for the "
              "tax year",
              PackageWindow::Salvero, PackagePeriod::Annual);
-    Register(registry, "salvero-monthly",
+    Register(registry, year, "salvero-monthly",
              "Salvero monthly: the gross salary and cost to company that give a required net monthly salary",
              PackageWindow::Salvero, PackagePeriod::Monthly);
-    Register(registry, "ambrovel-annual",
+    Register(registry, year, "ambrovel-annual",
              "Ambrovel annual: the take-home pay and cost to company of a total package for the tax year",
              PackageWindow::Ambrovel, PackagePeriod::Annual);
-    Register(registry, "ambrovel-monthly",
+    Register(registry, year, "ambrovel-monthly",
              "Ambrovel monthly: the take-home pay and cost to company of a monthly total package",
              PackageWindow::Ambrovel, PackagePeriod::Monthly);
 }

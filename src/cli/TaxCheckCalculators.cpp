@@ -5,7 +5,7 @@
 #include "taxcheck/WeeklyCheck.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <cstdint>
 
@@ -16,45 +16,45 @@ namespace salvero::cli {
 namespace {
 
 // The figures of the year the descriptions quote.
-std::string RebateAge() {
-    return FormatFixed(ThisTaxYear.SecondaryRebateAge, 0);
+std::string RebateAge(const TaxYearFacts& year) {
+    return FormatFixed(year.SecondaryRebateAge, 0);
 }
-std::string MedicalAid() {
-    return "medical aid contributions (count from age " + RebateAge() + "), whole Rand";
+std::string MedicalAid(const TaxYearFacts& year) {
+    return "medical aid contributions (count from age " + RebateAge(year) + "), whole Rand";
 }
-std::string MedAsHeld() {
-    return "Med as the window holds it (0 below age " + RebateAge() + ").";
+std::string MedAsHeld(const TaxYearFacts& year) {
+    return "Med as the window holds it (0 below age " + RebateAge(year) + ").";
 }
 
-InputSpec AgeInput() {
+InputSpec AgeInput(const TaxYearFacts& year) {
     return Whole("Age", limits::Age,
-                 "age in whole years (" + RebateAge() + " or more: secondary rebate, medical aid)");
+                 "age in whole years (" + RebateAge(year) + " or more: secondary rebate, medical aid)");
 }
 
 // Amount fields of the annual and monthly windows: whole Rand.
-std::vector<InputSpec> WholeRandAmounts() {
+std::vector<InputSpec> WholeRandAmounts(const TaxYearFacts& year) {
     return {
-        AgeInput(),
+        AgeInput(year),
         Whole("Rem", limits::TaxCheckWholeRand, "remuneration/salary of the period, whole Rand"),
         Whole("Com", limits::TaxCheckWholeRand, "commissions of the period, whole Rand"),
         Whole("Bon", limits::TaxCheckWholeRand, "bonus of the period, whole Rand"),
         Whole("Trav", limits::TaxCheckWholeRand, "travel allowance received in the period, whole Rand"),
-        Whole("Med", limits::TaxCheckWholeRand, MedicalAid()),
+        Whole("Med", limits::TaxCheckWholeRand, MedicalAid(year)),
         Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
         Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
 }
 
 // Amount fields of the weekly and daily windows: Rand and cents for earnings, whole Rand for deductions.
-std::vector<InputSpec> RandCentsAmounts(const char* period) {
+std::vector<InputSpec> RandCentsAmounts(const TaxYearFacts& year, const char* period) {
     const std::string of = std::string(" of ") + period;
     return {
-        AgeInput(),
+        AgeInput(year),
         Amount("Rem", limits::TaxCheckRandCents, "remuneration/salary" + of + ", Rand"),
         Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
         Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
         Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
-        Whole("Med", limits::TaxCheckMedicalWhole, MedicalAid()),
+        Whole("Med", limits::TaxCheckMedicalWhole, MedicalAid(year)),
         Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
         Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
     };
@@ -120,26 +120,27 @@ template <typename Values> void SetContributionOutputs(const Values& v, const Ch
     out.SetAt(k.MedOut, v.Med);
 }
 
-void AddAnnual(Registry& registry) {
-    auto inputs = WholeRandAmounts();
-    inputs.push_back(Date("S", TaxYearStart, TaxYearEnd, "first day of the period", TaxYearStart));
-    inputs.push_back(Date("E", TaxYearStart, TaxYearEnd, "last day of the period, not before S", TaxYearEnd));
+void AddAnnual(Registry& registry, const TaxYearFacts& year) {
+    auto inputs = WholeRandAmounts(year);
+    const AnnualCheckValues opening = AnnualCheckValues::ForYear(year);
+    inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
+    inputs.push_back(Date("E", year.StartDay, year.EndDay, "last day of the period, not before S", opening.E));
     std::vector<std::string> outputs{"SITE", "PAYE", "Total", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({
         "annual-check",
         "Annual tax check: SITE, PAYE and their total on the amounts of a whole or part tax year. "
         "An end date before the start date gives \"" +
-            FillDateRangeSentence("<S>", FormatDayDate(TaxYearEnd)) +
-            "\". Med comes back as the window holds it (0 below age " + RebateAge() + ").",
+            FillDateRangeSentence("<S>", FormatDayDate(year.EndDay)) +
+            "\". Med comes back as the window holds it (0 below age " + RebateAge(year) + ").",
         std::move(inputs),
         std::move(outputs),
-        [k](const Inputs& in, Outcome& out) {
+        [k, &year](const Inputs& in, Outcome& out) {
             AnnualCheckValues v;
             ReadAmounts(in, k, v);
             v.S = static_cast<int>(in.NumAt(k.S));
             v.E = static_cast<int>(in.NumAt(k.E));
-            if (auto refusal = CalculateAnnualCheck(v)) {
+            if (auto refusal = CalculateAnnualCheck(year, v)) {
                 out.Error(refusal->Text);
                 return;
             }
@@ -152,11 +153,12 @@ void AddAnnual(Registry& registry) {
     });
 }
 
-void AddMonthly(Registry& registry) {
-    auto inputs = WholeRandAmounts();
-    inputs.push_back(Date("S", TaxYearStart, TaxYearEnd, "first day of the period", MonthlyDefaultStart));
+void AddMonthly(Registry& registry, const TaxYearFacts& year) {
+    auto inputs = WholeRandAmounts(year);
+    const MonthlyCheckValues opening = MonthlyCheckValues::ForYear(year);
+    inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(
-        Date("E", TaxYearStart, TaxYearEnd, "last day of the period, in the month of S", MonthlyDefaultEnd));
+        Date("E", year.StartDay, year.EndDay, "last day of the period, in the month of S", opening.E));
     AddSettings(inputs);
     std::vector<std::string> outputs{"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL",
                                      "Med"};
@@ -166,16 +168,16 @@ void AddMonthly(Registry& registry) {
         "Monthly tax check: tax deduction, UIF and S.D.L. for a month or days within one month. Errors: "
         "\"The Start and End dates entered must be for the same Month\", "
         "\"The Start date entered must be before the End date\". TaxableTravelAllowance is " +
-            FormatFixed(ThisTaxYear.TravelAllowanceTaxable, 1) +
-            " x Trav unrounded (the window shows it in whole Rand); " + MedAsHeld(),
+            FormatFixed(year.TravelAllowanceTaxable, 1) +
+            " x Trav unrounded (the window shows it in whole Rand); " + MedAsHeld(year),
         std::move(inputs),
         std::move(outputs),
-        [k](const Inputs& in, Outcome& out) {
+        [k, &year](const Inputs& in, Outcome& out) {
             MonthlyCheckValues v;
             ReadAmounts(in, k, v);
             v.S = static_cast<int>(in.NumAt(k.S));
             v.E = static_cast<int>(in.NumAt(k.E));
-            if (auto refusal = CalculateMonthlyCheck(v, SettingsOf(in, k))) {
+            if (auto refusal = CalculateMonthlyCheck(year, v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
             }
@@ -188,8 +190,8 @@ void AddMonthly(Registry& registry) {
     });
 }
 
-void AddWeekly(Registry& registry) {
-    auto inputs = RandCentsAmounts("the week");
+void AddWeekly(Registry& registry, const TaxYearFacts& year) {
+    auto inputs = RandCentsAmounts(year, "the week");
     inputs.push_back(Whole("Wn", limits::WorkWeekDays, "days of a normal work week", DefaultWorkWeekDays));
     inputs.push_back(Whole("Wt", limits::WorkWeekDays,
                            "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
@@ -203,12 +205,12 @@ void AddWeekly(Registry& registry) {
         "\"The number of 'This work-week' days must be at least 1.\" Med as the window holds it.",
         std::move(inputs),
         std::move(outputs),
-        [k](const Inputs& in, Outcome& out) {
+        [k, &year](const Inputs& in, Outcome& out) {
             WeeklyCheckValues v;
             ReadAmounts(in, k, v);
             v.Wn = static_cast<int>(in.NumAt(k.Wn));
             v.Wt = static_cast<int>(in.NumAt(k.Wt));
-            if (auto refusal = CalculateWeeklyCheck(v, SettingsOf(in, k))) {
+            if (auto refusal = CalculateWeeklyCheck(year, v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
             }
@@ -218,22 +220,22 @@ void AddWeekly(Registry& registry) {
     });
 }
 
-void AddDaily(Registry& registry) {
-    auto inputs = RandCentsAmounts("the day");
+void AddDaily(Registry& registry, const TaxYearFacts& year) {
+    auto inputs = RandCentsAmounts(year, "the day");
     AddSettings(inputs);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({
         "daily-check",
         "Daily tax check: tax deduction, UIF and S.D.L. on one day's pay (" +
-            FormatFixed(ThisTaxYear.TaxWorkingDaysInYear, 0) + " working days a year, UIF limit x 12 / " +
-            FormatFixed(ThisTaxYear.UIFWorkingDaysInYear, 0) + "). Med as the window holds it.",
+            FormatFixed(year.TaxWorkingDaysInYear, 0) + " working days a year, UIF limit x 12 / " +
+            FormatFixed(year.UIFWorkingDaysInYear, 0) + "). Med as the window holds it.",
         std::move(inputs),
         std::move(outputs),
-        [k](const Inputs& in, Outcome& out) {
+        [k, &year](const Inputs& in, Outcome& out) {
             DailyCheckValues v;
             ReadAmounts(in, k, v);
-            CalculateDailyCheck(v, SettingsOf(in, k));
+            CalculateDailyCheck(year, v, SettingsOf(in, k));
             SetContributionOutputs(v, k, out);
         },
         {{"Med", Shown::Whole}}, // the medical aid field takes whole Rand
@@ -242,11 +244,11 @@ void AddDaily(Registry& registry) {
 
 } // namespace
 
-void RegisterTaxCheckCalculators(Registry& registry) {
-    AddAnnual(registry);
-    AddMonthly(registry);
-    AddWeekly(registry);
-    AddDaily(registry);
+void RegisterTaxCheckCalculators(Registry& registry, const TaxYearFacts& year) {
+    AddAnnual(registry, year);
+    AddMonthly(registry, year);
+    AddWeekly(registry, year);
+    AddDaily(registry, year);
 }
 
 } // namespace salvero::cli

@@ -4,22 +4,22 @@
 
 namespace salvero::cli {
 
-void RegisterTaxRuleCalculators(Registry& registry) {
+void RegisterTaxRuleCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add({
         "tax-scale",
         "The year's income-tax scale and rebates applied to an annual taxable income",
         {
             Amount("TaxableIncome", -99999999999.99, 99999999999.99, "annual taxable income, Rand"),
             Whole("Age", limits::Age,
-                  "age in whole years (" + FormatFixed(ThisTaxYear.SecondaryRebateAge, 0) +
+                  "age in whole years (" + FormatFixed(year.SecondaryRebateAge, 0) +
                       " or more adds the secondary rebate)"),
         },
         {"ScaleTax", "RebateForAge", "TaxAfterPrimaryRebate"},
-        [](const Inputs& in, Outcome& out) {
+        [&year](const Inputs& in, Outcome& out) {
             const double income = in.Num("TaxableIncome");
-            out.Set("ScaleTax", ScaleTax(income));
-            out.Set("RebateForAge", RebateForAge(static_cast<std::int16_t>(in.Int("Age"))));
-            out.Set("TaxAfterPrimaryRebate", TaxAfterPrimaryRebate(income));
+            out.Set("ScaleTax", ScaleTax(year, income));
+            out.Set("RebateForAge", RebateForAge(year, static_cast<std::int16_t>(in.Int("Age"))));
+            out.Set("TaxAfterPrimaryRebate", TaxAfterPrimaryRebate(year, income));
         },
     });
 }

@@ -65,13 +65,12 @@ TravelValues FreshTravelValues(const Inputs& in, TravelSlot TravelValues::*slot)
     return v;
 }
 
-std::vector<InputSpec> TravelAllowanceInputs() {
+std::vector<InputSpec> TravelAllowanceInputs(const TaxYearFacts& year) {
     std::vector<InputSpec> specs;
     AddSlotInputs(specs, limits::AllowanceField);
     specs.push_back(
-        Date("PeriodStart", TaxYearStart, TaxYearEnd, "start date (up to the end date)", TaxYearStart));
-    specs.push_back(
-        Date("PeriodEnd", TaxYearStart, TaxYearEnd, "end date (from the start date)", TaxYearEnd));
+        Date("PeriodStart", year.StartDay, year.EndDay, "start date (up to the end date)", year.StartDay));
+    specs.push_back(Date("PeriodEnd", year.StartDay, year.EndDay, "end date (from the start date)", year.EndDay));
     AddIncludeFlags(specs);
     return specs;
 }
@@ -88,16 +87,16 @@ std::vector<InputSpec> CarComparisonInputs() {
 
 } // namespace
 
-void RegisterVehicleCalculators(Registry& registry) {
+void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add({
         "travel-allowance",
         "Travel Allowance window: business and private distance and the deduction claim against the "
         "allowance",
-        TravelAllowanceInputs(),
+        TravelAllowanceInputs(year),
         {"PeriodDays", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts", "PrivateUse",
          "ScaleFixedCost", "FixedCentsPerKm", "FuelCentsPerKm", "MaintenanceCentsPerKm", "TotalCentsPerKm",
          "DeductionClaim"},
-        [](const Inputs& in, Outcome& out) {
+        [&year](const Inputs& in, Outcome& out) {
             TravelValues v = FreshTravelValues(in, &TravelValues::AllowanceSlot);
             if (!SinglePaymentAccepted(v.AllowanceSlot.WearAndTear, v.AllowanceSlot.LeasePayments)) {
                 out.Error(std::string(SinglePaymentMessage));
@@ -106,11 +105,11 @@ void RegisterVehicleCalculators(Registry& registry) {
             // The start date is entered first; the end date may then not lie before it.
             const int start = static_cast<int>(in.Num("PeriodStart"));
             const int end = static_cast<int>(in.Num("PeriodEnd"));
-            if (!TravelEndDateAllowed(start, end)) {
-                out.Error(EndDateOutOfRangeText(start));
+            if (!TravelEndDateAllowed(year, start, end)) {
+                out.Error(EndDateOutOfRangeText(year, start));
                 return;
             }
-            RecalcTravelAllowance(v, start, end);
+            RecalcTravelAllowance(year, v, start, end);
             const TravelResult& r = v.Result;
             out.Set("PeriodDays", v.AllowanceSlot.PeriodDays);
             out.Set("BusinessDistance", r.BusinessDistance);
@@ -137,7 +136,7 @@ void RegisterVehicleCalculators(Registry& registry) {
         CarComparisonInputs(),
         {"PresentTaxCommitment", "CarTaxableAmount1", "CarTaxableAmount2", "TaxCommitment1", "TaxCommitment2",
          "TaxCommitment3", "DeductionClaim"},
-        [](const Inputs& in, Outcome& out) {
+        [&year](const Inputs& in, Outcome& out) {
             TravelValues v = FreshTravelValues(in, &TravelValues::ComparisonSlot);
             if (!SinglePaymentAccepted(v.ComparisonSlot.WearAndTear, v.ComparisonSlot.LeasePayments)) {
                 out.Error(std::string(SinglePaymentMessage));
@@ -146,7 +145,7 @@ void RegisterVehicleCalculators(Registry& registry) {
             v.PresentTaxableIncome = in.Num("PresentTaxableIncome");
             v.ComparisonCarValue = in.Num("ComparisonCarValue");
             CarComparisonValues w;
-            CalcCarComparison(v, w);
+            CalcCarComparison(year, v, w);
             out.Set("PresentTaxCommitment", w.PresentTaxCommitment);
             out.Set("CarTaxableAmount1", w.CarTaxableAmount1);
             out.Set("CarTaxableAmount2", w.CarTaxableAmount2);
@@ -176,7 +175,7 @@ void RegisterVehicleCalculators(Registry& registry) {
                   "13 or more gets the window's message"),
         },
         {"CompCarTaxable1", "CompCarTaxable2"},
-        [](const Inputs& in, Outcome& out) {
+        [&year](const Inputs& in, Outcome& out) {
             CompCarValues car;
             car.CompCarValue = in.Num("CompCarValue");
             car.FuelPaidBy = in.Num("FuelPaidBy");
@@ -186,7 +185,7 @@ void RegisterVehicleCalculators(Registry& registry) {
                 out.Error(std::string(PeriodOfUseMessage));
                 return;
             }
-            FBCCCALC(car);
+            FBCCCALC(year, car);
             out.Set("CompCarTaxable1", car.CompCarTaxable1);
             out.Set("CompCarTaxable2", car.CompCarTaxable2);
         },

@@ -1,11 +1,10 @@
 #include "housing/CompanyHouse.h"
 
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero {
 
-void RACCCALC(HouseValues& h) {
-    const TaxYearFacts& year = ThisTaxYear;
+void RACCCALC(const TaxYearFacts& year, HouseValues& h) {
     const bool furnished = h.HouseFurnishing == 2.0;
     const bool employerPays = h.HousePowerPaidBy == 2.0;
     double rate = year.HouseRate;

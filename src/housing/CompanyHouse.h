@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/TaxYearFacts.h"
+
 #include <string_view>
 
 // The company house (residential accommodation) values: six entries and the two figures of the last
@@ -25,7 +27,7 @@ namespace salvero {
 // employer pays for fuel and power; 0.18 when both) and works out the taxable amount:
 // (salary − the year's exempt salary, 20000) × rate × (period ÷ 12) − rent, unrounded and not cut at zero.
 // Changes only HouseRate and HouseTaxableAmount.
-void RACCCALC(HouseValues& house);
+void RACCCALC(const TaxYearFacts& year, HouseValues& house);
 
 // The period field takes 1 to 12 months.
 inline bool HousePeriodAccepted(double months) {

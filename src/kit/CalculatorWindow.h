@@ -98,6 +98,7 @@ public:
 
 protected:
     const WindowServices& Services() const { return m_services; }
+    const TaxYearFacts& Year() const { return m_services.year; }
     MessagePresenter& Presenter() const { return m_services.presenter; }
     StoreLocations& Store() { return m_services.store; }
 

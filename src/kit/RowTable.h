@@ -2,6 +2,7 @@
 
 #include "kit/FormBuilder.h"
 #include "taxrules/FieldLimits.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +21,7 @@
 //     const Row<V> Rows[] = {
 //         WholeRow("Age", "silgEdit9", limits::Age, &V::Age),
 //         WholeRow("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
-//         DateRow("Start date", "dtMStartDate", TaxYearStart, TaxYearEnd, &V::S),
+//         DateRow("Start date", "dtMStartDate", year, &V::S), // any day of the tax year
 //     };
 //     auto* rows = new RowTable(form);
 //     rows->AddRows(Rows, m_values);
@@ -133,6 +134,13 @@ constexpr Row<Values> DateRow(const char* caption, const char* name, int earlies
     return {{RowKind::Date, caption, name,
              FieldLimit{static_cast<double>(earliest), static_cast<double>(latest), 0}},
             value};
+}
+
+// A date anywhere in the tax year.
+template <typename Values>
+constexpr Row<Values> DateRow(const char* caption, const char* name, const TaxYearFacts& year,
+                              int Values::*value) {
+    return DateRow(caption, name, year.StartDay, year.EndDay, value);
 }
 
 template <typename Values>

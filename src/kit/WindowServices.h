@@ -2,6 +2,7 @@
 
 #include "platform/PrinterSetup.h"
 #include "platform/ReportDestination.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <QString>
 
@@ -29,6 +30,7 @@ struct WindowServices {
     ProgramPrinter& printer; // the program's one printer, as chosen under File > Printer Setup: printer.Get()
     HelpViewer& help;  // help.ShowTopic("frmCompHouse") and the like
     StoreLocations store;
+    const TaxYearFacts& year; // the tax year the windows calculate, chosen by the program
 };
 
 // A window that wants to know when it becomes the active child window (its opening included).

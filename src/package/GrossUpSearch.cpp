@@ -55,7 +55,7 @@ void EvaluatePay(const Setup& s, double salary, Trial& t) {
     t.ProvDeduct = s.ProvCont > 0.0 ? salary * s.ProvCont / 100.0 : 0.0;
     t.ProvDeductCC = 0.0;
     t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
-    t.RA = RALimitFor(t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
+    t.RA = RALimitFor(*s.Year, t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
     double uifBase = s.CarBenefit + salary + s.TravTaxable + s.OtherTaxFB + s.OtherExpTotal;
     if (s.Under65)
         uifBase = uifBase + s.MedExcess + s.MedAidCont;
@@ -65,7 +65,7 @@ void EvaluatePay(const Setup& s, double salary, Trial& t) {
     if (annualTaxable < 0.0)
         annualTaxable = 0.0;
     t.AnnualTaxable = annualTaxable;
-    double tax = ScaleTax(annualTaxable) - s.Rebate;
+    double tax = ScaleTax(*s.Year, annualTaxable) - s.Rebate;
     if (tax < 0.0)
         tax = 0.0;
     t.TaxDeduct = monthly ? tax / 12.0 : tax;
@@ -91,8 +91,8 @@ double RateOf(const TaxBracket& b) {
 }
 
 // Rate of the bracket holding x; on a bound, the upper bracket when upward is set.
-double BracketRate(double x, bool upward) {
-    const auto scale = ThisTaxYear.Scale;
+double BracketRate(const TaxYearFacts& year, double x, bool upward) {
+    const auto scale = year.Scale;
     for (const TaxBracket& b : scale)
         if (upward ? x < b.Upper : x <= b.Upper)
             return RateOf(b);
@@ -100,12 +100,12 @@ double BracketRate(double x, bool upward) {
 }
 
 // The annual taxable income at which the scale tax equals the rebate; below it the tax is 0.
-double ZeroTaxIncome(double rebate) {
+double ZeroTaxIncome(const TaxYearFacts& year, double rebate) {
     double lower = 0.0;
-    for (const TaxBracket& b : ThisTaxYear.Scale) {
-        const double atUpper = ScaleTax(b.Upper);
+    for (const TaxBracket& b : year.Scale) {
+        const double atUpper = ScaleTax(year, b.Upper);
         if (rebate <= atUpper || std::isinf(b.Upper))
-            return lower + (rebate - ScaleTax(lower)) / RateOf(b);
+            return lower + (rebate - ScaleTax(year, lower)) / RateOf(b);
         lower = b.Upper;
     }
     return lower;
@@ -113,17 +113,17 @@ double ZeroTaxIncome(double rebate) {
 
 // The slope of the taxable income where limit C (a share of a base that grows with the salary) is the
 // allowed R/A deduction without fund contributions.
-double LimitCTaxableSlope() {
-    return 1.0 - ThisTaxYear.RALimitCPct / 100.0;
+double LimitCTaxableSlope(const TaxYearFacts& year) {
+    return 1.0 - year.RALimitCPct / 100.0;
 }
 
 // The slope model of the take-home pay (see the top of the file).
 class SlopeModel final {
 public:
     explicit SlopeModel(const Setup& s)
-        : m_p(s.PensionCont > 0.0 ? s.PensionCont / 100.0 : 0.0),
+        : m_year(*s.Year), m_p(s.PensionCont > 0.0 ? s.PensionCont / 100.0 : 0.0),
           m_q(s.ProvCont > 0.0 ? s.ProvCont / 100.0 : 0.0), m_e(s.EmployeeUIF / 100.0),
-          m_ceiling(s.UIFCeiling), m_zeroTax(ZeroTaxIncome(s.Rebate)), m_anyFund(s.AnyFund),
+          m_ceiling(s.UIFCeiling), m_zeroTax(ZeroTaxIncome(m_year, s.Rebate)), m_anyFund(s.AnyFund),
           m_directiveNo(s.DirectiveNo) {
         if (!s.DirectiveNo) {
             m_tauLo = m_tauHi = 1.0 - m_p;
@@ -131,7 +131,7 @@ public:
             m_tauLo = 1.0 - m_p;
             m_tauHi = 1.0;
         } else {
-            m_tauLo = LimitCTaxableSlope();
+            m_tauLo = LimitCTaxableSlope(m_year);
             m_tauHi = 1.0;
         }
         m_amounts = std::abs(s.CarBenefit) + std::abs(s.TravAll) + std::abs(s.TravTaxable) +
@@ -170,21 +170,22 @@ public:
     // The slope of N* just above the trial's salary (for the first estimate only; proves nothing).
     double LocalSlope(const Trial& t) const {
         const double uif = t.UIFBase < m_ceiling ? m_e : 0.0;
-        const double rate = t.AnnualTaxable < m_zeroTax ? 0.0 : BracketRate(t.AnnualTaxable, true);
+        const double rate = t.AnnualTaxable < m_zeroTax ? 0.0 : BracketRate(m_year, t.AnnualTaxable, true);
         double tau = 1.0 - m_p;
         if (m_directiveNo && t.RA.RADeduct != 0.0 && t.RA.RADeduct == t.RA.LimitA)
             tau = 1.0;
         else if (m_directiveNo && !m_anyFund && t.RA.RADeduct == t.RA.LimitC)
-            tau = LimitCTaxableSlope();
+            tau = LimitCTaxableSlope(m_year);
         return 1.0 - m_p - m_q - uif - rate * tau;
     }
 
 private:
     // Lowest marginal rate at or above the annual taxable income x (x already lowered by its slack).
-    double RateBelow(double x) const { return x < m_zeroTax + 1.0 ? 0.0 : BracketRate(x, false); }
+    double RateBelow(double x) const { return x < m_zeroTax + 1.0 ? 0.0 : BracketRate(m_year, x, false); }
     // Highest marginal rate at or below the annual taxable income x (x already raised by its slack).
-    double RateAbove(double x) const { return x < m_zeroTax - 1.0 ? 0.0 : BracketRate(x, true); }
+    double RateAbove(double x) const { return x < m_zeroTax - 1.0 ? 0.0 : BracketRate(m_year, x, true); }
 
+    const TaxYearFacts& m_year;
     double m_p;
     double m_q;
     double m_e;
@@ -409,20 +410,21 @@ private:
 
 } // namespace
 
-Setup MakeSetup(const PackageInput& in, PackagePeriod period, double medDeduct,
+Setup MakeSetup(const TaxYearFacts& year, const PackageInput& in, PackagePeriod period, double medDeduct,
                 const MedicalSplitResult& split) {
     Setup s;
+    s.Year = &year;
     s.Period = period;
-    s.CarBenefit = CarBenefit(in.CompCar, period);
+    s.CarBenefit = CarBenefit(year, in.CompCar, period);
     s.TravAll = in.TravAll;
-    s.TravTaxable = ThisTaxYear.TravelAllowanceTaxable * in.TravAll;
+    s.TravTaxable = year.TravelAllowanceTaxable * in.TravAll;
     s.OtherTaxFB = in.OtherTaxFB;
     s.OtherExpTotal = in.OtherExpTotal;
     s.MedExcess = split.MedExcess;
     s.MedAidCont = in.MedAidCont;
-    s.Under65 = in.Age < ThisTaxYear.SecondaryRebateAge;
+    s.Under65 = in.Age < year.SecondaryRebateAge;
     s.MedDeduct = medDeduct;
-    s.Rebate = RebateForAge(in.Age);
+    s.Rebate = RebateForAge(year, in.Age);
     s.AnyFund =
         in.PensionCont > 0.0 || in.EmployerPenCont > 0.0 || in.ProvCont > 0.0 || in.EmployerProvCont > 0.0;
     s.NonRetFixed = s.CarBenefit + in.TravAll + in.OtherTaxFB + split.MedExcess + in.OtherExpTotal;

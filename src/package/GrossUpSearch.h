@@ -10,6 +10,7 @@ namespace salvero::grossup {
 
 // What stays the same from one trial salary to the next, worked out once from the window's record.
 struct Setup {
+    const TaxYearFacts* Year = nullptr;
     PackagePeriod Period = PackagePeriod::Annual;
     double CarBenefit = 0.0;
     double TravAll = 0.0;
@@ -37,7 +38,7 @@ struct Setup {
 
 // Steps 4 to 6 of the gross-up, once the required net has passed its checks: rebate, medical split and
 // the fixed parts. MedDeduct is the one the calculation uses (0 below 65).
-Setup MakeSetup(const PackageInput& input, PackagePeriod period, double medDeduct,
+Setup MakeSetup(const TaxYearFacts& year, const PackageInput& input, PackagePeriod period, double medDeduct,
                 const MedicalSplitResult& split);
 
 struct Trial {

@@ -30,7 +30,7 @@ QLabel* Line(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-RAExplainedPanel::RAExplainedPanel(QWidget* window) : QFrame(window) {
+RAExplainedPanel::RAExplainedPanel(QWidget* window, const TaxYearFacts& year) : QFrame(window), m_year(year) {
     setObjectName(QStringLiteral("fraRAExplained"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -82,8 +82,8 @@ RAExplainedPanel::RAExplainedPanel(QWidget* window) : QFrame(window) {
 }
 
 void RAExplainedPanel::ShowFigures(const PackageResult& result, PackagePeriod period) {
-    m_lineA->setText(Worked(RALineA(result, period)));
-    m_lineC->setText(Worked(RALineC(result, period)));
+    m_lineA->setText(Worked(RALineA(m_year, result, period)));
+    m_lineC->setText(Worked(RALineC(m_year, result, period)));
 }
 
 void RAExplainedPanel::keyPressEvent(QKeyEvent* event) {

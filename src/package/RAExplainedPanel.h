@@ -19,7 +19,8 @@ class RAExplainedPanel final : public QFrame {
     Q_DISABLE_COPY_MOVE(RAExplainedPanel)
 
 public:
-    explicit RAExplainedPanel(QWidget* window);
+    // The lines explain the rules of `year`, which outlives the panel.
+    RAExplainedPanel(QWidget* window, const TaxYearFacts& year);
 
     // Sets the two computed lines from the last calculation's figures, in annual amounts.
     void ShowFigures(const PackageResult& result, PackagePeriod period);
@@ -35,6 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const TaxYearFacts& m_year;
     QLabel* m_lineA;
     QLabel* m_lineC;
     QPushButton* m_ok;

@@ -1,6 +1,6 @@
 #include "package/RAExplanation.h"
 
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <array>
 #include <charconv>
@@ -115,19 +115,28 @@ struct FixedParts {
     std::string lineCMiddle; // " X 15% = R"
 };
 
-const FixedParts& Fixed() {
-    static const FixedParts parts = [] {
-        FixedParts p;
-        // A whole amount of the year's rules as the lines name it: grouped, without cents ("3 500").
-        std::string base = FormatRAAmount(ThisTaxYear.RALimitABase);
-        base.resize(base.size() - 3); // ".00"
-        p.lineAStart = "ie: R " + base + " - R";
-        char percent[32];
-        const auto written = std::to_chars(percent, percent + sizeof percent, ThisTaxYear.RALimitCPct).ptr;
-        p.lineCMiddle = " X " + std::string(percent, written) + "% = R";
-        return p;
-    }();
-    return parts;
+FixedParts MakeFixedParts(const TaxYearFacts& year) {
+    FixedParts p;
+    // A whole amount of the year's rules as the lines name it: grouped, without cents ("3 500").
+    std::string base = FormatRAAmount(year.RALimitABase);
+    base.resize(base.size() - 3); // ".00"
+    p.lineAStart = "ie: R " + base + " - R";
+    char percent[32];
+    const auto written = std::to_chars(percent, percent + sizeof percent, year.RALimitCPct).ptr;
+    p.lineCMiddle = " X " + std::string(percent, written) + "% = R";
+    return p;
+}
+
+// The parts of the year last asked for, kept by each thread (a batch or payroll run asks for one year
+// line after line).
+const FixedParts& Fixed(const TaxYearFacts& year) {
+    thread_local const TaxYearFacts* keptFor = nullptr;
+    thread_local FixedParts kept;
+    if (keptFor != &year) {
+        kept = MakeFixedParts(year);
+        keptFor = &year;
+    }
+    return kept;
 }
 
 // A line of texts and amounts within ExactCentsLimit, built in place and appended in one step.
@@ -182,29 +191,31 @@ std::string FormatRAAmount(double amount) {
     return out;
 }
 
-void AppendRALineA(std::string& out, const PackageResult& result, PackagePeriod period) {
+void AppendRALineA(std::string& out, const TaxYearFacts& year, const PackageResult& result,
+                   PackagePeriod period) {
     const double factor = AnnualFactor(period);
     const double pension = result.PenDeduct * factor;
-    AppendLine(out, Fixed().lineAStart, pension,
-               ThisTaxYear.RALimitABase - pension >= 0.0 ? " = R" : " = - R", std::abs(result.LimitA * factor));
+    AppendLine(out, Fixed(year).lineAStart, pension,
+               year.RALimitABase - pension >= 0.0 ? " = R" : " = - R", std::abs(result.LimitA * factor));
 }
 
-void AppendRALineC(std::string& out, const PackageResult& result, PackagePeriod period) {
+void AppendRALineC(std::string& out, const TaxYearFacts& year, const PackageResult& result,
+                   PackagePeriod period) {
     const double factor = AnnualFactor(period);
-    AppendLine(out, "ie: R ", result.NonRetBase * factor, Fixed().lineCMiddle, result.LimitC * factor);
+    AppendLine(out, "ie: R ", result.NonRetBase * factor, Fixed(year).lineCMiddle, result.LimitC * factor);
 }
 
-std::string RALineA(const PackageResult& result, PackagePeriod period) {
+std::string RALineA(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period) {
     std::string line;
     line.reserve(64);
-    AppendRALineA(line, result, period);
+    AppendRALineA(line, year, result, period);
     return line;
 }
 
-std::string RALineC(const PackageResult& result, PackagePeriod period) {
+std::string RALineC(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period) {
     std::string line;
     line.reserve(64);
-    AppendRALineC(line, result, period);
+    AppendRALineC(line, year, result, period);
     return line;
 }
 

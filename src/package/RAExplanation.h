@@ -14,15 +14,17 @@ std::string FormatRAAmount(double amount);
 
 // "ie: R 3 500 - R" pension " = R" (or " = - R" when 3500 less the pension is negative) |limit A|, the
 // 3 500 being the year's limit A base.
-std::string RALineA(const PackageResult& result, PackagePeriod period);
+std::string RALineA(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period);
 
 // "ie: R " base " X 15% = R" limit C, the 15 being the year's limit C percentage.
-std::string RALineC(const PackageResult& result, PackagePeriod period);
+std::string RALineC(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period);
 
 // The same texts appended to out, for a writer that keeps one buffer for many lines: once out has the
 // capacity, nothing is allocated.
 void AppendRAAmount(std::string& out, double amount);
-void AppendRALineA(std::string& out, const PackageResult& result, PackagePeriod period);
-void AppendRALineC(std::string& out, const PackageResult& result, PackagePeriod period);
+void AppendRALineA(std::string& out, const TaxYearFacts& year, const PackageResult& result,
+                   PackagePeriod period);
+void AppendRALineC(std::string& out, const TaxYearFacts& year, const PackageResult& result,
+                   PackagePeriod period);
 
 } // namespace salvero

@@ -23,14 +23,14 @@ std::string_view PackageStopMessage(PackageStop stop) {
     return {};
 }
 
-double MedicalCap(double pMems, double addBens, PackagePeriod period) {
-    const double monthly =
-        pMems * ThisTaxYear.MedicalCapPerMember + addBens * ThisTaxYear.MedicalCapPerAdditional;
+double MedicalCap(const TaxYearFacts& year, double pMems, double addBens, PackagePeriod period) {
+    const double monthly = pMems * year.MedicalCapPerMember + addBens * year.MedicalCapPerAdditional;
     return period == PackagePeriod::Annual ? monthly * 12.0 : monthly;
 }
 
-MedicalSplitResult MedicalSplit(double medAidContCC, double pMems, double addBens, PackagePeriod period) {
-    const double cap = MedicalCap(pMems, addBens, period);
+MedicalSplitResult MedicalSplit(const TaxYearFacts& year, double medAidContCC, double pMems, double addBens,
+                                PackagePeriod period) {
+    const double cap = MedicalCap(year, pMems, addBens, period);
     MedicalSplitResult r;
     if (medAidContCC >= cap) {
         r.MedExcess = medAidContCC - cap;
@@ -42,13 +42,13 @@ MedicalSplitResult MedicalSplit(double medAidContCC, double pMems, double addBen
     return r;
 }
 
-RALimitResult RALimit(double penDeduct, double nonRetBase, double raEntered, std::string_view directive,
-                      PackagePeriod period) {
-    return RALimitFor(penDeduct, nonRetBase, raEntered, directive == "n", period);
+RALimitResult RALimit(const TaxYearFacts& year, double penDeduct, double nonRetBase, double raEntered,
+                      std::string_view directive, PackagePeriod period) {
+    return RALimitFor(year, penDeduct, nonRetBase, raEntered, directive == "n", period);
 }
 
-double CarBenefit(double compCar, PackagePeriod period) {
-    const double rate = ThisTaxYear.FirstCarMonthlyRate;
+double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period) {
+    const double rate = year.FirstCarMonthlyRate;
     return period == PackagePeriod::Annual ? compCar * rate * 12.0 : compCar * rate;
 }
 
@@ -63,22 +63,24 @@ PackageStop Stop(PackageResult& result, PackageStop why) {
 
 // Step 3 of the gross-up and of the forward calculation: the rebate's age also decides whether the
 // "Medical deductions" entry counts; below 65 the field is cleared.
-double MedDeductForAge(PackageInput& input) {
-    if (input.Age < ThisTaxYear.SecondaryRebateAge)
+double MedDeductForAge(const TaxYearFacts& year, PackageInput& input) {
+    if (input.Age < year.SecondaryRebateAge)
         input.MedDeduct = 0.0;
     return input.MedDeduct;
 }
 
 template <typename FindSalary>
-PackageStop GrossUp(PackageInput& input, PackagePeriod period, PackageResult& result, FindSalary find) {
+PackageStop GrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period, PackageResult& result,
+                    FindSalary find) {
     result.TaxFreeMed = 0.0;
     if (input.NetReq == 0.0)
         return Stop(result, PackageStop::NothingToCalculate);
     if (input.TravAll + input.OtherTaxFB + input.OtherExpTotal - input.RAEntered > input.NetReq)
         return Stop(result, PackageStop::FringeBenefitsTooHigh);
-    const double medDeduct = MedDeductForAge(input);
-    const MedicalSplitResult split = MedicalSplit(input.MedAidContCC, input.PMems, input.AddBens, period);
-    const grossup::Setup setup = grossup::MakeSetup(input, period, medDeduct, split);
+    const double medDeduct = MedDeductForAge(year, input);
+    const MedicalSplitResult split =
+        MedicalSplit(year, input.MedAidContCC, input.PMems, input.AddBens, period);
+    const grossup::Setup setup = grossup::MakeSetup(year, input, period, medDeduct, split);
     const grossup::SearchOutcome found = find(setup, input.NetReq);
     if (found.End != grossup::SearchEnd::Found)
         return Stop(result, PackageStop::NoSalaryReachesNet);
@@ -106,29 +108,31 @@ PackageStop GrossUp(PackageInput& input, PackagePeriod period, PackageResult& re
 
 } // namespace
 
-PackageStop SalPackGrossUp(PackageInput& input, PackagePeriod period, PackageResult& result,
-                           double salaryLimit) {
-    return GrossUp(input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
+PackageStop SalPackGrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                           PackageResult& result, double salaryLimit) {
+    return GrossUp(year, input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
         return grossup::FindFirstSalary(setup, netReq, salaryLimit);
     });
 }
 
-PackageStop SalPackGrossUpLiteral(PackageInput& input, PackagePeriod period, PackageResult& result,
-                                  double salaryLimit) {
-    return GrossUp(input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
+PackageStop SalPackGrossUpLiteral(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                                  PackageResult& result, double salaryLimit) {
+    return GrossUp(year, input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
         return grossup::FindFirstSalaryLiteral(setup, netReq, salaryLimit);
     });
 }
 
-PackageStop SalPackForward(PackageInput& input, PackagePeriod period, PackageResult& result) {
+PackageStop SalPackForward(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                           PackageResult& result) {
     const bool monthly = period == PackagePeriod::Monthly;
     result.TaxFreeMed = 0.0;
     if (input.Package == 0.0)
         return Stop(result, PackageStop::NothingToCalculate);
-    const double rebate = RebateForAge(input.Age);
-    const double medDeduct = MedDeductForAge(input);
-    const MedicalSplitResult split = MedicalSplit(input.MedAidContCC, input.PMems, input.AddBens, period);
-    const double carBenefit = CarBenefit(input.CompCar, period);
+    const double rebate = RebateForAge(year, input.Age);
+    const double medDeduct = MedDeductForAge(year, input);
+    const MedicalSplitResult split =
+        MedicalSplit(year, input.MedAidContCC, input.PMems, input.AddBens, period);
+    const double carBenefit = CarBenefit(year, input.CompCar, period);
 
     const double pensionBase = input.Package - input.TravAll - input.OtherTaxFB - input.MedAidContCC;
     const double penDeduct = pensionBase * input.PensionCont / 100.0;
@@ -140,17 +144,17 @@ PackageStop SalPackForward(PackageInput& input, PackagePeriod period, PackageRes
                          input.EmployerProvCont > 0.0;
     const double nonRetBase =
         anyFund ? carBenefit + input.TravAll + input.OtherTaxFB + split.MedExcess : input.Package;
-    const RALimitResult ra = RALimit(penDeduct, nonRetBase, input.RAEntered, input.Directive, period);
+    const RALimitResult ra = RALimit(year, penDeduct, nonRetBase, input.RAEntered, input.Directive, period);
 
     double uifBase = carBenefit + input.Package - input.TravAll - input.MedAidContCC +
-                     ThisTaxYear.TravelAllowanceTaxable * input.TravAll;
-    if (input.Age < ThisTaxYear.SecondaryRebateAge)
+                     year.TravelAllowanceTaxable * input.TravAll;
+    if (input.Age < year.SecondaryRebateAge)
         uifBase = uifBase + split.MedExcess;
     const double taxable = uifBase - penDeduct - ra.RADeduct - medDeduct;
     double annualTaxable = monthly ? taxable * 12.0 : taxable;
     if (annualTaxable < 0.0)
         annualTaxable = 0.0;
-    double tax = ScaleTax(annualTaxable) - rebate;
+    double tax = ScaleTax(year, annualTaxable) - rebate;
     if (tax < 0.0)
         tax = 0.0;
     const double ceiling = monthly ? input.UIFLimit : input.UIFLimit * 12.0;
@@ -201,15 +205,15 @@ double OnceOffCost(const PackageInput& in, const PackageResult& r) {
     return in.CompCar > 0.0 && in.CompCarCC == 0.0 && !r.NoResult ? in.CompCar : 0.0;
 }
 
-PackageCalculation CalculatePackage(PackageWindow window, PackagePeriod period, PackageInput& input,
-                                    PackageResult& result) {
+PackageCalculation CalculatePackage(const TaxYearFacts& year, PackageWindow window, PackagePeriod period,
+                                    PackageInput& input, PackageResult& result) {
     PackageCalculation c;
     if (input.PMems > 2.0) {
         input.PMems = 2.0;
         c.PrincipalMembersCapped = true;
     }
-    c.Stop = window == PackageWindow::Salvero ? SalPackGrossUp(input, period, result)
-                                              : SalPackForward(input, period, result);
+    c.Stop = window == PackageWindow::Salvero ? SalPackGrossUp(year, input, period, result)
+                                              : SalPackForward(year, input, period, result);
     if (!result.NoResult)
         input.RAEntered = result.RADeduct;
     if (window == PackageWindow::Salvero) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/DatabaseSchema.h"
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <array>
 #include <cstdint>
@@ -95,8 +95,9 @@ struct MedicalSplitResult {
 // The employer's medical aid contribution split at the year's cap: so much a month for each principal
 // member or first beneficiary and so much for each additional beneficiary (twelve months in the annual
 // period).
-double MedicalCap(double pMems, double addBens, PackagePeriod period);
-MedicalSplitResult MedicalSplit(double medAidContCC, double pMems, double addBens, PackagePeriod period);
+double MedicalCap(const TaxYearFacts& year, double pMems, double addBens, PackagePeriod period);
+MedicalSplitResult MedicalSplit(const TaxYearFacts& year, double medAidContCC, double pMems, double addBens,
+                                PackagePeriod period);
 
 struct RALimitResult {
     double LimitA = 0.0;
@@ -107,13 +108,12 @@ struct RALimitResult {
 // The allowed retirement-annuity deduction: the entered amount with a directive ("y"), otherwise the
 // entered amount limited to the greatest of A (the year's base less the pension), B (a fixed amount) and
 // C (a percentage of the non-retirement funding income), all for the period.
-RALimitResult RALimit(double penDeduct, double nonRetBase, double raEntered, std::string_view directive,
-                      PackagePeriod period);
+RALimitResult RALimit(const TaxYearFacts& year, double penDeduct, double nonRetBase, double raEntered,
+                      std::string_view directive, PackagePeriod period);
 
 // RALimit with the directive already read (directiveNo: Directive is "n").
-inline RALimitResult RALimitFor(double penDeduct, double nonRetBase, double raEntered, bool directiveNo,
-                                PackagePeriod period) {
-    const TaxYearFacts& year = ThisTaxYear;
+inline RALimitResult RALimitFor(const TaxYearFacts& year, double penDeduct, double nonRetBase, double raEntered,
+                                bool directiveNo, PackagePeriod period) {
     RALimitResult r;
     double limitB = 0.0;
     if (period == PackagePeriod::Annual) {
@@ -134,24 +134,25 @@ inline RALimitResult RALimitFor(double penDeduct, double nonRetBase, double raEn
 }
 
 // The company car's taxable benefit for the period: the year's first-car rate of its value a month.
-double CarBenefit(double compCar, PackagePeriod period);
+double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period);
 
 // --- The calculations ------------------------------------------------------------------------------
 
 // Gross-up: the first whole-rand salary from 1 up whose take-home pay is strictly above NetReq, and its
 // figures. Below 65 it clears input.MedDeduct (once the checks have passed). On a stop the result keeps
 // its previous figures apart from TaxFreeMed = 0 and NoResult = true.
-PackageStop SalPackGrossUp(PackageInput& input, PackagePeriod period, PackageResult& result,
-                           double salaryLimit = GrossUpSalaryLimit);
+PackageStop SalPackGrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                           PackageResult& result, double salaryLimit = GrossUpSalaryLimit);
 
 // The same, searching literally: salaries 1, 2, 3, … in turn up to salaryLimit. Identical answers to
 // SalPackGrossUp; kept as its definition for tests and measurement.
-PackageStop SalPackGrossUpLiteral(PackageInput& input, PackagePeriod period, PackageResult& result,
-                                  double salaryLimit = GrossUpSalaryLimit);
+PackageStop SalPackGrossUpLiteral(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                                  PackageResult& result, double salaryLimit = GrossUpSalaryLimit);
 
 // Forward: the package's contributions, R/A deduction, tax, UIF and skills levy in one pass. Below 65
 // it clears input.MedDeduct.
-PackageStop SalPackForward(PackageInput& input, PackagePeriod period, PackageResult& result);
+PackageStop SalPackForward(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                           PackageResult& result);
 
 // --- The window totals (from the figures as held, unrounded) ---------------------------------------
 
@@ -184,7 +185,7 @@ struct PackageCalculation {
 // The Calculate button: caps the principal members at 2, runs the window's calculation, replaces
 // RAEntered by the allowed deduction when there is a result, and works out the totals. Without a result
 // the totals come from the previous figures (zeros in a fresh window) and the entries as they stand.
-PackageCalculation CalculatePackage(PackageWindow window, PackagePeriod period, PackageInput& input,
-                                    PackageResult& result);
+PackageCalculation CalculatePackage(const TaxYearFacts& year, PackageWindow window, PackagePeriod period,
+                                    PackageInput& input, PackageResult& result);
 
 } // namespace salvero

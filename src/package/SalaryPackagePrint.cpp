@@ -1,6 +1,6 @@
 #include "package/SalaryPackagePrint.h"
 
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,7 +58,7 @@ QString OnceOffText(double onceOff) {
     return QStringLiteral("(plus a 'once-off' cost of R ") + PlainNumber(onceOff);
 }
 
-std::vector<StagingField> SalPackageRecord(const SalPackageSheet& sheet) {
+std::vector<StagingField> SalPackageRecord(const TaxYearFacts& year, const SalPackageSheet& sheet) {
     const SalPackagePrintout& printout = SalPackagePrintoutFor(sheet.Window, sheet.Period);
     const PackageInput& in = sheet.Input;
     const PackageResult& r = sheet.Result;
@@ -95,8 +95,8 @@ std::vector<StagingField> SalPackageRecord(const SalPackageSheet& sheet) {
         {QStringLiteral("UIFContCC"), r.UIFContCC},
         {QStringLiteral("SkillLevy"), r.SkillLevAmt},
         {QStringLiteral("TaxDeduct"), r.TaxDeduct},
-        {QStringLiteral("PrinMembers"), MedicalCapText(ThisTaxYear.MedicalCapPerMember)},
-        {QStringLiteral("BenMembers"), MedicalCapText(ThisTaxYear.MedicalCapPerAdditional)},
+        {QStringLiteral("PrinMembers"), MedicalCapText(year.MedicalCapPerMember)},
+        {QStringLiteral("BenMembers"), MedicalCapText(year.MedicalCapPerAdditional)},
         {QStringLiteral("OEXPTXT"), anyExpense ? QStringLiteral("Other Expenses :") : QString()},
     };
 

@@ -55,6 +55,6 @@ QString OnceOffText(double onceOff);
 // and two amounts otherwise empty and 0), so a row left empty between filled rows prints blank. The
 // Salvero windows write 0 as the package's cost to company, so a record never carries an earlier
 // Ambrovel printout's figure.
-std::vector<StagingField> SalPackageRecord(const SalPackageSheet& sheet);
+std::vector<StagingField> SalPackageRecord(const TaxYearFacts& year, const SalPackageSheet& sheet);
 
 } // namespace salvero

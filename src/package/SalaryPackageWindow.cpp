@@ -297,7 +297,7 @@ void SalaryPackageWindow::BuildPanels() {
     for (const auto& [field, member] : settings)
         settingRows->Bind(m_setup->Field(field), m_input.*member);
     connect(m_setup, &SettingsPanel::okClicked, this, &SalaryPackageWindow::OnSettingsOk);
-    m_raPanel = new RAExplainedPanel(this);
+    m_raPanel = new RAExplainedPanel(this, Year());
     connect(m_raPanel, &RAExplainedPanel::okClicked, this, [this] { HidePanel(m_raPanel); });
 }
 
@@ -322,7 +322,7 @@ bool SalaryPackageWindow::OnCalculate() {
             m_pMems->SetValue(2);
             m_input.PMems = 2.0;
         }
-        m_calculated = CalculatePackage(m_kind, m_period, m_input, m_result);
+        m_calculated = CalculatePackage(Year(), m_kind, m_period, m_input, m_result);
         const std::string_view why = PackageStopMessage(m_calculated.Stop);
         if (!why.empty()) {
             // The search's own limit is this program's message, not one of the calculation's.
@@ -389,7 +389,7 @@ PrintJob SalaryPackageWindow::PrintJobFor(PrintLanguage /*language*/, const QStr
     }
     sheet.TaxpayerName = employeeName;
     const SalPackagePrintout& printout = SalPackagePrintoutFor(m_kind, m_period);
-    return {QLatin1String(SalPackageTable), SalPackageRecord(sheet), QLatin1String(printout.Template),
+    return {QLatin1String(SalPackageTable), SalPackageRecord(Year(), sheet), QLatin1String(printout.Template),
             QLatin1String(printout.PreviewTitle)};
 }
 

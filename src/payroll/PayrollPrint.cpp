@@ -127,7 +127,8 @@ Family FamilyOf(const cli::CalculatorDef& calculator) {
     return Family::None;
 }
 
-std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString& name, PrintLanguage language) {
+std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name,
+                                         PrintLanguage language) {
     const std::string& calc = values.calc.name;
     if (calc == "annual-check") {
         AnnualCheckValues v;
@@ -164,7 +165,7 @@ std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString&
 
 // The window calculates before it prints: its record holds the entries and what the calculation left in
 // the window's values, worked out here from the row's entries exactly as the window works them out.
-Printout HousePrintout(const RowValues& values, const QString& name) {
+Printout HousePrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
     HouseValues h;
     h.HouseSalary = values.In("HouseSalary");
     h.HouseFurnishing = values.In("HouseFurnishing");
@@ -172,17 +173,17 @@ Printout HousePrintout(const RowValues& values, const QString& name) {
     h.HouseRooms = values.In("HouseRooms");
     h.HouseRent = values.In("HouseRent");
     h.HousePeriod = values.In("HousePeriod");
-    RACCCALC(h);
+    RACCCALC(year, h);
     return Printout{CompHouseTable, CompHouseTemplate, CompHouseRecord(h, name)};
 }
 
-Printout CarPrintout(const RowValues& values, const QString& name) {
+Printout CarPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
     CompCarValues car;
     car.CompCarValue = values.In("CompCarValue");
     car.FuelPaidBy = values.In("FuelPaidBy");
     car.MaintenancePaidBy = values.In("MaintenancePaidBy");
     car.PeriodOfUse = values.In("PeriodOfUse");
-    FBCCCALC(car);
+    FBCCCALC(year, car);
     return Printout{CompCarTable, CompCarTemplate, CompCarRecord(car, name)};
 }
 
@@ -207,16 +208,17 @@ TravelValues FreshTravel(const RowValues& values, TravelSlot TravelValues::*slot
     return v;
 }
 
-Printout TravelPrintout(const RowValues& values, const QString& name) {
+Printout TravelPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
     TravelValues v = FreshTravel(values, &TravelValues::AllowanceSlot);
     const int start = static_cast<int>(values.In("PeriodStart"));
     const int end = static_cast<int>(values.In("PeriodEnd"));
-    RecalcTravelAllowance(v, start, end);
+    RecalcTravelAllowance(year, v, start, end);
     return Printout{TravelDeductionTable, CarAllowanceTemplate(v.AllowanceSlot),
                     TravelDeductionRecord(v, start, end, name)};
 }
 
-std::optional<Printout> ComparisonPrintout(const RowValues& values, const QString& name) {
+std::optional<Printout> ComparisonPrintout(const TaxYearFacts& year, const RowValues& values,
+                                           const QString& name) {
     TravelValues v = FreshTravel(values, &TravelValues::ComparisonSlot);
     v.PresentTaxableIncome = values.In("PresentTaxableIncome");
     v.ComparisonCarValue = values.In("ComparisonCarValue");
@@ -224,11 +226,11 @@ std::optional<Printout> ComparisonPrintout(const RowValues& values, const QStrin
     if (v.PresentTaxableIncome == 0.0)
         return std::nullopt;
     CarComparisonValues w;
-    CalcCarComparison(v, w);
+    CalcCarComparison(year, v, w);
     return Printout{CarComparisonTable, CarComparisonTemplate, CarComparisonRecord(v, w, name)};
 }
 
-std::optional<Printout> PackagePrintout(const RowValues& values, const QString& name) {
+std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
     const std::string& calc = values.calc.name;
     SalPackageSheet sheet;
     sheet.Window = calc.starts_with("salvero") ? PackageWindow::Salvero : PackageWindow::Ambrovel;
@@ -271,7 +273,7 @@ std::optional<Printout> PackagePrintout(const RowValues& values, const QString& 
     // The window cuts the principal members to two before it calculates.
     if (p.PMems > 2.0)
         p.PMems = 2.0;
-    sheet.Calculated = CalculatePackage(sheet.Window, sheet.Period, p, sheet.Result);
+    sheet.Calculated = CalculatePackage(year, sheet.Window, sheet.Period, p, sheet.Result);
     // A calculation that stopped or had nothing to work on leaves the window without figures to print.
     if (sheet.Result.NoResult)
         return std::nullopt;
@@ -280,7 +282,7 @@ std::optional<Printout> PackagePrintout(const RowValues& values, const QString& 
     p.MedDeduct = sheet.Calculated.MedDeduct;
     sheet.TaxpayerName = name;
     const SalPackagePrintout& printout = SalPackagePrintoutFor(sheet.Window, sheet.Period);
-    return Printout{SalPackageTable, printout.Template, SalPackageRecord(sheet)};
+    return Printout{SalPackageTable, printout.Template, SalPackageRecord(year, sheet)};
 }
 
 } // namespace
@@ -299,19 +301,20 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
         return std::nullopt;
     const RowValues values{calc, *inputs, run.Rows()[row].result};
     const QString name = QString::fromStdString(run.EmployeeName(row));
+    const TaxYearFacts& year = *calc.year;
     switch (family) {
     case Family::TaxCheck:
-        return TaxCheckPrintout(values, name, language);
+        return TaxCheckPrintout(year, values, name, language);
     case Family::House:
-        return HousePrintout(values, name);
+        return HousePrintout(year, values, name);
     case Family::Car:
-        return CarPrintout(values, name);
+        return CarPrintout(year, values, name);
     case Family::Travel:
-        return TravelPrintout(values, name);
+        return TravelPrintout(year, values, name);
     case Family::Comparison:
-        return ComparisonPrintout(values, name);
+        return ComparisonPrintout(year, values, name);
     case Family::Package:
-        return PackagePrintout(values, name);
+        return PackagePrintout(year, values, name);
     case Family::None:
         break;
     }

@@ -126,8 +126,8 @@ void PayrollWindow::BuildControls() {
     m_calculator->setAccessibleName(Tr("Calculator"));
     calculatorLabel->setBuddy(m_calculator);
     // The monthly check first: the payroll of most offices.
-    const auto& all = cli::AllCalculators().All();
-    if (const auto* monthly = cli::AllCalculators().Find(FirstCalculator))
+    const auto& all = Calculators().All();
+    if (const auto* monthly = Calculators().Find(FirstCalculator))
         m_calculator->addItem(CalculatorCaption(*monthly), QString::fromStdString(monthly->name));
     for (const auto& calc : all)
         if (calc.name != FirstCalculator)
@@ -301,7 +301,7 @@ void PayrollWindow::SetBusy(bool busy) {
 }
 
 void PayrollWindow::ChooseCalculator(const QString& name) {
-    const cli::CalculatorDef* calc = cli::AllCalculators().Find(name.toStdString());
+    const cli::CalculatorDef* calc = Calculators().Find(name.toStdString());
     if (!calc || m_busy)
         return;
     const int at = m_calculator->findData(name);
@@ -347,8 +347,9 @@ void PayrollWindow::OpenFile(const QString& path) {
     // The work fills these in; WorkDone reads them.
     m_pendingProblem = problem;
     m_pendingStatus = status;
+    const cli::Registry* calculators = &Calculators();
     StartWork(
-        [file, chosen, settings, problem, status]() -> std::unique_ptr<PayrollRun> {
+        [file, chosen, settings, problem, status, calculators]() -> std::unique_ptr<PayrollRun> {
             std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
             if (!in) {
                 *problem = Tr("The file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
@@ -357,20 +358,20 @@ void PayrollWindow::OpenFile(const QString& path) {
             const CsvTable table = ReadCsvTable(in);
             std::string name = chosen;
             if (const auto named = CalculatorNamedIn(table)) {
-                if (!cli::AllCalculators().Find(*named)) {
+                if (!calculators->Find(*named)) {
                     *problem = Tr("The file %1 names the calculator \"%2\", which is not one of the program's.")
                                    .arg(QDir::toNativeSeparators(file), QString::fromStdString(*named));
                     return nullptr;
                 }
                 name = *named;
                 *status = Tr("Calculated as %1, the calculator the file names.")
-                              .arg(CalculatorCaption(*cli::AllCalculators().Find(name)));
+                              .arg(CalculatorCaption(*calculators->Find(name)));
             } else {
                 *status = Tr("The file names no calculator: it was calculated as %1. If it is for another, "
                              "choose that calculator above.")
-                              .arg(CalculatorCaption(*cli::AllCalculators().Find(name)));
+                              .arg(CalculatorCaption(*calculators->Find(name)));
             }
-            auto run = std::make_unique<PayrollRun>(*cli::AllCalculators().Find(name), settings, table);
+            auto run = std::make_unique<PayrollRun>(*calculators->Find(name), settings, table);
             run->CalculateAll();
             return run;
         },

@@ -88,6 +88,8 @@ private:
     QString CalculatorName() const;
     void ShowProblem(const QString& text);
 
+    // The calculators of the tax year the program calculates.
+    const cli::Registry& Calculators() const { return cli::CalculatorsFor(m_services.year); }
     WindowServices m_services;
     cli::SettingsInForce m_settings;
     FileDialogs m_dialogs;

@@ -3,7 +3,6 @@
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
 #include "taxrules/NumberText.h"
-#include "taxrules/TaxRules.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -316,7 +315,7 @@ bool DecimalField::CommitEntry() {
 // ---- DateField ----
 
 DateField::DateField(QWidget* parent)
-    : EntryField(parent), m_value(TaxYearStart), m_committed(TaxYearStart), m_earliest(FirstDay),
+    : EntryField(parent), m_value(FirstDay), m_committed(FirstDay), m_earliest(FirstDay),
       m_latest(LastDay) {
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^\\d{0,2}(/\\d{0,2}(/\\d{0,4})?)?$")), this));

@@ -320,7 +320,8 @@ WindowServices MainWindow::Services() {
             m_presenter,
             m_printer,
             *m_help,
-            {m_state.ReportDatabasePath, m_state.SettingsDatabasePath, m_state.PrintDestination}};
+            {m_state.ReportDatabasePath, m_state.SettingsDatabasePath, m_state.PrintDestination},
+            *m_state.Year};
 }
 
 ChildWindow* MainWindow::OpenChild(const QString& windowName) const {

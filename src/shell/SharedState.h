@@ -2,6 +2,7 @@
 
 #include "housing/CompanyHouse.h"
 #include "platform/ReportDestination.h"
+#include "taxrules/TaxYear.h"
 #include "vehicle/CompanyCar.h"
 #include "vehicle/Travel.h"
 
@@ -19,6 +20,8 @@ struct SharedState {
     QString SettingsDatabasePath;      // the application folder's Settings.mdb
     ReportDestination PrintDestination = ReportDestination::PreviewWindow; // set by the print panel
     bool ShowAboutAtStartup = true;
+    // The tax year every window calculates: today always the year a new installation starts with.
+    const TaxYearFacts* Year = &NewInstallationTaxYear;
 
     // Put back to their initial values by ResetSharedState.
     HouseValues House;

@@ -68,7 +68,7 @@ inline constexpr std::array<SettingDeclaration, 8> kSettingsDeclaration = {{
     {SettingsField::ProvCont, "ProvCont", &Settings::ProvCont, 0, SettingUnit::Percent},
     {SettingsField::EmployerProvCont, "EmployerProvCont", &Settings::EmployerProvCont, 0,
      SettingUnit::Percent},
-    {SettingsField::UIFLimit, "UIFLimit", &Settings::UIFLimit, ThisTaxYear.UIFMonthlyLimitDefault,
+    {SettingsField::UIFLimit, "UIFLimit", &Settings::UIFLimit, NewInstallationTaxYear.UIFMonthlyLimitDefault,
      SettingUnit::RandPerMonth},
 }};
 

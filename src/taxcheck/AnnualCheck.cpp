@@ -12,14 +12,13 @@ double ZeroIfNegative(double x) {
 
 } // namespace
 
-void AnnualCheckCalc(AnnualCheckValues& v) {
+void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v) {
     v.SITE = 0.0;
     v.PAYE = 0.0;
     v.Total = 0.0;
-    const TaxYearFacts& year = ThisTaxYear;
     if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
-    const double rebate = RebateForAge(v.Age);
+    const double rebate = RebateForAge(year, v.Age);
     const double ceiling = v.Age < year.SecondaryRebateAge ? year.AnnualSiteCeiling : 0.0;
     const double daysInYear = year.DaysInYear;
 
@@ -33,16 +32,16 @@ void AnnualCheckCalc(AnnualCheckValues& v) {
     const bool travelOrCommission = v.Trav + v.Com > 0.0;
     if (travelOrCommission) {
         // SITE is worked out on the remuneration alone; the taxes on everything, in whole Rand.
-        const double siteBase = ZeroIfNegative(ScaleTax(annualise(v.Rem - v.Med - v.Pen - v.RA)) - rebate);
+        const double siteBase = ZeroIfNegative(ScaleTax(year, annualise(v.Rem - v.Med - v.Pen - v.RA)) - rebate);
         firstSite = siteBase >= ceiling ? ceiling : siteBase;
         const double x =
             annualise(year.TravelAllowanceTaxable * v.Trav + v.Rem + v.Com - v.Med - v.Pen - v.RA);
-        taxWithBonus = ZeroIfNegative(IntFloor(ScaleTax(x + v.Bon) - rebate));
-        taxWithoutBonus = ZeroIfNegative(IntFloor(ScaleTax(x) - rebate));
+        taxWithBonus = ZeroIfNegative(IntFloor(ScaleTax(year, x + v.Bon) - rebate));
+        taxWithoutBonus = ZeroIfNegative(IntFloor(ScaleTax(year, x) - rebate));
     } else {
         const double x = annualise(v.Rem - v.Med - v.Pen - v.RA);
-        taxWithBonus = ZeroIfNegative(ScaleTax(x + v.Bon) - rebate);
-        taxWithoutBonus = ZeroIfNegative(ScaleTax(x) - rebate);
+        taxWithBonus = ZeroIfNegative(ScaleTax(year, x + v.Bon) - rebate);
+        taxWithoutBonus = ZeroIfNegative(ScaleTax(year, x) - rebate);
         firstSite = taxWithoutBonus;
     }
 
@@ -77,16 +76,16 @@ void AnnualCheckCalc(AnnualCheckValues& v) {
     v.PAYE = ZeroIfNegative(v.PAYE);
 }
 
-std::optional<CheckRefusal> AnnualDateCheck(int S, int E) {
+std::optional<CheckRefusal> AnnualDateCheck(const TaxYearFacts& year, int S, int E) {
     if (E < S)
-        return CheckRefusal{EndDateOutOfRangeText(S), IncorrectDateTitle, CheckFocus::EndDate};
+        return CheckRefusal{EndDateOutOfRangeText(year, S), IncorrectDateTitle, CheckFocus::EndDate};
     return std::nullopt;
 }
 
-std::optional<CheckRefusal> CalculateAnnualCheck(AnnualCheckValues& v) {
-    if (auto refusal = AnnualDateCheck(v.S, v.E))
+std::optional<CheckRefusal> CalculateAnnualCheck(const TaxYearFacts& year, AnnualCheckValues& v) {
+    if (auto refusal = AnnualDateCheck(year, v.S, v.E))
         return refusal;
-    AnnualCheckCalc(v);
+    AnnualCheckCalc(year, v);
     return std::nullopt;
 }
 

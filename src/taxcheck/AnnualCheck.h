@@ -21,23 +21,31 @@ struct AnnualCheckValues {
     double Med = 0.0;
     double Pen = 0.0;
     double RA = 0.0;
-    int S = TaxYearStart; // day number
-    int E = TaxYearEnd;   // day number
+    int S = 0; // day number
+    int E = 0; // day number
     double SITE = 0.0;
     double PAYE = 0.0;
     double Total = 0.0;
+
+    // A fresh window's values: every amount 0, the period the whole tax year.
+    static AnnualCheckValues ForYear(const TaxYearFacts& year) {
+        AnnualCheckValues v;
+        v.S = year.StartDay;
+        v.E = year.EndDay;
+        return v;
+    }
 };
 
 // Works out SITE, PAYE and Total from the inputs; sets Med to 0 below the secondary rebate's age (medical
 // aid counts only from it). SITE is capped at the year's ceiling below that age, and is 0 from it. The period
 // must have at least one day (E not before S).
-void AnnualCheckCalc(AnnualCheckValues& v);
+void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v);
 
 // The end date may not precede the start date (the window narrows the end date field to the start date
 // and shows that field's out-of-range message).
-std::optional<CheckRefusal> AnnualDateCheck(int S, int E);
+std::optional<CheckRefusal> AnnualDateCheck(const TaxYearFacts& year, int S, int E);
 
 // The window's Calculate: the date check, then AnnualCheckCalc. A refusal leaves the values untouched.
-std::optional<CheckRefusal> CalculateAnnualCheck(AnnualCheckValues& v);
+std::optional<CheckRefusal> CalculateAnnualCheck(const TaxYearFacts& year, AnnualCheckValues& v);
 
 } // namespace salvero

@@ -21,17 +21,20 @@ const Row<V> Rows[] = {
     WholeRow("Medical aid contributions", "silgEdit5", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
     WholeRow("Allowable pension contributions", "silgEdit6", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
     WholeRow("Allowable R/A contributions", "silgEdit7", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
-    DateRow("Start date", "dtStartDate", TaxYearStart, TaxYearEnd, &V::S),
-    DateRow("End date", "dtEndDate", TaxYearStart, TaxYearEnd, &V::E),
 };
 
 } // namespace
 
 AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* parent)
-    : TaxCheckWindow(services, "frmAnnual", false, parent) {
+    : TaxCheckWindow(services, "frmAnnual", false, parent), m_values(AnnualCheckValues::ForYear(Year())) {
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
     rows->AddRows(Rows, m_values);
+    const Row<V> period[] = {
+        DateRow("Start date", "dtStartDate", Year(), &V::S),
+        DateRow("End date", "dtEndDate", Year(), &V::E),
+    };
+    rows->AddRows(period, m_values);
     m_start = rows->Get<DateField>("dtStartDate");
     m_end = rows->Get<DateField>("dtEndDate");
     form.Separator();
@@ -43,8 +46,8 @@ AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* pa
     // Each date is held within the other as the clerk comes to it, so the period has at least one day.
     connect(m_start, &EntryField::gotFocus, this, [this] { m_start->SetLatest(m_values.E); });
     connect(m_end, &EntryField::gotFocus, this, [this] { m_end->SetEarliest(m_values.S); });
-    SetRangeMessage(m_start, [](int) { return IncorrectDate(StartDateOutOfRangeText()); });
-    SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(m_values.S)); });
+    SetRangeMessage(m_start, [this](int) { return IncorrectDate(StartDateOutOfRangeText(Year())); });
+    SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(Year(), m_values.S)); });
 
     // Opening: the whole tax year, every amount 0, and a first calculation (all results 0.00).
     rows->Show();
@@ -54,7 +57,7 @@ AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* pa
 AnnualCheckWindow::~AnnualCheckWindow() = default;
 
 bool AnnualCheckWindow::OnCalculate() {
-    if (const auto refusal = CalculateAnnualCheck(m_values)) {
+    if (const auto refusal = CalculateAnnualCheck(Year(), m_values)) {
         Refuse(*refusal, m_end);
         return false;
     }

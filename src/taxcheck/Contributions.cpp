@@ -1,6 +1,6 @@
 #include "taxcheck/Contributions.h"
 
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero {
 
@@ -12,13 +12,13 @@ double WeeklyUIFLimit(double uifMonthlyLimit) {
     return uifMonthlyLimit * 12.0 / 52.0;
 }
 
-double DailyUIFLimit(double uifMonthlyLimit) {
-    return uifMonthlyLimit * 12.0 / ThisTaxYear.UIFWorkingDaysInYear;
+double DailyUIFLimit(const TaxYearFacts& year, double uifMonthlyLimit) {
+    return uifMonthlyLimit * 12.0 / year.UIFWorkingDaysInYear;
 }
 
-Contributions ContributionStep(const ContributionInput& in) {
+Contributions ContributionStep(const TaxYearFacts& year, const ContributionInput& in) {
     // Commission is not UIF earnings; pension and R/A are not deducted from them.
-    const double u = in.Rem + in.Bon + ThisTaxYear.TravelAllowanceTaxable * in.Trav;
+    const double u = in.Rem + in.Bon + year.TravelAllowanceTaxable * in.Trav;
     const double base = u > in.PeriodLimit ? in.PeriodLimit : u;
     Contributions c;
     c.UIFEmployee = base * in.EmployeeUIF / 100.0;

@@ -4,6 +4,8 @@
 // pay, shared by the monthly, weekly and daily tax checks. Nothing here rounds.
 namespace salvero {
 
+struct TaxYearFacts;
+
 // The four contribution settings a tax-check window reads from the settings store when it opens.
 struct ContributionSettings {
     double EmployeeUIF = 0.0; // percent of the UIF base
@@ -32,19 +34,20 @@ struct Contributions {
 };
 
 // The period UIF limit of each window, from the monthly limit: a month as is, a week × 12 / 52 and a day
-// × 12 / the year's UIF working days (200 in 2009/10, not the 261 of the daily tax).
+// × 12 / the year's UIF working days (TaxYearFacts::UIFWorkingDaysInYear, not the daily tax's working days).
 double MonthlyUIFLimit(double uifMonthlyLimit);
 double WeeklyUIFLimit(double uifMonthlyLimit);
-double DailyUIFLimit(double uifMonthlyLimit);
+double DailyUIFLimit(const TaxYearFacts& year, double uifMonthlyLimit);
 
 // U = Rem + Bon + the taxable part of Trav; UIF on the smaller of U and the period limit; S.D.L. on
 // U − (Pen + RA) + Com, without a ceiling.
-Contributions ContributionStep(const ContributionInput& in);
+Contributions ContributionStep(const TaxYearFacts& year, const ContributionInput& in);
 
 // The contribution step of a window's values and settings with the given period limit.
 template <typename Values>
-Contributions ContributionsFor(const Values& v, double periodLimit, const ContributionSettings& settings) {
-    return ContributionStep({v.Rem, v.Bon, v.Trav, v.Com, v.Pen, v.RA, periodLimit, settings.EmployeeUIF,
+Contributions ContributionsFor(const TaxYearFacts& year, const Values& v, double periodLimit,
+                               const ContributionSettings& settings) {
+    return ContributionStep(year, {v.Rem, v.Bon, v.Trav, v.Com, v.Pen, v.RA, periodLimit, settings.EmployeeUIF,
                              settings.EmployerUIF, settings.SkillLevy});
 }
 

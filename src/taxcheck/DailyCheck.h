@@ -26,10 +26,10 @@ struct DailyCheckValues {
 
 // Works out the tax deduction; sets Med to 0 below the secondary rebate's age. As on the weekly check, the
 // day's share is not cut at zero before the bonus tax is added; only the sum is.
-void DailyCheckCalc(DailyCheckValues& v);
+void DailyCheckCalc(const TaxYearFacts& year, DailyCheckValues& v);
 
 // The window's Calculate: DailyCheckCalc and the contribution step with the daily UIF limit. Every input
 // combination gives figures.
-void CalculateDailyCheck(DailyCheckValues& v, const ContributionSettings& settings);
+void CalculateDailyCheck(const TaxYearFacts& year, DailyCheckValues& v, const ContributionSettings& settings);
 
 } // namespace salvero

@@ -44,7 +44,7 @@ DailyCheckWindow::DailyCheckWindow(const WindowServices& services, QWidget* pare
 DailyCheckWindow::~DailyCheckWindow() = default;
 
 bool DailyCheckWindow::OnCalculate() {
-    CalculateDailyCheck(m_values, Contribution());
+    CalculateDailyCheck(Year(), m_values, Contribution());
     // Below 65 the medical amount is not deducted: the value is 0, the field keeps what was typed.
     m_tax->SetValue(m_values.TaxDeduction);
     m_uifEmployee->SetValue(m_values.UIFEmployee);

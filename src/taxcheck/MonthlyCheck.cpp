@@ -31,10 +31,9 @@ int MonthLengthForTax(int month) {
     }
 }
 
-void MonthlyCheckCalc(MonthlyCheckValues& v) {
+void MonthlyCheckCalc(const TaxYearFacts& year, MonthlyCheckValues& v) {
     v.TaxDeduction = 0.0;
     const double d = MonthLengthForTax(MonthOf(v.S));
-    const TaxYearFacts& year = ThisTaxYear;
     v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
     if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
@@ -42,9 +41,9 @@ void MonthlyCheckCalc(MonthlyCheckValues& v) {
     // The period's net earnings scaled to a full month, then to a year; the bonus stays out.
     const double x = MonthsInYear * (d / n) *
                      (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA);
-    const double rebate = RebateForAge(v.Age);
-    const double taxWithBonus = ZeroIfNegative(ScaleTax(x + v.Bon) - rebate);
-    const double taxWithoutBonus = ZeroIfNegative(ScaleTax(x) - rebate);
+    const double rebate = RebateForAge(year, v.Age);
+    const double taxWithBonus = ZeroIfNegative(ScaleTax(year, x + v.Bon) - rebate);
+    const double taxWithoutBonus = ZeroIfNegative(ScaleTax(year, x) - rebate);
     // The bonus tax whole, plus a twelfth of the year's tax pro-rated by N / D.
     v.TaxDeduction =
         ZeroIfNegative((taxWithBonus - taxWithoutBonus) + (taxWithoutBonus / MonthsInYear) * n / d);
@@ -64,12 +63,12 @@ std::optional<CheckRefusal> MonthlyDateCheck(int S, int E) {
     return std::nullopt;
 }
 
-std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v,
+std::optional<CheckRefusal> CalculateMonthlyCheck(const TaxYearFacts& year, MonthlyCheckValues& v,
                                                   const ContributionSettings& settings) {
     if (auto refusal = MonthlyDateCheck(v.S, v.E))
         return refusal;
-    MonthlyCheckCalc(v);
-    const Contributions c = ContributionsFor(v, MonthlyUIFLimit(settings.UIFLimit), settings);
+    MonthlyCheckCalc(year, v);
+    const Contributions c = ContributionsFor(year, v, MonthlyUIFLimit(settings.UIFLimit), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

@@ -11,10 +11,6 @@
 // with the UIF contributions and the skills levy.
 namespace salvero {
 
-// The first period shown: the tax year's first month.
-inline constexpr int MonthlyDefaultStart = ThisTaxYear.StartDay;
-inline constexpr int MonthlyDefaultEnd = ThisTaxYear.FirstMonthEndDay;
-
 // The values of the monthly window: the period's amounts, its first and last day, and the figures of
 // the last calculation.
 struct MonthlyCheckValues {
@@ -26,13 +22,21 @@ struct MonthlyCheckValues {
     double Med = 0.0;
     double Pen = 0.0;
     double RA = 0.0;
-    int S = MonthlyDefaultStart; // day number
-    int E = MonthlyDefaultEnd;   // day number
+    int S = 0; // day number
+    int E = 0; // day number
     double TaxableTravelAllowance = 0.0;
     double TaxDeduction = 0.0;
     double UIFEmployee = 0.0;
     double UIFEmployer = 0.0;
     double SDL = 0.0;
+
+    // A fresh window's values: every amount 0, the period the tax year's first month.
+    static MonthlyCheckValues ForYear(const TaxYearFacts& year) {
+        MonthlyCheckValues v;
+        v.S = year.StartDay;
+        v.E = year.FirstMonthEndDay;
+        return v;
+    }
 };
 
 // Days of a month by its number: February always has 28 (no leap-year rule).
@@ -41,14 +45,14 @@ int MonthLengthForTax(int month);
 // Works out the tax deduction and the taxable travel allowance (the year's taxable part of Trav); sets
 // Med to 0 below the secondary rebate's age.
 // S and E must lie in the same month with S not after E (see MonthlyDateCheck).
-void MonthlyCheckCalc(MonthlyCheckValues& v);
+void MonthlyCheckCalc(const TaxYearFacts& year, MonthlyCheckValues& v);
 
 // Calculate's two date checks: the same month, and the start day not after the end day.
 std::optional<CheckRefusal> MonthlyDateCheck(int S, int E);
 
 // The window's Calculate: the date checks, MonthlyCheckCalc and the contribution step with the monthly
 // UIF limit. A refusal leaves every value, the figures of the last calculation included, as it was.
-std::optional<CheckRefusal> CalculateMonthlyCheck(MonthlyCheckValues& v,
+std::optional<CheckRefusal> CalculateMonthlyCheck(const TaxYearFacts& year, MonthlyCheckValues& v,
                                                   const ContributionSettings& settings);
 
 // The taxable travel allowance as its field shows it: whole Rand, an exact half to the even neighbour.

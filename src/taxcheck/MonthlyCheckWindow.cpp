@@ -21,19 +21,16 @@ const Row<V> Earnings[] = {
     WholeRow("Travel Allowance", "silgEdit13", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),
 };
 
-// Unlike the annual window's, the date limits stay at the tax year: Calculate checks the two together.
-const Row<V> DeductionsAndPeriod[] = {
+const Row<V> Deductions[] = {
     WholeRow("Medical aid contributions", "silgEdit15", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
     WholeRow("Allowable pension contributions", "silgEdit16", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
     WholeRow("Allowable R/A contributions", "silgEdit17", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
-    DateRow("Start date", "dtMStartDate", TaxYearStart, TaxYearEnd, &V::S),
-    DateRow("End date", "dtMEndDate", TaxYearStart, TaxYearEnd, &V::E),
 };
 
 } // namespace
 
 MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* parent)
-    : TaxCheckWindow(services, "frmMonthly", true, parent) {
+    : TaxCheckWindow(services, "frmMonthly", true, parent), m_values(MonthlyCheckValues::ForYear(Year())) {
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
     rows->AddRows(Earnings, m_values);
@@ -48,7 +45,13 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_taxableTravel->setToolTip(QStringLiteral("The taxable 60 % of the travel allowance"));
     form.Beside(m_taxableTravel, 0, Unit::Rand);
     AddResultFields({m_taxableTravel});
-    rows->AddRows(DeductionsAndPeriod, m_values);
+    rows->AddRows(Deductions, m_values);
+    // Unlike the annual window's, the date limits stay at the tax year: Calculate checks the two together.
+    const Row<V> period[] = {
+        DateRow("Start date", "dtMStartDate", Year(), &V::S),
+        DateRow("End date", "dtMEndDate", Year(), &V::E),
+    };
+    rows->AddRows(period, m_values);
     m_med = rows->Get<WholeNumberField>("silgEdit15");
     m_start = rows->Get<DateField>("dtMStartDate");
     m_end = rows->Get<DateField>("dtMEndDate");
@@ -59,8 +62,8 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
     FinishTaxCheck(form);
 
-    SetRangeMessage(m_start, [](int) { return IncorrectDate(StartDateOutOfRangeText()); });
-    SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(m_values.S)); });
+    SetRangeMessage(m_start, [this](int) { return IncorrectDate(StartDateOutOfRangeText(Year())); });
+    SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(Year(), m_values.S)); });
 
     // Opening: March 2009, every amount 0, and a first calculation (all results 0.00).
     rows->Show();
@@ -70,11 +73,11 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
 MonthlyCheckWindow::~MonthlyCheckWindow() = default;
 
 bool MonthlyCheckWindow::OnCalculate() {
-    if (const auto refusal = CalculateMonthlyCheck(m_values, Contribution())) {
+    if (const auto refusal = CalculateMonthlyCheck(Year(), m_values, Contribution())) {
         Refuse(*refusal, refusal->Focus == CheckFocus::StartDate ? m_start : m_end);
         return false;
     }
-    if (m_values.Age < 65)
+    if (m_values.Age < Year().SecondaryRebateAge)
         m_med->SetValue(0); // the amount was not deducted: the field says so
     m_taxableTravel->SetValue(ShownTaxableTravelAllowance(m_values.TaxableTravelAllowance));
     m_tax->SetValue(m_values.TaxDeduction);

@@ -9,10 +9,9 @@ constexpr double WeeksInYear = 52.0;
 
 } // namespace
 
-void WeeklyCheckCalc(WeeklyCheckValues& v) {
+void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v) {
     if (v.Wt <= 0 || v.Wn <= 0)
         return;
-    const TaxYearFacts& year = ThisTaxYear;
     if (v.Age < year.SecondaryRebateAge)
         v.Med = 0.0;
     v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
@@ -21,9 +20,9 @@ void WeeklyCheckCalc(WeeklyCheckValues& v) {
     // The days worked scaled up to a normal week, then to a year; the bonus stays out.
     const double x = WeeksInYear * (wn / wt) *
                      (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA);
-    const double withBonus = ScaleTax(x + v.Bon);
-    const double withoutBonus = ScaleTax(x);
-    const double rebate = RebateForAge(v.Age);
+    const double withBonus = ScaleTax(year, x + v.Bon);
+    const double withoutBonus = ScaleTax(year, x);
+    const double rebate = RebateForAge(year, v.Age);
     const double deduction = (withoutBonus - rebate) / WeeksInYear * wt / wn + (withBonus - withoutBonus);
     v.TaxDeduction = deduction < 0.0 ? 0.0 : deduction;
 }
@@ -39,11 +38,12 @@ std::optional<CheckRefusal> WorkWeekCheck(int Wn, int Wt) {
     return std::nullopt;
 }
 
-std::optional<CheckRefusal> CalculateWeeklyCheck(WeeklyCheckValues& v, const ContributionSettings& settings) {
+std::optional<CheckRefusal> CalculateWeeklyCheck(const TaxYearFacts& year, WeeklyCheckValues& v,
+                                                 const ContributionSettings& settings) {
     if (auto refusal = WorkWeekCheck(v.Wn, v.Wt))
         return refusal;
-    WeeklyCheckCalc(v);
-    const Contributions c = ContributionsFor(v, WeeklyUIFLimit(settings.UIFLimit), settings);
+    WeeklyCheckCalc(year, v);
+    const Contributions c = ContributionsFor(year, v, WeeklyUIFLimit(settings.UIFLimit), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

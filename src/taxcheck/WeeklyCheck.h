@@ -33,7 +33,7 @@ struct WeeklyCheckValues {
 // Works out the tax deduction; sets Med to 0 below age 65. The week's share of the year's tax is not cut
 // at zero before the bonus tax is added; only the sum is. A week without worked days (Wt of 0) has no
 // figures: the values are left as they are (WorkWeekCheck refuses such a week first).
-void WeeklyCheckCalc(WeeklyCheckValues& v);
+void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v);
 
 // Calculate's check of the two day counts: this week may not have more days than a normal week, and at
 // least one day must have been worked (a week of 0 days cannot be scaled up to a year).
@@ -41,6 +41,7 @@ std::optional<CheckRefusal> WorkWeekCheck(int Wn, int Wt);
 
 // The window's Calculate: the work-week check, WeeklyCheckCalc and the contribution step with the weekly
 // UIF limit. A refusal leaves every value as it was.
-std::optional<CheckRefusal> CalculateWeeklyCheck(WeeklyCheckValues& v, const ContributionSettings& settings);
+std::optional<CheckRefusal> CalculateWeeklyCheck(const TaxYearFacts& year, WeeklyCheckValues& v,
+                                                 const ContributionSettings& settings);
 
 } // namespace salvero

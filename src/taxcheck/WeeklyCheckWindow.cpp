@@ -47,7 +47,7 @@ WeeklyCheckWindow::WeeklyCheckWindow(const WindowServices& services, QWidget* pa
 WeeklyCheckWindow::~WeeklyCheckWindow() = default;
 
 bool WeeklyCheckWindow::OnCalculate() {
-    if (const auto refusal = CalculateWeeklyCheck(m_values, Contribution())) {
+    if (const auto refusal = CalculateWeeklyCheck(Year(), m_values, Contribution())) {
         Refuse(*refusal, refusal->Focus == CheckFocus::ThisWorkWeek ? static_cast<QWidget*>(m_thisWeek)
                                                                     : CalculateButton());
         return false;

@@ -1,7 +1,7 @@
 #include "taxrules/DateMessages.h"
 
 #include "taxrules/DayDate.h"
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero {
 
@@ -22,12 +22,12 @@ std::string DateOutOfRangeText(int earliestDay, int latestDay) {
     return FillDateRangeSentence(FormatDayDate(earliestDay), FormatDayDate(latestDay));
 }
 
-std::string StartDateOutOfRangeText() {
-    return DateOutOfRangeText(TaxYearStart, TaxYearEnd);
+std::string StartDateOutOfRangeText(const TaxYearFacts& year) {
+    return DateOutOfRangeText(year.StartDay, year.EndDay);
 }
 
-std::string EndDateOutOfRangeText(int earliestEndDay) {
-    return DateOutOfRangeText(earliestEndDay, TaxYearEnd);
+std::string EndDateOutOfRangeText(const TaxYearFacts& year, int earliestEndDay) {
+    return DateOutOfRangeText(earliestEndDay, year.EndDay);
 }
 
 } // namespace salvero

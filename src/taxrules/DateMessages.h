@@ -17,9 +17,11 @@ std::string DateOutOfRangeText(int earliestDay, int latestDay);
 // The sentence with its two places filled by the texts given (a description may name a date by its role).
 std::string FillDateRangeSentence(std::string_view earliest, std::string_view latest);
 
+struct TaxYearFacts;
+
 // A date that may lie anywhere in the tax year.
-std::string StartDateOutOfRangeText();
+std::string StartDateOutOfRangeText(const TaxYearFacts& year);
 // A date from earliestEndDay (a period's start) to the end of the tax year.
-std::string EndDateOutOfRangeText(int earliestEndDay);
+std::string EndDateOutOfRangeText(const TaxYearFacts& year, int earliestEndDay);
 
 } // namespace salvero

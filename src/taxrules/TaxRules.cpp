@@ -2,8 +2,8 @@
 
 namespace salvero {
 
-double ScaleTax(double x) {
-    const auto scale = ThisTaxYear.Scale;
+double ScaleTax(const TaxYearFacts& year, double x) {
+    const auto scale = year.Scale;
     const TaxBracket& first = scale.front();
     if (!(x > first.Upper))
         return x * first.RatePct / 100.0;
@@ -15,13 +15,12 @@ double ScaleTax(double x) {
     return 0.0; // not reached: the last bracket has no upper bound
 }
 
-double RebateForAge(std::int16_t age) {
-    return age >= ThisTaxYear.SecondaryRebateAge ? ThisTaxYear.PrimaryRebate + ThisTaxYear.SecondaryRebate
-                                                 : ThisTaxYear.PrimaryRebate;
+double RebateForAge(const TaxYearFacts& year, std::int16_t age) {
+    return age >= year.SecondaryRebateAge ? year.PrimaryRebate + year.SecondaryRebate : year.PrimaryRebate;
 }
 
-double TaxAfterPrimaryRebate(double taxableIncome) {
-    const double t = ScaleTax(taxableIncome) - ThisTaxYear.PrimaryRebate;
+double TaxAfterPrimaryRebate(const TaxYearFacts& year, double taxableIncome) {
+    const double t = ScaleTax(year, taxableIncome) - year.PrimaryRebate;
     return t < 0.0 ? 0.0 : t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taxrules/TaxYearFacts.h"
 #include "vehicle/Travel.h"
 
 // The car comparison: the annual tax with a company car set beside the tax with a travel allowance on a
@@ -20,6 +21,6 @@ struct CarComparisonValues {
 // engine on the comparison slot over a full year (deemed cost, or actual cost with the vehicle value
 // taken as 0) and leaving its outcome in the shared result record. The comparison slot's entered vehicle
 // value is kept as entered.
-void CalcCarComparison(TravelValues& shared, CarComparisonValues& window);
+void CalcCarComparison(const TaxYearFacts& year, TravelValues& shared, CarComparisonValues& window);
 
 } // namespace salvero

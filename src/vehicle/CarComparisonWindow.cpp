@@ -154,7 +154,7 @@ void CarComparisonWindow::OnActivated() {
 }
 
 bool CarComparisonWindow::OnCalculate() {
-    CalcCarComparison(m_travel, m_figures);
+    CalcCarComparison(Year(), m_travel, m_figures);
     if (m_travel.PresentTaxableIncome == 0.0) {
         // Nothing is worked out without an income: the figures shown would be other entries'.
         NoResult(Tr("Enter the present taxable income."));

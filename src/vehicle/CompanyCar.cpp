@@ -1,11 +1,10 @@
 #include "vehicle/CompanyCar.h"
 
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero {
 
-void FBCCCALC(CompCarValues& car) {
-    const TaxYearFacts& year = ThisTaxYear;
+void FBCCCALC(const TaxYearFacts& year, CompCarValues& car) {
     const double v = car.CompCarValue;
     const double m = car.PeriodOfUse;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/TaxYearFacts.h"
+
 #include <string_view>
 
 // The company car values: four entries and the two taxable amounts of the last calculation.
@@ -19,7 +21,7 @@ struct CompCarValues {
 // first car (2.5 % in 2009/10) and for a second (4 %), each less a share of the value when the employee
 // pays for fuel (0.22 %) and another when the employee pays for maintenance (0.18 %). Unrounded. Changes only
 // CompCarTaxable1 and CompCarTaxable2.
-void FBCCCALC(CompCarValues& car);
+void FBCCCALC(const TaxYearFacts& year, CompCarValues& car);
 
 // The period of use field takes 1 to 12 months.
 inline bool PeriodOfUseAccepted(double months) {

@@ -1,12 +1,12 @@
 #include "vehicle/TravelAllowance.h"
 
 #include "taxrules/DayDate.h"
-#include "taxrules/TaxYear.h"
 #include "vehicle/TravelEngine.h"
 
 namespace salvero {
 
-TravelAllowanceFraction RecalcTravelAllowance(TravelValues& values, int periodStart, int periodEnd) {
+TravelAllowanceFraction RecalcTravelAllowance(const TaxYearFacts& year, TravelValues& values, int periodStart,
+                                              int periodEnd) {
     TravelSlot& slot = values.AllowanceSlot;
     slot.PeriodDays = DaysInPeriod(periodStart, periodEnd);
 
@@ -25,21 +25,21 @@ TravelAllowanceFraction RecalcTravelAllowance(TravelValues& values, int periodSt
         r.TotalCentsPerKm = 0.0;
         r.DeductionClaim = 0.0;
     } else if (slot.AccurateRecordsKept == 0) {
-        CalcTravelDeemed(values, TravelSlotKind::Allowance);
+        CalcTravelDeemed(year, values, TravelSlotKind::Allowance);
         fraction.FractionPeriodDays = slot.PeriodDays;
-        fraction.FractionYearDays = ThisTaxYear.DaysInYear;
+        fraction.FractionYearDays = year.DaysInYear;
     }
     if (slot.AccurateRecordsKept == 1)
-        CalcTravelActual(values, TravelSlotKind::Allowance);
+        CalcTravelActual(year, values, TravelSlotKind::Allowance);
     return fraction;
 }
 
-bool TravelStartDateAllowed(int periodStart, int periodEnd) {
-    return periodStart >= TaxYearStart && periodStart <= periodEnd && periodStart <= TaxYearEnd;
+bool TravelStartDateAllowed(const TaxYearFacts& year, int periodStart, int periodEnd) {
+    return periodStart >= year.StartDay && periodStart <= periodEnd && periodStart <= year.EndDay;
 }
 
-bool TravelEndDateAllowed(int periodStart, int periodEnd) {
-    return periodEnd >= periodStart && periodEnd >= TaxYearStart && periodEnd <= TaxYearEnd;
+bool TravelEndDateAllowed(const TaxYearFacts& year, int periodStart, int periodEnd) {
+    return periodEnd >= periodStart && periodEnd >= year.StartDay && periodEnd <= year.EndDay;
 }
 
 } // namespace salvero

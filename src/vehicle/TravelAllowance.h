@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxrules/DateMessages.h"
+#include "taxrules/TaxYearFacts.h"
 #include "vehicle/Travel.h"
 
 // The travel allowance window's calculation and its input rules, on the allowance slot of the shared
@@ -20,11 +21,13 @@ struct TravelAllowanceFraction {
 //   AccurateRecordsKept 0, the deemed-cost method runs on the allowance slot;
 // - with AccurateRecordsKept 1 the actual-cost method runs on the allowance slot, whatever the vehicle
 //   value and period.
-TravelAllowanceFraction RecalcTravelAllowance(TravelValues& values, int periodStart, int periodEnd);
+TravelAllowanceFraction RecalcTravelAllowance(const TaxYearFacts& year, TravelValues& values, int periodStart,
+                                              int periodEnd);
 
-// Period dates: the start from 01/03/2009 up to the end date, the end from the start date up to
-// 28/02/2010. A date refused is told by StartDateOutOfRangeText and EndDateOutOfRangeText(periodStart).
-bool TravelStartDateAllowed(int periodStart, int periodEnd);
-bool TravelEndDateAllowed(int periodStart, int periodEnd);
+// Period dates: the start from the tax year's first day up to the end date, the end from the start date up
+// to the year's last day. A date refused is told by StartDateOutOfRangeText and
+// EndDateOutOfRangeText(year, periodStart).
+bool TravelStartDateAllowed(const TaxYearFacts& year, int periodStart, int periodEnd);
+bool TravelEndDateAllowed(const TaxYearFacts& year, int periodStart, int periodEnd);
 
 } // namespace salvero

@@ -4,6 +4,7 @@
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
 #include "platform/Translation.h"
+#include "taxrules/DayDate.h"
 #include "taxrules/TaxRules.h"
 #include "vehicle/TravelAllowance.h"
 #include "vehicle/TravelEngine.h"
@@ -26,8 +27,10 @@
 namespace salvero {
 namespace {
 
-// The period field shows the days of the period, 1 to 365.
-constexpr FieldLimit PeriodDaysField{0, 365, 0};
+// The period field shows the days of the period, up to the days of the tax year.
+FieldLimit PeriodDaysField(const TaxYearFacts& year) {
+    return {0, static_cast<double>(DaysInPeriod(year.StartDay, year.EndDay)), 0};
+}
 constexpr int CarDescriptionLength = 25;
 // The widest figure the result side shows: a claim of 9 999 999.97, a distance of 9 999 999 km.
 constexpr int ResultCharacters = 10;
@@ -69,7 +72,7 @@ QFrame* Bar(QWidget* parent) {
 TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, TravelValues& travel,
                                              QWidget* parent)
     : CalculatorWindow(services, parent), m_travel(travel), m_slot(travel.AllowanceSlot),
-      m_periodStart(TaxYearStart), m_periodEnd(TaxYearEnd) {
+      m_periodStart(Year().StartDay), m_periodEnd(Year().EndDay) {
     setObjectName(QStringLiteral("frmCarAll1"));
 
     // The entries, down the left side.
@@ -108,13 +111,13 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     // The period belongs to the window and starts at the full tax year on every opening.
     using W = TravelAllowanceWindow;
     m_start = m_rows->Add<DateField>(
-        DateRow("Start Date", "dtStartDate", TaxYearStart, TaxYearEnd, &W::m_periodStart), *this);
+        DateRow("Start Date", "dtStartDate", Year(), &W::m_periodStart), *this);
     m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
     m_end = m_rows->Add<DateField>(
-        DateRow("End Date", "dtEndDate", TaxYearStart, TaxYearEnd, &W::m_periodEnd), *this);
+        DateRow("End Date", "dtEndDate", Year(), &W::m_periodEnd), *this);
     m_periodRows.insert(m_periodRows.end(), form.RowWidgets().begin(), form.RowWidgets().end());
     m_period = m_rows->Add<WholeNumberField>(
-        WholeRow("Period (number of days)", "numPeriodDays", PeriodDaysField, &TravelSlot::PeriodDays),
+        WholeRow("Period (number of days)", "numPeriodDays", PeriodDaysField(Year()), &TravelSlot::PeriodDays),
         m_slot);
     m_periodRows.push_back(form.Caption());
 
@@ -187,12 +190,12 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
 
     Finish(form);
 
-    SetRangeMessage(m_start, [](int) {
-        return Message{DateRangeText(StartDateOutOfRangeText()), Text(IncorrectDateTitle),
+    SetRangeMessage(m_start, [this](int) {
+        return Message{DateRangeText(StartDateOutOfRangeText(Year())), Text(IncorrectDateTitle),
                        MessageIcon::Error, MessageButtons::Ok};
     });
     SetRangeMessage(m_end, [this](int) {
-        return Message{DateRangeText(EndDateOutOfRangeText(m_start->Value())),
+        return Message{DateRangeText(EndDateOutOfRangeText(Year(), m_start->Value())),
                        Text(IncorrectDateTitle), MessageIcon::Error, MessageButtons::Ok};
     });
     // Every entry but the period, which the calculation writes.
@@ -338,7 +341,7 @@ void TravelAllowanceWindow::ApplyLayouts() {
 }
 
 bool TravelAllowanceWindow::OnCalculate() {
-    const TravelAllowanceFraction fraction = RecalcTravelAllowance(m_travel, m_periodStart, m_periodEnd);
+    const TravelAllowanceFraction fraction = RecalcTravelAllowance(Year(), m_travel, m_periodStart, m_periodEnd);
     m_period->SetValue(Whole(m_slot.PeriodDays));
     if (m_slot.VehicleValue == 0.0 || m_slot.PeriodDays == 0.0)
         ShowDeemedZeros();
@@ -404,7 +407,7 @@ PrintJob TravelAllowanceWindow::PrintJobFor(PrintLanguage /*language*/, const QS
 // However the window closes (OK, the close box, Initialise All, Exit) the slot and the result record are
 // brought up to the entries, as a last calculation.
 void TravelAllowanceWindow::closeEvent(QCloseEvent* event) {
-    RecalcTravelAllowance(m_travel, m_periodStart, m_periodEnd);
+    RecalcTravelAllowance(Year(), m_travel, m_periodStart, m_periodEnd);
     CalculatorWindow::closeEvent(event);
 }
 

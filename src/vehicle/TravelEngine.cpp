@@ -1,7 +1,6 @@
 #include "vehicle/TravelEngine.h"
 
 #include "taxrules/Rounding.h"
-#include "taxrules/TaxYear.h"
 #include "vehicle/VehicleCostScale.h"
 
 namespace salvero {
@@ -23,9 +22,8 @@ void StoreDistances(const TravelDistances& d, TravelResult& result) {
 
 } // namespace
 
-TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading, double businessKmRecorded,
-                                    double periodDays) {
-    const TaxYearFacts& year = ThisTaxYear;
+TravelDistances SplitTravelDistance(const TaxYearFacts& year, double closeKmReading, double openKmReading,
+                                    double businessKmRecorded, double periodDays) {
     const double yearDays = year.DaysInYear;
     const double privateKmOfYear = year.TravelPrivateKm;
     const double businessKmOfYear = year.TravelBusinessKm;
@@ -79,19 +77,19 @@ TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading,
     return {business, privateKm, total};
 }
 
-double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind) {
-    return kind == TravelSlotKind::Allowance ? slot.PeriodDays : ThisTaxYear.DaysInYear;
+double TravelPeriodDays(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind) {
+    return kind == TravelSlotKind::Allowance ? slot.PeriodDays : year.DaysInYear;
 }
 
-void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
-                      TravelResult& result) {
-    const double d = TravelPeriodDays(slot, kind);
+void CalcTravelDeemed(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
+                      TravelIncludeFlags flags, TravelResult& result) {
+    const double d = TravelPeriodDays(year, slot, kind);
     const TravelDistances dist =
-        SplitTravelDistance(slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
+        SplitTravelDistance(year, slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
     StoreDistances(dist, result);
     const double total = dist.TotalDistance;
 
-    const VehicleCostScale scale = LookupVehicleCostScale(slot.VehicleValue);
+    const VehicleCostScale scale = LookupVehicleCostScale(year, slot.VehicleValue);
     result.ScaleFixedCost = scale.FixedCost;
     double fuel = scale.FuelPerKm;
     double maintenance = scale.MaintenancePerKm;
@@ -101,7 +99,7 @@ void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
         maintenance = 0.0;
 
     double fixed = total >= 1.0 ? scale.FixedCost / total : 0.0;
-    const double yearDays = ThisTaxYear.DaysInYear;
+    const double yearDays = year.DaysInYear;
     if (d > 0.0 && d < yearDays)
         fixed = d * fixed / yearDays;
 
@@ -123,13 +121,13 @@ void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
     result.DeductionClaim = claim;
 }
 
-void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
-                      TravelResult& result) {
-    const double d = TravelPeriodDays(slot, kind);
+void CalcTravelActual(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
+                      TravelIncludeFlags flags, TravelResult& result) {
+    const double d = TravelPeriodDays(year, slot, kind);
     result.TotalCosts = slot.FuelOilCost + slot.RepairsMaintenanceCost + slot.InsuranceLicenceCost +
                         slot.OtherExpenses + slot.WearAndTear + slot.LeasePayments;
     const TravelDistances dist =
-        SplitTravelDistance(slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
+        SplitTravelDistance(year, slot.CloseKmReading, slot.OpenKmReading, slot.BusinessKmRecorded, d);
     StoreDistances(dist, result);
 
     if (slot.CloseKmReading != 0.0 || slot.OpenKmReading != 0.0 || slot.BusinessKmRecorded != 0.0) {
@@ -147,7 +145,6 @@ void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
 
     // No readings at all: private use valued at the company car's monthly rate of the value (a first car),
     // less the company car's reductions for fuel and maintenance.
-    const TaxYearFacts& year = ThisTaxYear;
     const double yearDays = year.DaysInYear;
     const double value = slot.VehicleValue;
     double use = value * year.FirstCarMonthlyRate * 12.0 * d / yearDays;
@@ -166,12 +163,12 @@ void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelInclude
     result.DeductionClaim = claim;
 }
 
-void CalcTravelDeemed(TravelValues& values, TravelSlotKind kind) {
-    CalcTravelDeemed(SlotOf(values, kind), kind, FlagsOf(values), values.Result);
+void CalcTravelDeemed(const TaxYearFacts& year, TravelValues& values, TravelSlotKind kind) {
+    CalcTravelDeemed(year, SlotOf(values, kind), kind, FlagsOf(values), values.Result);
 }
 
-void CalcTravelActual(TravelValues& values, TravelSlotKind kind) {
-    CalcTravelActual(SlotOf(values, kind), kind, FlagsOf(values), values.Result);
+void CalcTravelActual(const TaxYearFacts& year, TravelValues& values, TravelSlotKind kind) {
+    CalcTravelActual(year, SlotOf(values, kind), kind, FlagsOf(values), values.Result);
 }
 
 bool SinglePaymentAccepted(double wearAndTear, double leasePayments) {

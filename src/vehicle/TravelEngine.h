@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taxrules/TaxYearFacts.h"
 #include "vehicle/Travel.h"
 
 #include <cstdint>
@@ -35,27 +36,27 @@ inline constexpr double UncappedClaimLimit = 9999999.97;
 // kilometres of a year are private, the next business and the rest private again (the year's
 // TravelPrivateKm and TravelBusinessKm: 18000 and 14000 in 2009/10), pro rata for a part year with the
 // cents truncated; a log book figure above 0 replaces all of that.
-TravelDistances SplitTravelDistance(double closeKmReading, double openKmReading, double businessKmRecorded,
-                                    double periodDays);
+TravelDistances SplitTravelDistance(const TaxYearFacts& year, double closeKmReading, double openKmReading,
+                                    double businessKmRecorded, double periodDays);
 
 // The period a slot's calculation covers: the allowance slot's PeriodDays, or the year's days for the
 // comparison slot.
-double TravelPeriodDays(const TravelSlot& slot, TravelSlotKind kind);
+double TravelPeriodDays(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind);
 
 // Deemed-cost method. Writes the three distances, ScaleFixedCost, the four cents-per-km figures and
 // DeductionClaim; TotalCosts and PrivateUse keep what the record held.
-void CalcTravelDeemed(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
-                      TravelResult& result);
+void CalcTravelDeemed(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
+                      TravelIncludeFlags flags, TravelResult& result);
 
 // Actual-cost method. Writes TotalCosts, the three distances, PrivateUse and DeductionClaim; the scale
 // figures keep what the record held.
-void CalcTravelActual(const TravelSlot& slot, TravelSlotKind kind, TravelIncludeFlags flags,
-                      TravelResult& result);
+void CalcTravelActual(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
+                      TravelIncludeFlags flags, TravelResult& result);
 
 // The shared-state forms: run on the named slot of the shared values with their include flags, writing
 // the shared result record.
-void CalcTravelDeemed(TravelValues& values, TravelSlotKind kind);
-void CalcTravelActual(TravelValues& values, TravelSlotKind kind);
+void CalcTravelDeemed(const TaxYearFacts& year, TravelValues& values, TravelSlotKind kind);
+void CalcTravelActual(const TaxYearFacts& year, TravelValues& values, TravelSlotKind kind);
 
 // A slot holds wear and tear or lease payments, not both: an entry above 0 in one of them is refused
 // while the other holds an amount above 0.

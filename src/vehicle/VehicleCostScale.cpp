@@ -1,11 +1,11 @@
 #include "vehicle/VehicleCostScale.h"
 
-#include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero {
 
-VehicleCostScale LookupVehicleCostScale(double vehicleValue) {
-    const auto bands = ThisTaxYear.DeemedCostScale;
+VehicleCostScale LookupVehicleCostScale(const TaxYearFacts& year, double vehicleValue) {
+    const auto bands = year.DeemedCostScale;
     const auto scaleOf = [](const DeemedCostBand& band) {
         return VehicleCostScale{band.FixedCost, band.FuelPerKm, band.MaintenancePerKm};
     };

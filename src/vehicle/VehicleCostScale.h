@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/TaxYearFacts.h"
+
 // The deemed vehicle cost scale of the tax year: a fixed cost per year and fuel and maintenance costs
 // per kilometre, chosen by the vehicle's original value.
 namespace salvero {
@@ -14,6 +16,6 @@ struct VehicleCostScale {
 // to its own bound; the first band takes everything up to its bound (zero and negative values included),
 // and a value above the last bound takes the figures of the last band (in 2009/10: the first band up to
 // 40000, the last up to 400000).
-VehicleCostScale LookupVehicleCostScale(double vehicleValue);
+VehicleCostScale LookupVehicleCostScale(const TaxYearFacts& year, double vehicleValue);
 
 } // namespace salvero

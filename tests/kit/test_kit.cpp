@@ -10,6 +10,7 @@
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
 #include "taxrules/TaxRules.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,7 +28,7 @@ public:
         FormBuilder form(*this);
         members = form.Whole("Members", "numMembers", limits::PrincipalMembers);
         amount = form.Amount("Amount", "numAmount", limits::TaxCheckRandCents, Unit::Rand, "p.m.");
-        start = form.Date("Start date", "dtStart", TaxYearStart, TaxYearEnd);
+        start = form.Date("Start date", "dtStart", TaxYear2010.StartDay, TaxYear2010.EndDay);
         choice = form.Options("Directive", {"optYes", "&Yes"}, {"optNo", "N&o"});
         pair = form.Switch("Paid by", {"chkEmployer", "E&mployer"}, {"chkEmployee", "Emplo&yee"});
         result = form.Result("Result", "numResult", Unit::Rand);

@@ -5,6 +5,7 @@
 
 #include "package/GrossUpSearch.h"
 #include "package/SalaryPackage.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,8 @@ inline ::testing::AssertionResult SameAsLiteral(const PackageInput& input, Packa
     PackageInput literalIn = input;
     PackageResult fast = Previous();
     PackageResult literal = Previous();
-    const PackageStop fastStop = SalPackGrossUp(fastIn, period, fast, limit);
-    const PackageStop literalStop = SalPackGrossUpLiteral(literalIn, period, literal, limit);
+    const PackageStop fastStop = SalPackGrossUp(TaxYear2010, fastIn, period, fast, limit);
+    const PackageStop literalStop = SalPackGrossUpLiteral(TaxYear2010, literalIn, period, literal, limit);
     std::ostringstream diff;
     if (fastStop != literalStop)
         diff << " stop " << int(fastStop) << " vs " << int(literalStop);
@@ -87,7 +88,7 @@ inline ::testing::AssertionResult SameAsLiteral(const PackageInput& input, Packa
 // The setup the gross-up builds for this record (medical entry cleared below 65).
 inline grossup::Setup SetupOf(const PackageInput& in, PackagePeriod period) {
     const double medDeduct = in.Age < 65 ? 0.0 : in.MedDeduct;
-    return grossup::MakeSetup(in, period, medDeduct, MedicalSplit(in.MedAidContCC, in.PMems, in.AddBens, period));
+    return grossup::MakeSetup(TaxYear2010, in, period, medDeduct, MedicalSplit(TaxYear2010, in.MedAidContCC, in.PMems, in.AddBens, period));
 }
 
 inline void Ordinary(PackageInput& in) {

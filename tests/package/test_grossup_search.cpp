@@ -3,6 +3,7 @@
 #include "package/GrossUpSearch.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxYear.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -182,14 +183,14 @@ TEST_P(GrossUpTies, AtEverySlopeChangeTheFirstSalaryIsTheLiterals) {
     const double limit = c.period == PackagePeriod::Annual ? 560000.0 : 48000.0;
     in.NetReq = 1.0; // any non-zero amount: the setup does not depend on it
     const grossup::Setup setup = SetupOf(in, c.period);
-    const auto scale = ThisTaxYear.Scale;
+    const auto scale = TaxYear2010.Scale;
     const double zeroTax = setup.Rebate / (scale.front().RatePct / 100.0);
     std::vector<std::function<bool(const grossup::Trial&)>> events;
     events.push_back([zeroTax](const grossup::Trial& t) { return t.AnnualTaxable > zeroTax; });
     for (const TaxBracket& b : scale.first(scale.size() - 1))
         events.push_back([bound = b.Upper](const grossup::Trial& t) { return t.AnnualTaxable > bound; });
     events.push_back([&](const grossup::Trial& t) { return t.UIFBase > setup.UIFCeiling; });
-    const double limitB = ThisTaxYear.RALimitB;
+    const double limitB = TaxYear2010.RALimitB;
     events.push_back([limitB](const grossup::Trial& t) {
         return t.RA.LimitC > (t.RA.LimitA > limitB / 12 ? t.RA.LimitA : limitB / 12);
     });

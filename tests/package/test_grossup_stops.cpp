@@ -2,6 +2,7 @@
 
 #include "package/GrossUpSearch.h"
 #include "package/SalaryPackage.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(GrossUpSearch, ALevelPayExactlyAtTheNetEndsWithoutResult) {
         grossup::FindFirstSalary(SetupOf(in, PackagePeriod::Annual), in.NetReq, GrossUpSalaryLimit);
     EXPECT_EQ(found.End, grossup::SearchEnd::GaveUp);
     PackageResult r;
-    EXPECT_EQ(SalPackGrossUp(in, PackagePeriod::Annual, r), PackageStop::NoSalaryReachesNet);
+    EXPECT_EQ(SalPackGrossUp(TaxYear2010, in, PackagePeriod::Annual, r), PackageStop::NoSalaryReachesNet);
 }
 
 // A figure that is infinite or not a number (one the take-home pay does not even use) puts the setup

@@ -7,6 +7,7 @@
 #include "store/StoreFixture.h"
 #include "support/RecordingPresenter.h"
 #include "taxrules/Money.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -36,7 +37,7 @@ SalPackageSheet Calculated(PackageWindow window, PackagePeriod period,
     for (std::size_t i = 0; i < 4; ++i)
         if (sheet.OtherExpCC[i] == 0.0)
             sheet.OtherExpCC[i] = sheet.Input.OtherExp[i];
-    sheet.Calculated = CalculatePackage(window, period, sheet.Input, sheet.Result);
+    sheet.Calculated = CalculatePackage(TaxYear2010, window, period, sheet.Input, sheet.Result);
     return sheet;
 }
 
@@ -45,7 +46,7 @@ protected:
     // Writes the sheet's record and reads the whole record back.
     ReportRecord WrittenAndRead(const SalPackageSheet& sheet) {
         const StoreStatus written =
-            WriteStagingRecord(StagingPath(), QLatin1String(SalPackageTable), SalPackageRecord(sheet));
+            WriteStagingRecord(StagingPath(), QLatin1String(SalPackageTable), SalPackageRecord(TaxYear2010, sheet));
         EXPECT_TRUE(written) << written.Error().detail.toStdString();
         StoreResult<ReportRecord> read = ReadStagingRecord(StagingPath(), QLatin1String(SalPackageTable));
         EXPECT_TRUE(read);
@@ -76,7 +77,7 @@ TEST_F(SalPackageRecordTest, EveryFieldIsWrittenAndReadsBackAsTheWindowHoldsIt) 
         s.Input.CompCarCC = 4000;
         s.TaxpayerName = QStringLiteral("Thandi O'Neill & Co");
     });
-    const std::vector<StagingField> fields = SalPackageRecord(sheet);
+    const std::vector<StagingField> fields = SalPackageRecord(TaxYear2010, sheet);
     EXPECT_EQ(fields.size(), 51u) << "every field of the table";
     const ReportRecord r = WrittenAndRead(sheet);
     EXPECT_EQ(Text(r, "MonAnn"), QStringLiteral("Salvero Salary Package Calculation : Monthly"));
@@ -213,7 +214,7 @@ TEST_F(SalPackageRecordTest, APrintWithoutResultCarriesWhatTheWindowShows) {
     sheet.Input.CompCar = 250000;
     sheet.Input.RAEntered = 777;
     sheet.Input.MedDeduct = 500;
-    sheet.Calculated = CalculatePackage(sheet.Window, sheet.Period, sheet.Input, sheet.Result);
+    sheet.Calculated = CalculatePackage(TaxYear2010, sheet.Window, sheet.Period, sheet.Input, sheet.Result);
     ASSERT_EQ(sheet.Calculated.Stop, PackageStop::FringeBenefitsTooHigh);
 
     const ReportRecord r = WrittenAndRead(sheet);

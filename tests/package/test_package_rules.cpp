@@ -1,5 +1,6 @@
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxRules.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class MedicalSplitTable : public ::testing::TestWithParam<MedicalCase> {};
 
 TEST_P(MedicalSplitTable, SplitsTheEmployersContributionAtTheCap) {
     const auto& c = GetParam();
-    const auto r = MedicalSplit(c.contribution, c.pMems, c.addBens, c.period);
+    const auto r = MedicalSplit(TaxYear2010, c.contribution, c.pMems, c.addBens, c.period);
     EXPECT_EQ(r.MedExcess, c.excess);
     EXPECT_EQ(r.TaxFreeMed, c.taxFree);
 }
@@ -63,7 +64,7 @@ class RALimitTable : public ::testing::TestWithParam<RACase> {};
 
 TEST_P(RALimitTable, AllowsTheGreatestLimitUnlessADirectiveSaysOtherwise) {
     const auto& c = GetParam();
-    const auto r = RALimit(c.pen, c.nonRetBase, c.entered, c.directive, c.period);
+    const auto r = RALimit(TaxYear2010, c.pen, c.nonRetBase, c.entered, c.directive, c.period);
     EXPECT_EQ(r.LimitA, c.limitA);
     EXPECT_EQ(r.LimitC, c.limitC);
     EXPECT_EQ(r.RADeduct, c.deduct);
@@ -96,7 +97,7 @@ class CarBenefitTable : public ::testing::TestWithParam<CarCase> {};
 // 2.5% of the value a month, and for the year that monthly figure × 12: value × 0.025 × 12 from the left.
 // Neither value × 0.3 nor value × (0.025 × 12) gives these doubles.
 TEST_P(CarBenefitTable, IsTheValueTimesTwoAndAHalfPercentThenTimesTwelve) {
-    EXPECT_EQ(CarBenefit(GetParam().value, GetParam().period), GetParam().benefit);
+    EXPECT_EQ(CarBenefit(TaxYear2010, GetParam().value, GetParam().period), GetParam().benefit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CarBenefitTable,
@@ -120,7 +121,7 @@ TEST_P(GrossUpTable, FindsTheFirstSalaryAboveTheNetAndItsFigures) {
     const auto& c = GetParam();
     PackageInput in = c.input;
     PackageResult r;
-    const auto calc = CalculatePackage(PackageWindow::Salvero, c.period, in, r);
+    const auto calc = CalculatePackage(TaxYear2010, PackageWindow::Salvero, c.period, in, r);
     ASSERT_EQ(calc.Stop, PackageStop::None);
     EXPECT_FALSE(r.NoResult);
     EXPECT_EQ(r.TrialSalary, c.trialSalary);
@@ -176,7 +177,7 @@ TEST(GrossUp, RALimitCGovernsOnlyWhereTheSalaryIsSmall) {
             p.RAEntered = 6000;
         });
         PackageResult r;
-        CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+        CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, in, r);
         EXPECT_EQ(r.TrialSalary, salary);
         EXPECT_DOUBLE_EQ(r.LimitC, 0.15 * salary);
         EXPECT_DOUBLE_EQ(r.RADeduct, deduct);
@@ -191,11 +192,11 @@ TEST(GrossUp, DirectiveYesDeductsTheWholeEntryAndKeepsIt) {
         p.Directive = "y";
     });
     PackageResult r;
-    CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+    CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, in, r);
     EXPECT_EQ(r.RADeduct, 50000);
     EXPECT_EQ(in.RAEntered, 50000);
     // Taxable income is the salary less the 50000.
-    EXPECT_DOUBLE_EQ(r.TaxDeduct, ScaleTax(r.TrialSalary - 50000) - 9756);
+    EXPECT_DOUBLE_EQ(r.TaxDeduct, ScaleTax(TaxYear2010, r.TrialSalary - 50000) - 9756);
 }
 
 TEST(GrossUp, MedicalDeductionsCountFrom65AndAreClearedBelow) {
@@ -205,7 +206,7 @@ TEST(GrossUp, MedicalDeductionsCountFrom65AndAreClearedBelow) {
         p.MedDeduct = 2000;
     });
     PackageResult r65;
-    const auto c65 = CalculatePackage(PackageWindow::Salvero, Annual, at65, r65);
+    const auto c65 = CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, at65, r65);
     EXPECT_EQ(r65.MedDeduct, 2000);
     EXPECT_EQ(at65.MedDeduct, 2000);
     // Net = T − 2000 − ((T − 2000) × 0.18 − 15156) must pass 100000.
@@ -215,7 +216,7 @@ TEST(GrossUp, MedicalDeductionsCountFrom65AndAreClearedBelow) {
     PackageInput at64 = at65;
     at64.Age = 64;
     PackageResult r64;
-    CalculatePackage(PackageWindow::Salvero, Annual, at64, r64);
+    CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, at64, r64);
     EXPECT_EQ(at64.MedDeduct, 0);
     EXPECT_EQ(r64.MedDeduct, 0);
     EXPECT_EQ(r64.TrialSalary, 110054);
@@ -229,12 +230,12 @@ TEST(GrossUp, NetOfZeroKeepsThePreviousFiguresWithoutAMessage) {
         p.RAEntered = 100;
     });
     PackageResult r;
-    CalculatePackage(PackageWindow::Salvero, Monthly, in, r);
+    CalculatePackage(TaxYear2010, PackageWindow::Salvero, Monthly, in, r);
     const PackageResult before = r;
     in.NetReq = 0;
     in.Age = 30;
     in.RAEntered = 400;
-    const auto c = CalculatePackage(PackageWindow::Salvero, Monthly, in, r);
+    const auto c = CalculatePackage(TaxYear2010, PackageWindow::Salvero, Monthly, in, r);
     EXPECT_EQ(c.Stop, PackageStop::NothingToCalculate);
     EXPECT_TRUE(PackageStopMessage(c.Stop).empty());
     EXPECT_TRUE(r.NoResult);
@@ -255,7 +256,7 @@ TEST(GrossUp, FringeBenefitsAboveTheNetStopBeforeTheMedicalEntryIsCleared) {
         p.MedDeduct = 700;
     });
     PackageResult r;
-    const auto c = CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+    const auto c = CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, in, r);
     EXPECT_EQ(c.Stop, PackageStop::FringeBenefitsTooHigh);
     EXPECT_EQ(PackageStopMessage(c.Stop), "Fringe benefits more than salary required!");
     EXPECT_TRUE(r.NoResult);
@@ -271,7 +272,7 @@ TEST(GrossUp, FringeCheckSubtractsTheRAEntryBeforeLimiting) {
         p.RAEntered = 15000;
     });
     PackageResult r;
-    EXPECT_EQ(SalPackGrossUp(in, Annual, r), PackageStop::None);
+    EXPECT_EQ(SalPackGrossUp(TaxYear2010, in, Annual, r), PackageStop::None);
     EXPECT_LT(r.RADeduct, 15000);
 }
 
@@ -286,7 +287,7 @@ TEST(GrossUp, ContributionsTakingEveryRandEndWithoutResultAtOnce) {
             });
             PackageResult r;
             r.TaxDeduct = 123; // a previous figure
-            EXPECT_EQ(SalPackGrossUp(in, period, r), PackageStop::NoSalaryReachesNet);
+            EXPECT_EQ(SalPackGrossUp(TaxYear2010, in, period, r), PackageStop::NoSalaryReachesNet);
             EXPECT_TRUE(r.NoResult);
             EXPECT_EQ(r.TaxDeduct, 123);
             EXPECT_FALSE(PackageStopMessage(PackageStop::NoSalaryReachesNet).empty());
@@ -303,7 +304,7 @@ TEST(GrossUp, TheLargestNetIsFoundAroundTwoHundredMillion) {
         p.UIFLimit = 12478;
     });
     PackageResult r;
-    ASSERT_EQ(SalPackGrossUp(in, Monthly, r), PackageStop::None);
+    ASSERT_EQ(SalPackGrossUp(TaxYear2010, in, Monthly, r), PackageStop::None);
     EXPECT_GT(r.TrialSalary, 1.5e8);
     EXPECT_LT(r.TrialSalary, 2.5e8);
 }
@@ -314,7 +315,7 @@ TEST(PackageWindowCalculate, FreshWindowShowsZerosEverywhere) {
     for (auto window : {PackageWindow::Salvero, PackageWindow::Ambrovel}) {
         PackageInput in;
         PackageResult r;
-        const auto c = CalculatePackage(window, Monthly, in, r);
+        const auto c = CalculatePackage(TaxYear2010, window, Monthly, in, r);
         EXPECT_EQ(c.Stop, PackageStop::NothingToCalculate);
         EXPECT_EQ(c.GrossSal, 0);
         EXPECT_EQ(c.TotCostComp, 0);
@@ -331,7 +332,7 @@ TEST(PackageWindowCalculate, MoreThanTwoPrincipalMembersAreCappedWithAMessage) {
         p.MedAidContCC = 2000;
     });
     PackageResult r;
-    const auto c = CalculatePackage(PackageWindow::Ambrovel, Monthly, in, r);
+    const auto c = CalculatePackage(TaxYear2010, PackageWindow::Ambrovel, Monthly, in, r);
     EXPECT_TRUE(c.PrincipalMembersCapped);
     EXPECT_EQ(in.PMems, 2);
     EXPECT_EQ(r.TaxFreeMed, 1250);
@@ -344,14 +345,14 @@ TEST(PackageWindowCalculate, OnceOffCarCostShowsOnlyWithoutACarCostToCompany) {
         p.CompCar = 250000;
     });
     PackageResult r;
-    EXPECT_EQ(CalculatePackage(PackageWindow::Salvero, Annual, in, r).OnceOff, 250000);
+    EXPECT_EQ(CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, in, r).OnceOff, 250000);
     in.CompCarCC = 30000;
-    const auto c = CalculatePackage(PackageWindow::Salvero, Annual, in, r);
+    const auto c = CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, in, r);
     EXPECT_EQ(c.OnceOff, 0);
     EXPECT_DOUBLE_EQ(c.TotCostComp, c.GrossSal + 30000);
     in.CompCarCC = 0;
     in.NetReq = 0;
-    EXPECT_EQ(CalculatePackage(PackageWindow::Salvero, Annual, in, r).OnceOff, 0) << "no result, no once-off";
+    EXPECT_EQ(CalculatePackage(TaxYear2010, PackageWindow::Salvero, Annual, in, r).OnceOff, 0) << "no result, no once-off";
 }
 
 TEST(PackageWindowCalculate, AllowedRAReplacesTheEntryAndASecondCalculateStartsFromIt) {
@@ -361,10 +362,10 @@ TEST(PackageWindowCalculate, AllowedRAReplacesTheEntryAndASecondCalculateStartsF
         p.RAEntered = 500;
     });
     PackageResult first;
-    CalculatePackage(PackageWindow::Ambrovel, Monthly, in, first);
+    CalculatePackage(TaxYear2010, PackageWindow::Ambrovel, Monthly, in, first);
     EXPECT_EQ(in.RAEntered, 1750.0 / 12.0);
     PackageResult second;
-    CalculatePackage(PackageWindow::Ambrovel, Monthly, in, second);
+    CalculatePackage(TaxYear2010, PackageWindow::Ambrovel, Monthly, in, second);
     EXPECT_EQ(second.RADeduct, first.RADeduct);
     EXPECT_EQ(second.TaxDeduct, first.TaxDeduct);
 }
@@ -375,7 +376,7 @@ TEST(PackageWindowCalculate, MedicalEntryBelow65IsGoneAfterCalculate) {
         p.MedDeduct = 1000;
     });
     PackageResult r;
-    CalculatePackage(PackageWindow::Ambrovel, Monthly, in, r);
+    CalculatePackage(TaxYear2010, PackageWindow::Ambrovel, Monthly, in, r);
     EXPECT_EQ(in.MedDeduct, 0);
 }
 
@@ -396,7 +397,7 @@ TEST_P(ShownFields, RAAndMedicalFieldsAfterCalculate) {
     const auto& c = GetParam();
     PackageInput in = c.input;
     PackageResult r; // a fresh window
-    const auto calc = CalculatePackage(c.window, c.period, in, r);
+    const auto calc = CalculatePackage(TaxYear2010, c.window, c.period, in, r);
     EXPECT_EQ(calc.Stop, c.stop);
     EXPECT_EQ(calc.RADeduct, c.raShown);
     EXPECT_EQ(calc.MedDeduct, c.medShown);
@@ -455,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           p.Package = 100000;
                                           p.MedDeduct = 2000;
                                       }),
-                                      PackageStop::None, 0, 2000, 100000 - 2000 - (ScaleTax(98000) - 15156)}),
+                                      PackageStop::None, 0, 2000, 100000 - 2000 - (ScaleTax(TaxYear2010, 98000) - 15156)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- SalPackForward: worked examples ---------------------------------------------------------
@@ -473,7 +474,7 @@ TEST_P(ForwardTable, WorksOutTheTakeHomePayInOnePass) {
     const auto& c = GetParam();
     PackageInput in = c.input;
     PackageResult r;
-    const auto calc = CalculatePackage(PackageWindow::Ambrovel, c.period, in, r);
+    const auto calc = CalculatePackage(TaxYear2010, PackageWindow::Ambrovel, c.period, in, r);
     ASSERT_EQ(calc.Stop, PackageStop::None);
     EXPECT_DOUBLE_EQ(r.TaxDeduct, c.taxDeduct);
     EXPECT_DOUBLE_EQ(calc.GrossSal, c.takeHome);
@@ -538,7 +539,7 @@ TEST(Forward, PensionAndLimitsOfTheMonthlyExample) {
         p.RAEntered = 500;
     });
     PackageResult r;
-    SalPackForward(in, Monthly, r);
+    SalPackForward(TaxYear2010, in, Monthly, r);
     EXPECT_EQ(r.PenDeduct, 750);
     EXPECT_DOUBLE_EQ(r.LimitA, -458.33333333333331);
     EXPECT_EQ(r.RADeduct, 145.83333333333334);
@@ -553,7 +554,7 @@ TEST(Forward, UIFIsReckonedOnTheCeilingAndSkillsLevyOnTheWholeBase) {
         p.SkillLevy = 1;
     });
     PackageResult r;
-    SalPackForward(in, Monthly, r);
+    SalPackForward(TaxYear2010, in, Monthly, r);
     EXPECT_EQ(r.UIFCont, 120);
     EXPECT_EQ(r.UIFContCC, 240);
     EXPECT_EQ(r.SkillLevAmt, 200);
@@ -562,11 +563,11 @@ TEST(Forward, UIFIsReckonedOnTheCeilingAndSkillsLevyOnTheWholeBase) {
 TEST(Forward, PackageOfZeroKeepsThePreviousFigures) {
     PackageInput in = Entered([](auto& p) { p.Package = 10000; });
     PackageResult r;
-    SalPackForward(in, Monthly, r);
+    SalPackForward(TaxYear2010, in, Monthly, r);
     const double tax = r.TaxDeduct;
     in.Package = 0;
     in.MedDeduct = 500;
-    EXPECT_EQ(SalPackForward(in, Monthly, r), PackageStop::NothingToCalculate);
+    EXPECT_EQ(SalPackForward(TaxYear2010, in, Monthly, r), PackageStop::NothingToCalculate);
     EXPECT_EQ(r.TaxDeduct, tax);
     EXPECT_TRUE(r.NoResult);
     EXPECT_EQ(in.MedDeduct, 500) << "the stop comes before the age step";
@@ -593,7 +594,7 @@ TEST_P(ExactFigures, EveryFigureIsTheDoubleTheRulesOrderGives) {
     const auto& c = GetParam();
     PackageInput in = c.input;
     PackageResult r;
-    const auto calc = CalculatePackage(c.window, c.period, in, r);
+    const auto calc = CalculatePackage(TaxYear2010, c.window, c.period, in, r);
     ASSERT_EQ(calc.Stop, PackageStop::None);
     const PackageResult& e = c.expected;
     EXPECT_EQ(r.TrialSalary, e.TrialSalary);

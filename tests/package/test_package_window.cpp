@@ -14,6 +14,7 @@
 #include "store/StagingStore.h"
 #include "support/BatchRun.h"
 #include "support/LockHolder.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <QAction>
 #include <QDir>
@@ -812,7 +813,7 @@ TEST_P(WindowAndBatch, ShowTheSameFigures) {
     EXPECT_EQ(o["OnceOff"].get<double>(), shown("numOnceOff"));
     EXPECT_EQ(o["TaxFreeMed"].get<double>(), r.TaxFreeMed);
     EXPECT_EQ(o["NoResult"].get<bool>(), r.NoResult);
-    EXPECT_EQ(o["RALineC"].get<std::string>(), RALineC(r, window->Period()));
+    EXPECT_EQ(o["RALineC"].get<std::string>(), RALineC(TaxYear2010, r, window->Period()));
     if (o.contains("TrialSalary")) {
         EXPECT_EQ(o["TrialSalary"].get<double>(), r.TrialSalary);
     }

@@ -1,4 +1,5 @@
 #include "package/RAExplanation.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -98,12 +99,12 @@ TEST(RAExplanation, LinesAppendedToABufferAreTheLinesAsReturned) {
     in.PensionCont = 7.5;
     in.RAEntered = 900;
     PackageResult r;
-    SalPackGrossUp(in, PackagePeriod::Monthly, r);
+    SalPackGrossUp(TaxYear2010, in, PackagePeriod::Monthly, r);
     std::string buffer = "kept|";
-    AppendRALineA(buffer, r, PackagePeriod::Monthly);
+    AppendRALineA(buffer, TaxYear2010, r, PackagePeriod::Monthly);
     buffer += '|';
-    AppendRALineC(buffer, r, PackagePeriod::Monthly);
-    EXPECT_EQ(buffer, "kept|" + RALineA(r, PackagePeriod::Monthly) + "|" + RALineC(r, PackagePeriod::Monthly));
+    AppendRALineC(buffer, TaxYear2010, r, PackagePeriod::Monthly);
+    EXPECT_EQ(buffer, "kept|" + RALineA(TaxYear2010, r, PackagePeriod::Monthly) + "|" + RALineC(TaxYear2010, r, PackagePeriod::Monthly));
 }
 
 struct LinesCase {
@@ -125,8 +126,8 @@ TEST_P(RALines, ShowTheFiguresForTheYear) {
     r.LimitA = c.limitA;
     r.NonRetBase = c.nonRetBase;
     r.LimitC = c.limitC;
-    EXPECT_EQ(RALineA(r, c.period), c.lineA);
-    EXPECT_EQ(RALineC(r, c.period), c.lineC);
+    EXPECT_EQ(RALineA(TaxYear2010, r, c.period), c.lineA);
+    EXPECT_EQ(RALineC(TaxYear2010, r, c.period), c.lineC);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RAExplanation, FreshWindowShowsZeros) {
     const PackageResult fresh;
-    EXPECT_EQ(RALineA(fresh, PackagePeriod::Monthly), "ie: R 3 500 - R0.00 = R0.00");
-    EXPECT_EQ(RALineC(fresh, PackagePeriod::Monthly), "ie: R 0.00 X 15% = R0.00");
+    EXPECT_EQ(RALineA(TaxYear2010, fresh, PackagePeriod::Monthly), "ie: R 3 500 - R0.00 = R0.00");
+    EXPECT_EQ(RALineC(TaxYear2010, fresh, PackagePeriod::Monthly), "ie: R 0.00 X 15% = R0.00");
 }
 
 TEST(RAExplanation, MonthlyFiguresAreShownForTheYear) {
@@ -153,8 +154,8 @@ TEST(RAExplanation, MonthlyFiguresAreShownForTheYear) {
     in.Package = 10000;
     in.PensionCont = 7.5;
     PackageResult r;
-    SalPackForward(in, PackagePeriod::Monthly, r);
-    EXPECT_EQ(RALineA(r, PackagePeriod::Monthly), "ie: R 3 500 - R9 000.00 = - R5 500.00");
+    SalPackForward(TaxYear2010, in, PackagePeriod::Monthly, r);
+    EXPECT_EQ(RALineA(TaxYear2010, r, PackagePeriod::Monthly), "ie: R 3 500 - R9 000.00 = - R5 500.00");
 }
 
 TEST(RAExplanation, LineCShowsTheBaseAndItsFifteenPercent) {
@@ -162,16 +163,16 @@ TEST(RAExplanation, LineCShowsTheBaseAndItsFifteenPercent) {
     in.Age = 40;
     in.NetReq = 100000;
     PackageResult r;
-    SalPackGrossUp(in, PackagePeriod::Annual, r);
-    EXPECT_EQ(RALineC(r, PackagePeriod::Annual), "ie: R 110 054.00 X 15% = R16 508.10");
-    EXPECT_EQ(RALineA(r, PackagePeriod::Annual), "ie: R 3 500 - R0.00 = R3 500.00");
+    SalPackGrossUp(TaxYear2010, in, PackagePeriod::Annual, r);
+    EXPECT_EQ(RALineC(TaxYear2010, r, PackagePeriod::Annual), "ie: R 110 054.00 X 15% = R16 508.10");
+    EXPECT_EQ(RALineA(TaxYear2010, r, PackagePeriod::Annual), "ie: R 3 500 - R0.00 = R3 500.00");
 
     // Without fund percentages the Ambrovel base is the package, times 12 in the monthly window.
     PackageInput pkg;
     pkg.Package = 20000;
     PackageResult f;
-    SalPackForward(pkg, PackagePeriod::Monthly, f);
-    EXPECT_EQ(RALineC(f, PackagePeriod::Monthly), "ie: R 240 000.00 X 15% = R36 000.00");
+    SalPackForward(TaxYear2010, pkg, PackagePeriod::Monthly, f);
+    EXPECT_EQ(RALineC(TaxYear2010, f, PackagePeriod::Monthly), "ie: R 240 000.00 X 15% = R36 000.00");
 }
 
 } // namespace

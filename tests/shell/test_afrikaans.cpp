@@ -12,6 +12,7 @@
 #include "shell/AboutBox.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -329,13 +330,13 @@ TEST_F(AfrikaansTest, FilledInMessagesSpeakAfrikaans) {
         << folderText.toStdString();
 
     const QString rangeStart = QStringLiteral("Die datum wat ingevoer is, is nie korrek nie; voer asseblief 'n datum tussen ");
-    EXPECT_EQ(DateRangeText(StartDateOutOfRangeText()), rangeStart + QStringLiteral("01/03/2009 en 28/02/2010 in"));
-    EXPECT_EQ(DateRangeText(EndDateOutOfRangeText(TaxYearStart + 30)),
+    EXPECT_EQ(DateRangeText(StartDateOutOfRangeText(TaxYear2010)), rangeStart + QStringLiteral("01/03/2009 en 28/02/2010 in"));
+    EXPECT_EQ(DateRangeText(EndDateOutOfRangeText(TaxYear2010, TaxYear2010.StartDay + 30)),
               rangeStart + QStringLiteral("31/03/2009 en 28/02/2010 in"));
     // A date field's own refusal: its title and its range, both in Afrikaans.
     DateField date;
-    date.SetEarliest(TaxYearStart + 30);
-    date.SetLatest(TaxYearEnd);
+    date.SetEarliest(TaxYear2010.StartDay + 30);
+    date.SetLatest(TaxYear2010.EndDay);
     const Message refusal = RangeMessageFor(date);
     EXPECT_EQ(refusal.title, QStringLiteral("Verkeerde datum"));
     EXPECT_EQ(refusal.text, rangeStart + QStringLiteral("31/03/2009 en 28/02/2010 in"));

@@ -1,5 +1,6 @@
 #include "taxcheck/AnnualCheck.h"
 #include "taxrules/DayDate.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ int Day(const char* text) {
 // Two-decimal figures of the annual window; inputs not named are 0, age 40, the whole tax year.
 struct AnnualCase {
     const char* name;
-    AnnualCheckValues in;
+    AnnualCheckValues in = AnnualCheckValues::ForYear(TaxYear2010);
     double site;
     double paye;
     double total;
@@ -26,7 +27,7 @@ std::ostream& operator<<(std::ostream& os, const AnnualCase& c) {
 }
 
 AnnualCheckValues Year(double rem) {
-    AnnualCheckValues v;
+    AnnualCheckValues v = AnnualCheckValues::ForYear(TaxYear2010);
     v.Age = 40;
     v.Rem = rem;
     return v;
@@ -38,7 +39,7 @@ AnnualCheckValues With(AnnualCheckValues v, auto change) {
 }
 
 AnnualCheckValues March1To(const char* end, AnnualCheckValues v) {
-    v.S = TaxYearStart;
+    v.S = TaxYear2010.StartDay;
     v.E = Day(end);
     return v;
 }
@@ -47,7 +48,7 @@ class AnnualCheckFigures : public ::testing::TestWithParam<AnnualCase> {};
 
 TEST_P(AnnualCheckFigures, SplitsTheTaxIntoSiteAndPaye) {
     AnnualCheckValues v = GetParam().in;
-    AnnualCheckCalc(v);
+    AnnualCheckCalc(TaxYear2010, v);
     EXPECT_NEAR(v.SITE, GetParam().site, 0.005);
     EXPECT_NEAR(v.PAYE, GetParam().paye, 0.005);
     EXPECT_NEAR(v.Total, GetParam().total, 0.005);
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnnualCheckMedical, BelowAge65TheMedicalAmountIsClearedInTheValues) {
     AnnualCheckValues young = With(Year(200000), [](auto& v) { v.Med = 5000; });
-    AnnualCheckCalc(young);
+    AnnualCheckCalc(TaxYear2010, young);
     EXPECT_EQ(young.Med, 0.0);
     EXPECT_NEAR(young.Total, 31004, 0.005); // not deducted
 
@@ -122,7 +123,7 @@ TEST(AnnualCheckMedical, BelowAge65TheMedicalAmountIsClearedInTheValues) {
         v.Age = 65;
         v.Med = 5000;
     });
-    AnnualCheckCalc(old);
+    AnnualCheckCalc(TaxYear2010, old);
     EXPECT_EQ(old.Med, 5000.0);
 }
 
@@ -133,7 +134,7 @@ TEST(AnnualCheckDates, EndBeforeStartIsRefusedWithTheEndFieldsMessage) {
     v.Total = 3.0;
     v.S = Day("15/03/2009");
     v.E = Day("14/03/2009");
-    const auto refusal = CalculateAnnualCheck(v);
+    const auto refusal = CalculateAnnualCheck(TaxYear2010, v);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Text,
               "The date entered is not correct please enter a date between 15/03/2009 and 28/02/2010");
@@ -142,12 +143,12 @@ TEST(AnnualCheckDates, EndBeforeStartIsRefusedWithTheEndFieldsMessage) {
     EXPECT_EQ(v.Total, 3.0); // the previous figures stay
 
     v.E = v.S;
-    EXPECT_FALSE(CalculateAnnualCheck(v));
+    EXPECT_FALSE(CalculateAnnualCheck(TaxYear2010, v));
     EXPECT_GT(v.Total, 0.0);
 }
 
 TEST(AnnualCheckDates, StartFieldMessageNamesTheTaxYear) {
-    EXPECT_EQ(StartDateOutOfRangeText(),
+    EXPECT_EQ(StartDateOutOfRangeText(TaxYear2010),
               "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010");
 }
 

@@ -1,6 +1,7 @@
 #include "taxcheck/Contributions.h"
 #include "taxcheck/MonthlyCheck.h"
 #include "taxrules/DayDate.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class MonthlyCheckFigures : public ::testing::TestWithParam<MonthlyCase> {};
 
 TEST_P(MonthlyCheckFigures, TaxDeductionForThePeriod) {
     const MonthlyCase& c = GetParam();
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Age = static_cast<std::int16_t>(c.age);
     v.Rem = c.rem;
     v.Bon = c.bon;
@@ -38,7 +39,7 @@ TEST_P(MonthlyCheckFigures, TaxDeductionForThePeriod) {
     v.Med = c.med;
     v.S = Day(c.start);
     v.E = Day(c.end);
-    MonthlyCheckCalc(v);
+    MonthlyCheckCalc(TaxYear2010, v);
     EXPECT_NEAR(v.TaxDeduction, c.taxDeduction, 0.005);
 }
 
@@ -64,18 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
 // 12 × (D / N) × net, then a twelfth of the year's tax × N / D: in that order the last digits are these
 // (a twelfth of D / N taken the other way round differs in the last place).
 TEST(MonthlyCheckOrder, ThreeDaysOfMarchInTheWrittenOrder) {
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Rem = 9999;
     v.S = Day("01/03/2009");
     v.E = Day("03/03/2009");
-    MonthlyCheckCalc(v);
+    MonthlyCheckCalc(TaxYear2010, v);
     EXPECT_EQ(v.TaxDeduction, 3460.9225806451614);
 }
 
 TEST(MonthlyCheckTravel, TaxablePortionKeptExactAndShownInWholeRand) {
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Trav = 1001;
-    MonthlyCheckCalc(v);
+    MonthlyCheckCalc(TaxYear2010, v);
     EXPECT_DOUBLE_EQ(v.TaxableTravelAllowance, 600.6);
     EXPECT_EQ(ShownTaxableTravelAllowance(v.TaxableTravelAllowance), 601.0);
     EXPECT_EQ(ShownTaxableTravelAllowance(2.5), 2.0); // an exact half goes to the even neighbour
@@ -83,14 +84,14 @@ TEST(MonthlyCheckTravel, TaxablePortionKeptExactAndShownInWholeRand) {
 }
 
 TEST(MonthlyCheckMedical, BelowAge65TheMedicalAmountIsCleared) {
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Age = 64;
     v.Med = 1000;
-    MonthlyCheckCalc(v);
+    MonthlyCheckCalc(TaxYear2010, v);
     EXPECT_EQ(v.Med, 0.0);
     v.Age = 65;
     v.Med = 1000;
-    MonthlyCheckCalc(v);
+    MonthlyCheckCalc(TaxYear2010, v);
     EXPECT_EQ(v.Med, 1000.0);
 }
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"01/02/2010", "28/02/2010", nullptr, CheckFocus::EndDate}));
 
 TEST(MonthlyCalculate, RefusedDatesKeepTheLastFigures) {
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Rem = 20000;
     v.Med = 500;
     v.TaxDeduction = 11.0;
@@ -135,7 +136,7 @@ TEST(MonthlyCalculate, RefusedDatesKeepTheLastFigures) {
     v.SDL = 13.0;
     v.S = Day("31/03/2009");
     v.E = Day("01/04/2009");
-    ASSERT_TRUE(CalculateMonthlyCheck(v, {1, 1, 1, 10000}));
+    ASSERT_TRUE(CalculateMonthlyCheck(TaxYear2010, v, {1, 1, 1, 10000}));
     EXPECT_EQ(v.TaxDeduction, 11.0);
     EXPECT_EQ(v.UIFEmployee, 12.0);
     EXPECT_EQ(v.SDL, 13.0);
@@ -143,10 +144,10 @@ TEST(MonthlyCalculate, RefusedDatesKeepTheLastFigures) {
 }
 
 TEST(MonthlyCalculate, TaxAndContributionsWithTheMonthlyLimit) {
-    MonthlyCheckValues v; // a fresh window: March 2009
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010); // a fresh window: March 2009
     v.Age = 40;
     v.Rem = 20000;
-    ASSERT_FALSE(CalculateMonthlyCheck(v, {1, 1, 1, 10000}));
+    ASSERT_FALSE(CalculateMonthlyCheck(TaxYear2010, v, {1, 1, 1, 10000}));
     EXPECT_NEAR(v.TaxDeduction, 3542.00, 0.005);
     EXPECT_DOUBLE_EQ(v.UIFEmployee, 100.0);
     EXPECT_DOUBLE_EQ(v.UIFEmployer, 100.0);
@@ -166,7 +167,7 @@ std::ostream& operator<<(std::ostream& os, const ContributionCase& c) {
 class ContributionStepFigures : public ::testing::TestWithParam<ContributionCase> {};
 
 TEST_P(ContributionStepFigures, UifUpToTheLimitAndLevyWithoutCeiling) {
-    const Contributions c = ContributionStep(GetParam().in);
+    const Contributions c = ContributionStep(TaxYear2010, GetParam().in);
     EXPECT_NEAR(c.UIFEmployee, GetParam().employee, 1e-9);
     EXPECT_NEAR(c.UIFEmployer, GetParam().employer, 1e-9);
     EXPECT_NEAR(c.SDL, GetParam().sdl, 1e-9);
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PeriodUifLimits, MonthWeekAndDayFromTheMonthlyLimit) {
     EXPECT_EQ(MonthlyUIFLimit(10000), 10000.0);
     EXPECT_NEAR(WeeklyUIFLimit(10000), 2307.69, 0.005);
-    EXPECT_DOUBLE_EQ(DailyUIFLimit(10000), 600.0); // 200 working days, not 261
+    EXPECT_DOUBLE_EQ(DailyUIFLimit(TaxYear2010, 10000), 600.0); // 200 working days, not 261
 }
 
 } // namespace

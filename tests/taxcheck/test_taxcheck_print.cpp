@@ -10,6 +10,7 @@
 
 #include "StoreFixture.h"
 #include "support/RecordingPresenter.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -36,18 +37,18 @@ const ContributionSettings kSettings{1.0, 1.0, 1.0, 10000.0};
 // Worked examples of the tax checks, calculated by the checks themselves, so that the records carry real
 // results.
 AnnualCheckValues AnnualExample() {
-    AnnualCheckValues v;
+    AnnualCheckValues v = AnnualCheckValues::ForYear(TaxYear2010);
     v.Age = 40;
     v.Rem = 200000.0;
     v.Med = 5000.0; // below 65: held as 0 after the calculation
     v.S = Day("01/03/2009");
     v.E = Day("31/08/2009");
-    EXPECT_FALSE(CalculateAnnualCheck(v));
+    EXPECT_FALSE(CalculateAnnualCheck(TaxYear2010, v));
     return v;
 }
 
 MonthlyCheckValues MonthlyExample() {
-    MonthlyCheckValues v;
+    MonthlyCheckValues v = MonthlyCheckValues::ForYear(TaxYear2010);
     v.Age = 40;
     v.Rem = 20000.0;
     v.Com = 1000.0;
@@ -55,7 +56,7 @@ MonthlyCheckValues MonthlyExample() {
     v.Pen = 1500.0;
     v.S = Day("16/04/2009");
     v.E = Day("30/04/2009");
-    EXPECT_FALSE(CalculateMonthlyCheck(v, kSettings));
+    EXPECT_FALSE(CalculateMonthlyCheck(TaxYear2010, v, kSettings));
     return v;
 }
 
@@ -65,7 +66,7 @@ WeeklyCheckValues WeeklyExample() {
     v.Rem = 4000.0;
     v.Wn = 5;
     v.Wt = 3;
-    EXPECT_FALSE(CalculateWeeklyCheck(v, kSettings));
+    EXPECT_FALSE(CalculateWeeklyCheck(TaxYear2010, v, kSettings));
     return v;
 }
 
@@ -75,7 +76,7 @@ DailyCheckValues DailyExample() {
     v.Rem = 800.0;
     v.Bon = 200.0;
     v.Med = 120.0; // from 65 the medical amount counts and prints
-    CalculateDailyCheck(v, kSettings);
+    CalculateDailyCheck(TaxYear2010, v, kSettings);
     return v;
 }
 
@@ -294,7 +295,7 @@ TEST(TaxCheckRecordValues, WeeklyDayRowsHoldTheDayCounts) {
 TEST(TaxCheckRecordValues, TheTaxDeductionIsUnroundedAndTheContributionsAsShown) {
     WeeklyCheckValues v = WeeklyExample();
     v.Wt = v.Wn = 7; // the weekly limit 2 307.69... cuts the UIF base of remuneration 4 000
-    ASSERT_FALSE(CalculateWeeklyCheck(v, kSettings));
+    ASSERT_FALSE(CalculateWeeklyCheck(TaxYear2010, v, kSettings));
     ASSERT_NE(v.UIFEmployee, 23.08);
     const auto record = ByName(WeeklyCheckRecord(v, {}, PrintLanguage::English));
     EXPECT_EQ(Number(record.at(QStringLiteral("TotalNum"))), v.TaxDeduction);
@@ -456,7 +457,7 @@ TEST_P(MonthlyTravelLine, StaysOnOneLineInsideItsColumn) {
                             Path(QStringLiteral("Monthly.rpt"))));
     MonthlyCheckValues v = MonthlyExample();
     v.Trav = GetParam();
-    ASSERT_FALSE(CalculateMonthlyCheck(v, kSettings));
+    ASSERT_FALSE(CalculateMonthlyCheck(TaxYear2010, v, kSettings));
     ASSERT_TRUE(WriteStagingRecord(StagingPath(), QLatin1String(MonthlyCheckTable),
                                    MonthlyCheckRecord(v, QStringLiteral("Anna"), PrintLanguage::English)));
     QPrinter printer(QPrinter::HighResolution);

@@ -1,5 +1,6 @@
 #include "taxcheck/DailyCheck.h"
 #include "taxcheck/WeeklyCheck.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_P(WeeklyCheckFigures, TaxDeductionForTheWeek) {
     v.Med = c.med;
     v.Wn = c.wn;
     v.Wt = c.wt;
-    WeeklyCheckCalc(v);
+    WeeklyCheckCalc(TaxYear2010, v);
     EXPECT_NEAR(v.TaxDeduction, c.taxDeduction, 0.005);
 }
 
@@ -52,7 +53,7 @@ TEST(WeeklyCheckMedical, BelowAge65TheMedicalAmountIsCleared) {
     WeeklyCheckValues v;
     v.Age = 64;
     v.Med = 100;
-    WeeklyCheckCalc(v);
+    WeeklyCheckCalc(TaxYear2010, v);
     EXPECT_EQ(v.Med, 0.0);
 }
 
@@ -76,7 +77,7 @@ TEST_P(WorkWeekDays, ThisWeekWithinANormalWeekAndNotEmpty) {
     v.Wt = c.wt;
     v.TaxDeduction = 11.0;
     v.UIFEmployee = 12.0;
-    const auto refusal = CalculateWeeklyCheck(v, {1, 1, 1, 10000});
+    const auto refusal = CalculateWeeklyCheck(TaxYear2010, v, {1, 1, 1, 10000});
     if (!c.message) {
         EXPECT_FALSE(refusal) << refusal->Text;
         EXPECT_NE(v.TaxDeduction, 11.0);
@@ -104,7 +105,7 @@ TEST(WeeklyCheckCalcAlone, WeekWithoutWorkedDaysLeavesTheValues) {
     v.Med = 100;
     v.Wt = 0;
     v.TaxDeduction = 11.0;
-    WeeklyCheckCalc(v);
+    WeeklyCheckCalc(TaxYear2010, v);
     EXPECT_EQ(v.TaxDeduction, 11.0);
     EXPECT_EQ(v.Med, 100.0);
 }
@@ -113,7 +114,7 @@ TEST(WeeklyCalculate, TaxAndContributionsWithTheWeeklyLimit) {
     WeeklyCheckValues v;
     v.Age = 40;
     v.Rem = 4000;
-    ASSERT_FALSE(CalculateWeeklyCheck(v, {1, 1, 1, 10000}));
+    ASSERT_FALSE(CalculateWeeklyCheck(TaxYear2010, v, {1, 1, 1, 10000}));
     EXPECT_NEAR(v.TaxDeduction, 634.69, 0.005);
     EXPECT_NEAR(v.UIFEmployee, 23.08, 0.005);
     EXPECT_NEAR(v.UIFEmployer, 23.08, 0.005);
@@ -141,7 +142,7 @@ TEST_P(DailyCheckFigures, TaxDeductionForTheDay) {
     v.Bon = c.bon;
     v.Trav = c.trav;
     v.Med = c.med;
-    DailyCheckCalc(v);
+    DailyCheckCalc(TaxYear2010, v);
     EXPECT_NEAR(v.TaxDeduction, c.taxDeduction, 0.005);
 }
 
@@ -162,7 +163,7 @@ TEST(DailyCalculate, TaxAndContributionsWithTheDailyLimit) {
     v.Age = 40;
     v.Rem = 800;
     v.Med = 50;
-    CalculateDailyCheck(v, {1, 1, 1, 10000});
+    CalculateDailyCheck(TaxYear2010, v, {1, 1, 1, 10000});
     EXPECT_NEAR(v.TaxDeduction, 127.22, 0.005);
     EXPECT_DOUBLE_EQ(v.UIFEmployee, 6.0); // base 600, the daily limit
     EXPECT_DOUBLE_EQ(v.UIFEmployer, 6.0);

@@ -2,6 +2,7 @@
 #include "taxrules/DayDate.h"
 #include "taxrules/TaxRules.h"
 #include "taxrules/TaxYear.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct ScaleCase {
 class ScaleTaxByIncome : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ScaleTaxByIncome, GivesTheTaxOfTheBracket) {
-    EXPECT_DOUBLE_EQ(ScaleTax(GetParam().income), GetParam().tax);
+    EXPECT_DOUBLE_EQ(ScaleTax(TaxYear2010, GetParam().income), GetParam().tax);
 }
 
 // Every bracket, every bound (an income on a bound belongs to the lower bracket; the scale is continuous),
@@ -40,7 +41,7 @@ struct RebateCase {
 
 class RebateByAge : public ::testing::TestWithParam<RebateCase> {};
 
-TEST_P(RebateByAge, PrimaryOnlyUpTo64) { EXPECT_EQ(RebateForAge(GetParam().age), GetParam().rebate); }
+TEST_P(RebateByAge, PrimaryOnlyUpTo64) { EXPECT_EQ(RebateForAge(TaxYear2010, GetParam().age), GetParam().rebate); }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, RebateByAge,
                          ::testing::Values(RebateCase{0, 9756}, RebateCase{40, 9756}, RebateCase{64, 9756},
@@ -48,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, RebateByAge,
                                            RebateCase{120, 15156}, RebateCase{-1, 9756}));
 
 TEST(RebateThresholds, RebateEqualsScaleTaxAtTheTaxThresholds) {
-    EXPECT_DOUBLE_EQ(ScaleTax(54200), RebateForAge(64));
-    EXPECT_DOUBLE_EQ(ScaleTax(84200), RebateForAge(65));
+    EXPECT_DOUBLE_EQ(ScaleTax(TaxYear2010, 54200), RebateForAge(TaxYear2010, 64));
+    EXPECT_DOUBLE_EQ(ScaleTax(TaxYear2010, 84200), RebateForAge(TaxYear2010, 65));
 }
 
 struct AfterRebateCase {
@@ -60,7 +61,7 @@ struct AfterRebateCase {
 class TaxAfterPrimaryRebateByIncome : public ::testing::TestWithParam<AfterRebateCase> {};
 
 TEST_P(TaxAfterPrimaryRebateByIncome, NeverBelowZero) {
-    EXPECT_DOUBLE_EQ(TaxAfterPrimaryRebate(GetParam().income), GetParam().tax);
+    EXPECT_DOUBLE_EQ(TaxAfterPrimaryRebate(TaxYear2010, GetParam().income), GetParam().tax);
 }
 
 INSTANTIATE_TEST_SUITE_P(AroundTheThreshold, TaxAfterPrimaryRebateByIncome,
@@ -70,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(AroundTheThreshold, TaxAfterPrimaryRebateByIncome,
                                            AfterRebateCase{600000, 173204}));
 
 TEST(TaxYear, RunsFromFirstMarch2009ToTwentyEighthFebruary2010) {
-    EXPECT_EQ(TaxYearStart, 39873);
-    EXPECT_EQ(TaxYearEnd, 40237);
-    EXPECT_EQ(TaxYearEnd - TaxYearStart + 1, 365);
-    EXPECT_EQ(FormatDayDate(ThisTaxYear.FirstMonthEndDay), "31/03/2009");
+    EXPECT_EQ(TaxYear2010.StartDay, 39873);
+    EXPECT_EQ(TaxYear2010.EndDay, 40237);
+    EXPECT_EQ(TaxYear2010.EndDay - TaxYear2010.StartDay + 1, 365);
+    EXPECT_EQ(FormatDayDate(TaxYear2010.FirstMonthEndDay), "31/03/2009");
 }
 
 // What every year's table must hold together, so that a table typed in for a new year is checked before
@@ -135,8 +136,8 @@ TEST_P(TaxYearTable, RatesAreFractionsAndLimitsPositive) {
 
 INSTANTIATE_TEST_SUITE_P(EveryYear, TaxYearTable, ::testing::Values(&TaxYear2010));
 
-TEST(TaxYear, TheProgramCalculatesTheYear2009To2010) {
-    EXPECT_EQ(&ThisTaxYear, &TaxYear2010);
+TEST(TaxYear, ANewInstallationCalculatesTheYear2009To2010) {
+    EXPECT_EQ(&NewInstallationTaxYear, &TaxYear2010);
 }
 
 struct DateRangeCase {
@@ -165,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
             "The date entered is not correct please enter a date between 31/12/1899 and 31/12/9999"}));
 
 TEST(DateOutOfRange, TheTaxYearsRangeAndAnEndDatesRange) {
-    EXPECT_EQ(StartDateOutOfRangeText(),
+    EXPECT_EQ(StartDateOutOfRangeText(TaxYear2010),
               "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010");
-    EXPECT_EQ(EndDateOutOfRangeText(39903),
+    EXPECT_EQ(EndDateOutOfRangeText(TaxYear2010, 39903),
               "The date entered is not correct please enter a date between 31/03/2009 and 28/02/2010");
     EXPECT_EQ(FillDateRangeSentence("<S>", "%2"),
               "The date entered is not correct please enter a date between <S> and %2");

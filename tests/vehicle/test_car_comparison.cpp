@@ -1,4 +1,5 @@
 #include "vehicle/CarComparison.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
 };
 
 TEST_F(CarComparison, CompanyCarSideAtFirstAndSecondCarRates) {
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_EQ(m_window.PresentTaxCommitment, 8244);
     EXPECT_NEAR(m_window.CarTaxableAmount1, 60000, 1e-8);
     EXPECT_NEAR(m_window.CarTaxableAmount2, 96000, 1e-8);
@@ -30,7 +31,7 @@ TEST_F(CarComparison, DeemedAllowanceKeepsTheDecimalsOfTheTax) {
     Slot().VehicleValue = 200000;
     Slot().AllowanceReceived = 60000;
     Slot().CloseKmReading = 40000;
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_NEAR(m_shared.Result.DeductionClaim, 37576, 1e-7);
     EXPECT_NEAR(m_shared.Result.TotalCentsPerKm, 268.4, 1e-9);
     // Tax on 122424: the window shows 12280, the figure keeps its cents.
@@ -43,7 +44,7 @@ TEST_F(CarComparison, ActualCostApportionsByTheLogBook) {
     Slot().CloseKmReading = 40000;
     Slot().BusinessKmRecorded = 20000;
     Slot().AllowanceReceived = 60000;
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_EQ(m_shared.Result.DeductionClaim, 25000);
     EXPECT_EQ(m_window.TaxCommitment3, 14754);
 }
@@ -53,7 +54,7 @@ TEST_F(CarComparison, ActualCostWithoutReadingsIgnoresTheVehicleValueButKeepsIt)
     Slot().VehicleValue = 200000;
     Slot().OtherExpenses = 70000;
     Slot().AllowanceReceived = 60000;
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_EQ(m_shared.Result.PrivateUse, 0);
     EXPECT_EQ(m_shared.Result.DeductionClaim, 60000); // all the costs, capped at the allowance
     EXPECT_EQ(Slot().VehicleValue, 200000);
@@ -63,7 +64,7 @@ TEST_F(CarComparison, IncludeFlagsOfTheAllowanceWindowApply) {
     Slot().VehicleValue = 150000;
     Slot().CloseKmReading = 30000;
     m_shared.IncludeFuelCosts = 0;
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_NEAR(m_shared.Result.DeductionClaim, 23652, 1e-7);
 }
 
@@ -72,7 +73,7 @@ TEST_F(CarComparison, FiguresFollowTheOrderOfTheRules) {
     Slot().VehicleValue = 100000;
     Slot().AllowanceReceived = 60000;
     Slot().CloseKmReading = 27777;
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_EQ(m_window.CarTaxableAmount1, 60000.00000000001);
     // (income + allowance) − claim: 15372.447999999997, where income + (allowance − claim) gives
     // 15372.448000000004.
@@ -85,7 +86,7 @@ TEST_F(CarComparison, NoIncomeChangesNothing) {
     m_window.TaxCommitment1 = 123;
     m_shared.Result.DeductionClaim = 456;
     Slot().CloseKmReading = 40000;
-    CalcCarComparison(m_shared, m_window);
+    CalcCarComparison(TaxYear2010, m_shared, m_window);
     EXPECT_EQ(m_window.TaxCommitment1, 123);
     EXPECT_EQ(m_window.PresentTaxCommitment, 0);
     EXPECT_EQ(m_shared.Result.DeductionClaim, 456);

@@ -1,4 +1,5 @@
 #include "vehicle/VehicleCostScale.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class CostScaleBand : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CostScaleBand, ValueOnOrBelowABoundBelongsToThatBand) {
     const auto& c = GetParam();
-    const VehicleCostScale s = LookupVehicleCostScale(c.value);
+    const VehicleCostScale s = LookupVehicleCostScale(TaxYear2010, c.value);
     EXPECT_EQ(s.FixedCost, c.fixed) << c.value;
     EXPECT_EQ(s.FuelPerKm, c.fuel) << c.value;
     EXPECT_EQ(s.MaintenancePerKm, c.maintenance) << c.value;

@@ -1,4 +1,5 @@
 #include "vehicle/TravelEngine.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class SplitDistance : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitDistance, GivesBusinessAndPrivateKilometres) {
     const auto& c = GetParam();
-    const TravelDistances d = SplitTravelDistance(c.close, c.open, c.logBook, c.days);
+    const TravelDistances d = SplitTravelDistance(TaxYear2010, c.close, c.open, c.logBook, c.days);
     EXPECT_EQ(d.TotalDistance, c.close - c.open);
     EXPECT_NEAR(d.BusinessDistance, c.business, Tol);
     EXPECT_NEAR(d.PrivateDistance, c.privateKm, Tol);
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitDistance, AboveThirtyTwoThousandTheSumMayFallShortOfTheTotalByUnderACent) {
-    const TravelDistances d = SplitTravelDistance(40000, 0, 0, 182);
+    const TravelDistances d = SplitTravelDistance(TaxYear2010, 40000, 0, 0, 182);
     const double shortfall = d.TotalDistance - (d.BusinessDistance + d.PrivateDistance);
     EXPECT_GT(shortfall, 0.0);
     EXPECT_LT(shortfall, 0.01);
@@ -86,7 +87,7 @@ TEST_P(DeemedCost, BuildsTheRateFromTheScaleAndCapsTheClaim) {
     slot.BusinessKmRecorded = c.logBook;
     slot.PeriodDays = c.periodDays;
     TravelResult r;
-    CalcTravelDeemed(slot, c.kind, {c.fuelOn, c.maintenanceOn}, r);
+    CalcTravelDeemed(TaxYear2010, slot, c.kind, {c.fuelOn, c.maintenanceOn}, r);
     EXPECT_NEAR(r.FixedCentsPerKm, c.fixedCents, Tol);
     EXPECT_NEAR(r.FuelCentsPerKm, c.fuelCents, Tol);
     EXPECT_NEAR(r.MaintenanceCentsPerKm, c.maintenanceCents, Tol);
@@ -132,7 +133,7 @@ TEST(DeemedCost, StoresTheScaleFixedCostAndLeavesTheActualCostFigures) {
     TravelResult r;
     r.TotalCosts = 111;
     r.PrivateUse = 222;
-    CalcTravelDeemed(slot, TravelSlotKind::Allowance, {}, r);
+    CalcTravelDeemed(TaxYear2010, slot, TravelSlotKind::Allowance, {}, r);
     EXPECT_EQ(r.ScaleFixedCost, 29106);
     EXPECT_EQ(r.TotalCosts, 111);
     EXPECT_EQ(r.PrivateUse, 222);
@@ -146,7 +147,7 @@ TEST(DeemedCost, ClosingBelowOpeningClaimsNothing) {
     slot.OpenKmReading = 5000;
     slot.PeriodDays = 365;
     TravelResult r;
-    CalcTravelDeemed(slot, TravelSlotKind::Allowance, {}, r);
+    CalcTravelDeemed(TaxYear2010, slot, TravelSlotKind::Allowance, {}, r);
     EXPECT_EQ(r.FixedCentsPerKm, 0);
     EXPECT_EQ(r.DeductionClaim, 0);
     EXPECT_EQ(r.PrivateDistance, -4000);
@@ -178,7 +179,7 @@ TEST_P(ActualCost, ApportionsTheCostsOrValuesPrivateUseFromTheVehicle) {
     slot.PeriodDays = c.periodDays;
     slot.OtherExpenses = c.costs;
     TravelResult r;
-    CalcTravelActual(slot, c.kind, {c.fuelOn, c.maintenanceOn}, r);
+    CalcTravelActual(TaxYear2010, slot, c.kind, {c.fuelOn, c.maintenanceOn}, r);
     EXPECT_EQ(r.TotalCosts, c.costs);
     EXPECT_NEAR(r.PrivateUse, c.privateUse, 1e-7);
     EXPECT_NEAR(r.DeductionClaim, c.claim, 1e-7);
@@ -220,7 +221,7 @@ TEST(ActualCost, AddsTheSixCostsAndLeavesTheScaleFigures) {
     TravelResult r;
     r.ScaleFixedCost = 50749;
     r.TotalCentsPerKm = 265.7;
-    CalcTravelActual(slot, TravelSlotKind::Comparison, {}, r);
+    CalcTravelActual(TaxYear2010, slot, TravelSlotKind::Comparison, {}, r);
     EXPECT_EQ(r.TotalCosts, 63);
     EXPECT_EQ(r.DeductionClaim, 31.5);
     EXPECT_EQ(r.BusinessDistance, 15000);
@@ -235,9 +236,9 @@ TEST(SharedStateForm, RunsOnTheNamedSlotWithTheSharedFlags) {
     v.AllowanceSlot.PeriodDays = 182;
     v.ComparisonSlot = v.AllowanceSlot;
     v.IncludeFuelCosts = 0;
-    CalcTravelDeemed(v, TravelSlotKind::Comparison);
+    CalcTravelDeemed(TaxYear2010, v, TravelSlotKind::Comparison);
     EXPECT_NEAR(v.Result.DeductionClaim, 23652, 1e-7); // 365 days, fuel left out
-    CalcTravelDeemed(v, TravelSlotKind::Allowance);
+    CalcTravelDeemed(TaxYear2010, v, TravelSlotKind::Allowance);
     EXPECT_NEAR(v.Result.FixedCentsPerKm, 84.3, Tol);
 }
 
@@ -270,9 +271,9 @@ TEST_P(ExactFigure, FollowsTheOrderOfTheRule) {
     slot.OtherExpenses = c.costs;
     TravelResult r;
     if (c.deemed)
-        CalcTravelDeemed(slot, c.kind, {}, r);
+        CalcTravelDeemed(TaxYear2010, slot, c.kind, {}, r);
     else
-        CalcTravelActual(slot, c.kind, {}, r);
+        CalcTravelActual(TaxYear2010, slot, c.kind, {}, r);
     EXPECT_EQ(r.*c.figure, c.expected);
 }
 

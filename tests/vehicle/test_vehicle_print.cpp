@@ -12,6 +12,7 @@
 
 #include "store/StoreFixture.h"
 #include "support/RecordingPresenter.h"
+#include "taxrules/TaxYear2010.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -82,7 +83,7 @@ TEST_P(CompCarRecordCase, StoresTheEntriesThePayersInWordsAndTheLastResults) {
     car.FuelPaidBy = c.fuelPaidBy;
     car.MaintenancePaidBy = c.maintenancePaidBy;
     car.PeriodOfUse = c.months;
-    FBCCCALC(car);
+    FBCCCALC(TaxYear2010, car);
     Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe Dube")));
 
     const ReportRecord record = Read(CompCarTable);
@@ -129,8 +130,8 @@ protected:
         slot.CloseKmReading = 30000;
     }
     // The window's calculation over the period, then the record as the print panel writes it.
-    std::vector<StagingField> Calculated(int start = TaxYearStart, int end = TaxYearEnd) {
-        RecalcTravelAllowance(travel, start, end);
+    std::vector<StagingField> Calculated(int start = TaxYear2010.StartDay, int end = TaxYear2010.EndDay) {
+        RecalcTravelAllowance(TaxYear2010, travel, start, end);
         return TravelDeductionRecord(travel, start, end, QStringLiteral("Sipho Mokoena"));
     }
     void UseActualCosts() {
@@ -198,7 +199,7 @@ TEST_P(TravelDeductionIncludes, TheTextsFollowTheBoxesAndTheRatesDropWithThem) {
     const IncludeCase& c = GetParam();
     travel.IncludeFuelCosts = c.fuel;
     travel.IncludeMaintenanceCosts = c.maintenance;
-    Write(TravelDeductionTable, Calculated(DayNumberFromCivil({1, 9, 2009}), TaxYearEnd));
+    Write(TravelDeductionTable, Calculated(DayNumberFromCivil({1, 9, 2009}), TaxYear2010.EndDay));
 
     const ReportRecord r = Read(TravelDeductionTable);
     EXPECT_EQ(Value(r, QStringLiteral("FCDet")).toString(), QLatin1String(c.fuelText));
@@ -256,7 +257,7 @@ TEST_F(TravelDeduction, ADeemedPrintLeavesTheActualCostFieldsAsTheTableHeldThem)
 }
 
 TEST_F(TravelDeduction, AnActualCostPrintLeavesTheDeemedFieldsAsTheTableHeldThem) {
-    Write(TravelDeductionTable, Calculated(DayNumberFromCivil({1, 9, 2009}), TaxYearEnd));
+    Write(TravelDeductionTable, Calculated(DayNumberFromCivil({1, 9, 2009}), TaxYear2010.EndDay));
     const ReportRecord before = Read(TravelDeductionTable);
 
     UseActualCosts();
@@ -279,7 +280,7 @@ protected:
         slot.AllowanceReceived = 60000;
         slot.CloseKmReading = 40000;
         slot.OpenKmReading = 0;
-        CalcCarComparison(travel, window);
+        CalcCarComparison(TaxYear2010, travel, window);
     }
     TravelValues travel;
     CarComparisonValues window;
@@ -316,7 +317,7 @@ TEST_F(CarComparisonPrintout, ActualCostsPrintYesAndTheSixCosts) {
     slot.OtherExpenses = 3000;
     slot.LeasePayments = 15000;
     slot.BusinessKmRecorded = 20000;
-    CalcCarComparison(travel, window);
+    CalcCarComparison(TaxYear2010, travel, window);
     Write(CarComparisonTable, CarComparisonRecord(travel, window, QString())); // no name typed
 
     const ReportRecord r = Read(CarComparisonTable);
@@ -367,7 +368,7 @@ TEST_P(TemplateReadsItsRecord, PrintsOnlyFieldsItsRecordWrites) {
 std::vector<StagingField> TravelRecordWith(std::int16_t accurateRecordsKept) {
     TravelValues travel;
     travel.AllowanceSlot.AccurateRecordsKept = accurateRecordsKept;
-    return TravelDeductionRecord(travel, TaxYearStart, TaxYearEnd, QString());
+    return TravelDeductionRecord(travel, TaxYear2010.StartDay, TaxYear2010.EndDay, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -438,7 +439,7 @@ protected:
 
 TEST_F(VehiclePrintout, CompanyCarShowsTheCarThePayersAndBothTaxableAmounts) {
     CompCarValues car{200000, 2, 1, 12};
-    FBCCCALC(car);
+    FBCCCALC(TaxYear2010, car);
     Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe <Dube> & Co")));
     ExpectLines(Print(CompCarTemplate, QStringLiteral("compcar.pdf")),
                 {"Company Motor Vehicle", "Employee : Lindiwe <Dube> & Co",
@@ -455,8 +456,8 @@ TEST_F(VehiclePrintout, DeemedCostAllowanceShowsTheFractionTheRatesAndTheClaim) 
     slot.VehicleValue = 150000;
     slot.CloseKmReading = 30000;
     const int start = DayNumberFromCivil({1, 9, 2009});
-    RecalcTravelAllowance(travel, start, TaxYearEnd);
-    Write(TravelDeductionTable, TravelDeductionRecord(travel, start, TaxYearEnd, QStringLiteral("Sipho")));
+    RecalcTravelAllowance(TaxYear2010, travel, start, TaxYear2010.EndDay);
+    Write(TravelDeductionTable, TravelDeductionRecord(travel, start, TaxYear2010.EndDay, QStringLiteral("Sipho")));
     // A figure of an earlier actual-cost print that this printout must not show.
     Write(TravelDeductionTable, {{QStringLiteral("totcost"), 777777.0}});
     const QString text = Print(CarAllowanceTemplate(slot), QStringLiteral("caepnrk.pdf"));
@@ -478,9 +479,9 @@ TEST_F(VehiclePrintout, ActualCostAllowanceShowsTheLogBookTheCostsAndTheClaim) {
     slot.CloseKmReading = 50000;
     slot.BusinessKmRecorded = 20000;
     slot.AllowanceReceived = 20000;
-    RecalcTravelAllowance(travel, TaxYearStart, TaxYearEnd);
+    RecalcTravelAllowance(TaxYear2010, travel, TaxYear2010.StartDay, TaxYear2010.EndDay);
     Write(TravelDeductionTable,
-          TravelDeductionRecord(travel, TaxYearStart, TaxYearEnd, QStringLiteral("Anna")));
+          TravelDeductionRecord(travel, TaxYear2010.StartDay, TaxYear2010.EndDay, QStringLiteral("Anna")));
     ExpectLines(Print(CarAllowanceTemplate(slot), QStringLiteral("caeprk.pdf")),
                 {"Car Allowance", "actual costs", "Vehicle\\s+Ford Ranger",
                  "Allowance received\\s+R 20,000\\.00", "Closing odometer reading\\s+50,000 km",
@@ -499,7 +500,7 @@ TEST_F(VehiclePrintout, CarComparisonSetsTheTaxesSideBySideInWholeRand) {
     slot.AllowanceReceived = 60000;
     slot.CloseKmReading = 40000;
     CarComparisonValues window;
-    CalcCarComparison(travel, window);
+    CalcCarComparison(TaxYear2010, travel, window);
     Write(CarComparisonTable, CarComparisonRecord(travel, window, QStringLiteral("Pieter")));
     ExpectLines(Print(CarComparisonTemplate, QStringLiteral("CarComp.pdf")),
                 {"Car Comparison", "Employee : Pieter", "Present taxable income\\s+R 100,000\\n",
