@@ -13,7 +13,7 @@ namespace {
 std::vector<InputSpec> PackageInputs(const TaxYearFacts& year, PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
     const std::string rebateAge = FormatFixed(year.SecondaryRebateAge, 0);
-    const auto perMonth = [](double cap) { return " (R" + FormatFixed(cap, 0) + "pm each)"; };
+    const auto perMonth = [](double cap) { return " " + MedicalCapPerMonthText(cap); };
     return {
         Whole("Age", limits::Age,
               "taxpayer's age in whole years (" + rebateAge +

@@ -21,7 +21,8 @@ inline constexpr std::array<std::string_view, kSettingsDeclaration.size()> Setti
 }();
 
 struct SettingsInForce {
-    // A new installation's values: UIF 1 % and 1 % up to R 12 478 a month, skills levy 1 %, funds 0 %.
+    // A new installation's values (kSettingsDeclaration): UIF 1 % and 1 % up to the new installation year's
+    // monthly limit, skills levy 1 %, funds 0 %.
     std::array<double, kSettingsDeclaration.size()> values = [] {
         std::array<double, kSettingsDeclaration.size()> defaults{};
         for (std::size_t i = 0; i < defaults.size(); ++i)

@@ -23,9 +23,10 @@ struct HouseValues {
 
 namespace salvero {
 
-// Chooses the year's rate (in 2009/10 0.15; 0.17 for more than three rooms when furnished or when the
-// employer pays for fuel and power; 0.18 when both) and works out the taxable amount:
-// (salary − the year's exempt salary, 20000) × rate × (period ÷ 12) − rent, unrounded and not cut at zero.
+// Chooses the year's rate (HouseRate; HouseRateLarge for more than HouseLargeRooms rooms when furnished or
+// when the employer pays for fuel and power; HouseRateFurnishedAndPower when both) and works out the
+// taxable amount:
+// (salary − the year's HouseSalaryExempt) × rate × (period ÷ 12) − rent, unrounded and not cut at zero.
 // Changes only HouseRate and HouseTaxableAmount.
 void RACCCALC(const TaxYearFacts& year, HouseValues& house);
 

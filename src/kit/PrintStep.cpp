@@ -66,7 +66,7 @@ ReportEngine& PrintStep::MakeEngine() {
         // calculator window closes.
         m_records = std::make_unique<StagingRecordSource>(m_services.store.ReportDatabasePath);
         m_engine = std::make_unique<ReportEngine>(m_services.printer.Get(), *m_records, m_services.presenter,
-                                                  m_window.window());
+                                                  m_services.year, m_window.window());
         m_engine->setObjectName(m_engineName);
     }
     return *m_engine;

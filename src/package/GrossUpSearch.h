@@ -37,7 +37,7 @@ struct Setup {
 };
 
 // Steps 4 to 6 of the gross-up, once the required net has passed its checks: rebate, medical split and
-// the fixed parts. MedDeduct is the one the calculation uses (0 below 65).
+// the fixed parts. MedDeduct is the one the calculation uses (0 below the secondary rebate's age).
 Setup MakeSetup(const TaxYearFacts& year, const PackageInput& input, PackagePeriod period, double medDeduct,
                 const MedicalSplitResult& split);
 

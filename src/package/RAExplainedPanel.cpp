@@ -58,11 +58,16 @@ RAExplainedPanel::RAExplainedPanel(QWidget* window, const TaxYearFacts& year) : 
     layout->setSpacing(6);
     layout->addWidget(title);
     layout->addWidget(greatest);
-    layout->addWidget(
-        Line(QStringLiteral("A:  R 3 500 less employee pension contributions "), "lblRAA", this));
+    // The three limits with the year's figures.
+    const auto figure = [](const std::string& text) { return QString::fromStdString(text); };
+    layout->addWidget(Line(QStringLiteral("A:  R %1 less employee pension contributions ")
+                               .arg(figure(FormatRAWhole(year.RALimitABase))),
+                           "lblRAA", this));
     layout->addWidget(m_lineA);
-    layout->addWidget(Line(QStringLiteral("B: R 1 750"), "lblRAB", this));
-    layout->addWidget(Line(QStringLiteral("C: 15% of non-retirement funding income. "), "lblRAC", this));
+    layout->addWidget(Line(QStringLiteral("B: R %1").arg(figure(FormatRAWhole(year.RALimitB))), "lblRAB", this));
+    layout->addWidget(Line(QStringLiteral("C: %1% of non-retirement funding income. ")
+                               .arg(figure(FormatRAPercent(year.RALimitCPct))),
+                           "lblRAC", this));
     layout->addWidget(m_lineC);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

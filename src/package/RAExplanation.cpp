@@ -117,13 +117,8 @@ struct FixedParts {
 
 FixedParts MakeFixedParts(const TaxYearFacts& year) {
     FixedParts p;
-    // A whole amount of the year's rules as the lines name it: grouped, without cents ("3 500").
-    std::string base = FormatRAAmount(year.RALimitABase);
-    base.resize(base.size() - 3); // ".00"
-    p.lineAStart = "ie: R " + base + " - R";
-    char percent[32];
-    const auto written = std::to_chars(percent, percent + sizeof percent, year.RALimitCPct).ptr;
-    p.lineCMiddle = " X " + std::string(percent, written) + "% = R";
+    p.lineAStart = "ie: R " + FormatRAWhole(year.RALimitABase) + " - R";
+    p.lineCMiddle = " X " + FormatRAPercent(year.RALimitCPct) + "% = R";
     return p;
 }
 
@@ -183,6 +178,18 @@ void AppendRAAmount(std::string& out, double amount) {
     }
     char text[32];
     out.append(text, static_cast<std::size_t>(WriteRAAmount(text, amount) - text));
+}
+
+std::string FormatRAWhole(double amount) {
+    std::string whole = FormatRAAmount(amount);
+    whole.resize(whole.size() - 3); // ".00"
+    return whole;
+}
+
+std::string FormatRAPercent(double percent) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, percent).ptr;
+    return std::string(text, written);
 }
 
 std::string FormatRAAmount(double amount) {

@@ -12,6 +12,10 @@ namespace salvero {
 // one digit before the point, nothing in front of the first digit but a minus sign.
 std::string FormatRAAmount(double amount);
 
+// A whole amount or a percentage of the year's rules as the panel names it: "3 500", "15".
+std::string FormatRAWhole(double amount);
+std::string FormatRAPercent(double percent);
+
 // "ie: R 3 500 - R" pension " = R" (or " = - R" when 3500 less the pension is negative) |limit A|, the
 // 3 500 being the year's limit A base.
 std::string RALineA(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period);

@@ -1,6 +1,7 @@
 #include "package/SalaryPackage.h"
 
 #include "package/GrossUpSearch.h"
+#include "taxrules/Money.h"
 #include "taxrules/TaxRules.h"
 
 namespace salvero {
@@ -21,6 +22,10 @@ std::string_view PackageStopMessage(PackageStop stop) {
         break;
     }
     return {};
+}
+
+std::string MedicalCapPerMonthText(double capPerMonth) {
+    return "(R" + FormatFixed(capPerMonth, 0) + "pm each)";
 }
 
 double MedicalCap(const TaxYearFacts& year, double pMems, double addBens, PackagePeriod period) {
@@ -62,7 +67,7 @@ PackageStop Stop(PackageResult& result, PackageStop why) {
 }
 
 // Step 3 of the gross-up and of the forward calculation: the rebate's age also decides whether the
-// "Medical deductions" entry counts; below 65 the field is cleared.
+// "Medical deductions" entry counts; below it the field is cleared.
 double MedDeductForAge(const TaxYearFacts& year, PackageInput& input) {
     if (input.Age < year.SecondaryRebateAge)
         input.MedDeduct = 0.0;

@@ -92,6 +92,10 @@ struct MedicalSplitResult {
     double TaxFreeMed = 0.0; // the smaller of contribution and cap
 };
 
+// A month's medical aid cap as the package windows and the batch tool name it beside its count:
+// "(R625pm each)".
+std::string MedicalCapPerMonthText(double capPerMonth);
+
 // The employer's medical aid contribution split at the year's cap: so much a month for each principal
 // member or first beneficiary and so much for each additional beneficiary (twelve months in the annual
 // period).
@@ -139,7 +143,7 @@ double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period
 // --- The calculations ------------------------------------------------------------------------------
 
 // Gross-up: the first whole-rand salary from 1 up whose take-home pay is strictly above NetReq, and its
-// figures. Below 65 it clears input.MedDeduct (once the checks have passed). On a stop the result keeps
+// figures. Below the secondary rebate's age it clears input.MedDeduct (once the checks have passed). On a stop the result keeps
 // its previous figures apart from TaxFreeMed = 0 and NoResult = true.
 PackageStop SalPackGrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
                            PackageResult& result, double salaryLimit = GrossUpSalaryLimit);
@@ -149,8 +153,8 @@ PackageStop SalPackGrossUp(const TaxYearFacts& year, PackageInput& input, Packag
 PackageStop SalPackGrossUpLiteral(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
                                   PackageResult& result, double salaryLimit = GrossUpSalaryLimit);
 
-// Forward: the package's contributions, R/A deduction, tax, UIF and skills levy in one pass. Below 65
-// it clears input.MedDeduct.
+// Forward: the package's contributions, R/A deduction, tax, UIF and skills levy in one pass. Below the
+// secondary rebate's age it clears input.MedDeduct.
 PackageStop SalPackForward(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
                            PackageResult& result);
 
@@ -177,7 +181,7 @@ struct PackageCalculation {
     double OnceOff = 0.0; // 0 when the once-off part stays hidden
     // What the two fields that are both entry and result show afterwards: "R/A ded." holds the allowed
     // deduction, or, when there was no result, the amount it held; "Medical deductions" holds the entry,
-    // cleared below 65 unless the calculation stopped before the age step.
+    // cleared below the secondary rebate's age unless the calculation stopped before the age step.
     double RADeduct = 0.0;
     double MedDeduct = 0.0;
 };

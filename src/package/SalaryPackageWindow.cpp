@@ -145,11 +145,14 @@ void SalaryPackageWindow::BuildRows() {
     m_ccMedAid = CostField("numCCMedAidCont", true);
     form.Beside(m_ccMedAid, 0, Unit::Rand);
     m_rows->Bind(m_ccMedAid, m_input.MedAidContCC);
+    // Each count with the year's cap a month beside it.
+    const std::string memberCap = MedicalCapPerMonthText(Year().MedicalCapPerMember);
+    const std::string beneficiaryCap = MedicalCapPerMonthText(Year().MedicalCapPerAdditional);
     const Row<P> members[] = {
         WholeRow("Principal member & first beneficiary", "numPMems", limits::PrincipalMembersField, &P::PMems,
-                 Unit::None, "(R625pm each)"),
+                 Unit::None, memberCap.c_str()),
         WholeRow("Number of additional beneficiaries ", "numAddBens", limits::AdditionalBeneficiaries,
-                 &P::AddBens, Unit::None, "(R380pm each)"),
+                 &P::AddBens, Unit::None, beneficiaryCap.c_str()),
     };
     m_rows->AddRows(members, m_input);
     m_pMems = m_rows->Get<WholeNumberField>("numPMems");
@@ -334,7 +337,7 @@ bool SalaryPackageWindow::OnCalculate() {
     }
     if (stopped)
         Presenter().Show(this, *stopped);
-    // The entries the calculation sets (the allowed R/A, the medical deductions cleared below 65, the
+    // The entries the calculation sets (the allowed R/A, the medical deductions cleared below the secondary rebate's age, the
     // once-off part hidden on a stop) and its figures; a stop's figures are not these entries' and the
     // kit empties them.
     ShowResults();
@@ -352,7 +355,7 @@ void SalaryPackageWindow::ShowResults() {
     m_provFund->SetValue(r.ProvDeduct);
     m_ccProvFund->SetValue(r.ProvDeductCC);
     // The R/A field: the allowed deduction, which the next Calculate starts from; without a result the
-    // amount it held. The medical deductions as the calculation left them (cleared below 65).
+    // amount it held. The medical deductions as the calculation left them (cleared below the secondary rebate's age).
     m_raDeduct->SetValue(m_calculated.RADeduct);
     m_medDeduct->SetValue(m_calculated.MedDeduct);
     m_uif->SetValue(r.UIFCont);

@@ -63,7 +63,7 @@ struct RowValues {
         v.Com = In("Com");
         v.Bon = In("Bon");
         v.Trav = In("Trav");
-        v.Med = Out("Med"); // as the window holds it after calculating (0 below age 65)
+        v.Med = Out("Med"); // as the window holds it after calculating (0 below the secondary rebate's age)
         v.Pen = In("Pen");
         v.RA = In("RA");
     }
@@ -323,7 +323,7 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
 
 PrintAllJob::PrintAllJob(const PayrollRun& run, PrintLanguage language, TemplateFiles templateFile, QString pdfFile,
                          QString stagingDatabase, QObject* parent)
-    : QObject(parent), m_templateFile(std::move(templateFile)), m_pdfFile(std::move(pdfFile)),
+    : QObject(parent), m_year(run.Calculator().year), m_templateFile(std::move(templateFile)), m_pdfFile(std::move(pdfFile)),
       m_stagingDatabase(std::move(stagingDatabase)) {
     for (std::size_t r = 0; r < run.RowCount(); ++r) {
         if (auto printout = RowPrintout(run, r, language))
@@ -395,7 +395,9 @@ void PrintAllJob::Step() {
     for (int n = 0; n < PagesPerStep && m_done < Total(); ++n) {
         const Printout& printout = m_printouts[static_cast<std::size_t>(m_done)];
         const Template& report = m_templates.at(printout.templateName);
-        const ReportFill filled = FillReportTemplate(report.report, RecordOf(printout.fields), report.file);
+        ReportRecord record = RecordOf(printout.fields);
+        AddTaxYearFields(record, *m_year);
+        const ReportFill filled = FillReportTemplate(report.report, record, report.file);
         if (!filled.html) {
             Finish({false, false, m_done, m_pages, m_leftOut, filled.problem});
             return;

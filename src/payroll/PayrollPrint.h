@@ -75,6 +75,7 @@ private:
     void Step();
     void Finish(PrintAllResult result);
 
+    const TaxYearFacts* m_year; // the run's tax year, whose words the printouts print
     std::vector<Printout> m_printouts;
     int m_leftOut = 0;
     int m_noFigures = 0;

@@ -70,8 +70,9 @@ QString EmployerSummaryHtml(const PayrollRun& run, const EmployerSummary& summar
             .arg(cell.arg(QString::fromUtf8(caption).toHtmlEscaped()), cell.arg(Money(amount)));
     };
     QString html = QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 11pt\">");
-    html += QStringLiteral("<h1>%1</h1><p>2009/2010 &middot; %2</p>")
+    html += QStringLiteral("<h1>%1</h1><p>%2 &middot; %3</p>")
                 .arg(afrikaans ? QStringLiteral("Salarislys opsomming") : QStringLiteral("Payroll run summary"),
+                     QString::fromUtf8(run.Calculator().year->Label).toHtmlEscaped(),
                      QString::fromStdString(run.Calculator().name).toHtmlEscaped());
     html += QStringLiteral("<p>%1 %2</p>")
                 .arg(afrikaans ? QStringLiteral("Werknemers:") : QStringLiteral("Employees:"))

@@ -20,8 +20,8 @@ bool PrinterIsReady(const QPrinter& printer) {
 }
 
 ReportEngine::ReportEngine(QPrinter& printer, ReportRecordSource& records, MessagePresenter& presenter,
-                           QWidget* owner)
-    : m_printer(printer), m_records(records), m_presenter(presenter), m_owner(owner) {}
+                           const TaxYearFacts& year, QWidget* owner)
+    : m_printer(printer), m_records(records), m_presenter(presenter), m_year(year), m_owner(owner) {}
 
 bool ReportEngine::Fail(const QString& problem) {
     m_presenter.Show(m_owner,
@@ -48,7 +48,9 @@ bool ReportEngine::Run() {
     }
     if (!read.record)
         return Fail(read.problem);
-    const ReportFill filled = FillReportTemplate(*loaded.report, *read.record, m_reportFile);
+    ReportRecord record = *read.record;
+    AddTaxYearFields(record, m_year);
+    const ReportFill filled = FillReportTemplate(*loaded.report, record, m_reportFile);
     if (!filled.html)
         return Fail(filled.problem);
     // Laid out once before anything is shown or printed, so that a report that cannot be made whole is

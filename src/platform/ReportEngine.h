@@ -2,6 +2,7 @@
 
 #include "platform/ReportDestination.h"
 #include "platform/ReportRecord.h"
+#include "taxrules/TaxYearFacts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,10 +28,11 @@ class ReportEngine final : public QObject {
     Q_DISABLE_COPY_MOVE(ReportEngine)
 
 public:
-    // `printer` is the program's printer, the one Printer Setup configures. `owner` is the window the preview
-    // windows and messages belong to.
+    // `printer` is the program's printer, the one Printer Setup configures. `year` is the tax year whose words
+    // the templates print beside the record (AddTaxYearFields). `owner` is the window the preview windows and
+    // messages belong to.
     ReportEngine(QPrinter& printer, ReportRecordSource& records, MessagePresenter& presenter,
-                 QWidget* owner = nullptr);
+                 const TaxYearFacts& year, QWidget* owner = nullptr);
 
     void SetReportFile(const QString& file) { m_reportFile = file; }
     const QString& ReportFile() const { return m_reportFile; }
@@ -56,6 +58,7 @@ private:
     QPrinter& m_printer;
     ReportRecordSource& m_records;
     MessagePresenter& m_presenter;
+    const TaxYearFacts& m_year;
     QWidget* m_owner;
     QString m_reportFile;
     QString m_previewTitle;

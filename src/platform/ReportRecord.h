@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/TaxYearFacts.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -26,6 +28,18 @@ struct ReportRecord {
         return nullptr;
     }
 };
+
+// The tax year's words, which every template may print beside its record's fields: {{TaxYear}}
+// ("2009/2010") and {{TaxYearPeriod}} ("1 March 2009 to 28 February 2010"). They are the program's, not the
+// staging table's: a record field of the same name is left as it is.
+inline void AddTaxYearFields(ReportRecord& record, const TaxYearFacts& year) {
+    const auto add = [&record](const QString& name, const char* text) {
+        if (!record.Find(name))
+            record.fields.push_back({name, QString::fromUtf8(text)});
+    };
+    add(QStringLiteral("TaxYear"), year.Label);
+    add(QStringLiteral("TaxYearPeriod"), year.PeriodText);
+}
 
 // A record, or the reason it could not be read, already in words for the user.
 struct ReportRecordRead {

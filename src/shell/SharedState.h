@@ -12,6 +12,12 @@
 
 namespace salvero {
 
+// The tax year the program calculates, chosen here for the whole program: today always the year a new
+// installation starts with.
+inline const TaxYearFacts& ProgramTaxYear() {
+    return NewInstallationTaxYear;
+}
+
 // The values that outlive every window: owned by the application for the whole run and handed to the
 // windows by reference. Windows read and write them field by field.
 struct SharedState {
@@ -20,8 +26,8 @@ struct SharedState {
     QString SettingsDatabasePath;      // the application folder's Settings.mdb
     ReportDestination PrintDestination = ReportDestination::PreviewWindow; // set by the print panel
     bool ShowAboutAtStartup = true;
-    // The tax year every window calculates: today always the year a new installation starts with.
-    const TaxYearFacts* Year = &NewInstallationTaxYear;
+    // The tax year every window calculates.
+    const TaxYearFacts* Year = &ProgramTaxYear();
 
     // Put back to their initial values by ResetSharedState.
     HouseValues House;

@@ -31,7 +31,7 @@ const char* const kVersion =
 
 const char* const kHelp =
     "Usage: salvero2010 [OPTION]...\n"
-    "South African employees' tax and remuneration calculator, tax year 2009/2010.\n"
+    "South African employees' tax and remuneration calculator, tax year %s.\n"
     "\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
@@ -55,7 +55,8 @@ int AnswerInformationOption(int argc, char** argv) {
     }
     if (!text)
         return -1;
-    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int put = text == kHelp ? std::printf(kHelp, salvero::ProgramTaxYear().Label) : std::fputs(text, stdout);
+    const bool written = put >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (written)
         return 0;
     std::fprintf(stderr, "salvero2010: cannot write the output: %s\n", std::strerror(errno));

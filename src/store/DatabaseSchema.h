@@ -57,8 +57,9 @@ struct SettingDeclaration {
 
 inline constexpr std::string_view kSettingsTable = "Setup";
 
-// A new installation starts with the 2009/2010 rates: UIF 1 % for employee and employer on remuneration up
-// to R 12 478 a month, skills levy 1 %, no pension or provident fund contributions.
+// A new installation starts with the rates of the year it calculates (NewInstallationTaxYear): UIF 1 % for
+// employee and employer on remuneration up to that year's monthly limit, skills levy 1 %, no pension or
+// provident fund contributions.
 inline constexpr std::array<SettingDeclaration, 8> kSettingsDeclaration = {{
     {SettingsField::PensionCont, "PensionCont", &Settings::PensionCont, 0, SettingUnit::Percent},
     {SettingsField::EmployerPenCont, "EmployerPenCont", &Settings::EmployerPenCont, 0, SettingUnit::Percent},

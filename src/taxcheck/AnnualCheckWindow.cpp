@@ -61,7 +61,7 @@ bool AnnualCheckWindow::OnCalculate() {
         Refuse(*refusal, m_end);
         return false;
     }
-    // The medical amount cleared below 65 stays in the field as typed; only the value is 0.
+    // The medical amount cleared below the secondary rebate's age stays in the field as typed; only the value is 0.
     m_site->SetValue(m_values.SITE);
     m_paye->SetValue(m_values.PAYE);
     m_total->SetValue(m_values.Total);

@@ -34,7 +34,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
     rows->AddRows(Earnings, m_values);
-    // At the right, its taxable 60 % in whole Rand.
+    // At the right, its taxable part (the year's share) in whole Rand.
     const auto* trav = rows->Get<WholeNumberField>("silgEdit13");
     m_taxableTravel = new DecimalField(this);
     m_taxableTravel->setObjectName(QStringLiteral("numMTAAns"));
@@ -42,7 +42,8 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_taxableTravel->SetResultDisplay(true);
     m_taxableTravel->setFixedWidth(trav->minimumWidth() +
                                    fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    m_taxableTravel->setToolTip(QStringLiteral("The taxable 60 % of the travel allowance"));
+    m_taxableTravel->setToolTip(QStringLiteral("The taxable %1 % of the travel allowance")
+                                    .arg(QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6)));
     form.Beside(m_taxableTravel, 0, Unit::Rand);
     AddResultFields({m_taxableTravel});
     rows->AddRows(Deductions, m_values);
@@ -65,7 +66,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     SetRangeMessage(m_start, [this](int) { return IncorrectDate(StartDateOutOfRangeText(Year())); });
     SetRangeMessage(m_end, [this](int) { return IncorrectDate(EndDateOutOfRangeText(Year(), m_values.S)); });
 
-    // Opening: March 2009, every amount 0, and a first calculation (all results 0.00).
+    // Opening: the tax year's first month, every amount 0, and a first calculation (all results 0.00).
     rows->Show();
     Calculate();
 }

@@ -7,7 +7,7 @@
 // contributions and the skills levy from the contribution settings (its Setup panel).
 //
 // Calculate checks the dates first (the same month; the start day not after the end day) and tells what
-// is wrong with the focus on the date at fault. Below age 65 the medical field is set to show 0 after a
+// is wrong with the focus on the date at fault. Below the secondary rebate's age the medical field is set to show 0 after a
 // calculation. Print always calculates again (after the same date checks) before its panel opens.
 namespace salvero {
 

@@ -93,7 +93,7 @@ std::vector<StagingField> MonthlyCheckRecord(const MonthlyCheckValues& v, const 
                                              PrintLanguage language) {
     RecordWriter record(language);
     record.Heading("Monthly Check", "Maandelikse Inkomste", employeeName, v.Age).Earnings(v.Rem, v.Com);
-    // The whole allowance and its taxable 60 %, unrounded (the window shows the latter in whole Rand).
+    // The whole allowance and its taxable part, unrounded (the window shows the latter in whole Rand).
     record.Caption("TravAll", "Travel allowance ", "Reistoelae ");
     record.Value("TravOne", v.Trav).Value("TravTwo", v.TaxableTravelAllowance);
     record.Bonus(v.Bon).Deductions(v.Med, v.Pen, v.RA).Dates(v.S, v.E);

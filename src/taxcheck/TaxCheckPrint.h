@@ -43,8 +43,8 @@ double AsShownInField(double amount);
 
 // The records, field by field in the order they are written. Inputs and results are taken as the values
 // hold them now: the results are those of the last calculation (the window recalculates before printing
-// where its inputs changed). The medical amount is the one held, which is 0 after a calculation below age
-// 65. Dates print as "dd/mm/yyyy"; the weekly record's day rows hold the day counts as text.
+// where its inputs changed). The medical amount is the one held, which is 0 after a calculation below the
+// secondary rebate's age. Dates print as "dd/mm/yyyy"; the weekly record's day rows hold the day counts as text.
 std::vector<StagingField> AnnualCheckRecord(const AnnualCheckValues& v, const QString& employeeName,
                                             PrintLanguage language);
 std::vector<StagingField> MonthlyCheckRecord(const MonthlyCheckValues& v, const QString& employeeName,

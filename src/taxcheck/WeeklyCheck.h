@@ -30,7 +30,7 @@ struct WeeklyCheckValues {
     double SDL = 0.0;
 };
 
-// Works out the tax deduction; sets Med to 0 below age 65. The week's share of the year's tax is not cut
+// Works out the tax deduction; sets Med to 0 below the secondary rebate's age. The week's share of the year's tax is not cut
 // at zero before the bonus tax is added; only the sum is. A week without worked days (Wt of 0) has no
 // figures: the values are left as they are (WorkWeekCheck refuses such a week first).
 void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v);

@@ -52,7 +52,7 @@ bool WeeklyCheckWindow::OnCalculate() {
                                                                     : CalculateButton());
         return false;
     }
-    // Below 65 the medical amount is not deducted: the value is 0, the field keeps what was typed.
+    // Below the secondary rebate's age the medical amount is not deducted: the value is 0, the field keeps what was typed.
     m_tax->SetValue(m_values.TaxDeduction);
     m_uifEmployee->SetValue(m_values.UIFEmployee);
     m_uifEmployer->SetValue(m_values.UIFEmployer);

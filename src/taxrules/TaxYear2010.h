@@ -33,6 +33,9 @@ inline constexpr DeemedCostBand DeemedCostScale2010[] = {
 // clang-format on
 
 inline constexpr TaxYearFacts TaxYear2010{
+    .Label = "2009/2010",
+    .PeriodText = "1 March 2009 to 28 February 2010",
+
     .StartDay = 39873,         // 01/03/2009
     .EndDay = 40237,           // 28/02/2010
     .FirstMonthEndDay = 39903, // 31/03/2009

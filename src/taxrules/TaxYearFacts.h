@@ -24,6 +24,10 @@ struct DeemedCostBand {
 };
 
 struct TaxYearFacts {
+    // The year's words, as the printouts, the interface and the batch tool name the year.
+    const char* Label;      // the year's two calendar years: "2009/2010"
+    const char* PeriodText; // its first and last day in words: "1 March 2009 to 28 February 2010"
+
     // Dates, as day numbers (see DayDate.h).
     int StartDay;         // first day of the tax year
     int EndDay;           // last day of the tax year

@@ -18,8 +18,9 @@ struct CompCarValues {
 };
 
 // Taxable value of the private use over PeriodOfUse months: the year's monthly rate of the value for a
-// first car (2.5 % in 2009/10) and for a second (4 %), each less a share of the value when the employee
-// pays for fuel (0.22 %) and another when the employee pays for maintenance (0.18 %). Unrounded. Changes only
+// first car (FirstCarMonthlyRate) and for a second (SecondCarMonthlyRate), each less a share of the value
+// when the employee pays for fuel (FuelPaidReduction) and another when the employee pays for maintenance
+// (MaintenancePaidReduction). Unrounded. Changes only
 // CompCarTaxable1 and CompCarTaxable2.
 void FBCCCALC(const TaxYearFacts& year, CompCarValues& car);
 

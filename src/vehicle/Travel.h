@@ -21,7 +21,7 @@ struct TravelSlot {
     double OtherExpenses = 0.0;           // Rand
     double WearAndTear = 0.0;             // Rand; a slot holds this or LeasePayments, not both
     double LeasePayments = 0.0;           // Rand
-    double PeriodDays = 0.0;              // allowance slot only: days of the period, 1 to 365
+    double PeriodDays = 0.0;              // allowance slot only: days of the period, at most the tax year's
 };
 
 struct TravelResult {

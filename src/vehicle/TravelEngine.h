@@ -13,7 +13,7 @@
 namespace salvero {
 
 // Which of the two slots a calculation runs on. The allowance slot uses its own period; the comparison
-// slot always covers a full year (365 days in 2009/10) and takes no fuel or maintenance reduction when
+// slot always covers a full year (the year's DaysInYear) and takes no fuel or maintenance reduction when
 // private use is valued from the vehicle value.
 enum class TravelSlotKind { Allowance, Comparison };
 
@@ -34,7 +34,7 @@ inline constexpr double UncappedClaimLimit = 9999999.97;
 
 // Business, private and total kilometres for a period of `periodDays` days. Without a log book the first
 // kilometres of a year are private, the next business and the rest private again (the year's
-// TravelPrivateKm and TravelBusinessKm: 18000 and 14000 in 2009/10), pro rata for a part year with the
+// TravelPrivateKm and TravelBusinessKm), pro rata for a part year with the
 // cents truncated; a log book figure above 0 replaces all of that.
 TravelDistances SplitTravelDistance(const TaxYearFacts& year, double closeKmReading, double openKmReading,
                                     double businessKmRecorded, double periodDays);

@@ -14,8 +14,7 @@ struct VehicleCostScale {
 
 // The band of the year's scale holding the value: each band takes the values above the previous bound up
 // to its own bound; the first band takes everything up to its bound (zero and negative values included),
-// and a value above the last bound takes the figures of the last band (in 2009/10: the first band up to
-// 40000, the last up to 400000).
+// and a value above the last bound takes the figures of the last band.
 VehicleCostScale LookupVehicleCostScale(const TaxYearFacts& year, double vehicleValue);
 
 } // namespace salvero

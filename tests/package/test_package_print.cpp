@@ -291,7 +291,7 @@ protected:
     QPrinter m_printer{QPrinter::HighResolution};
     test::RecordingPresenter presenter;
     StagingRecordSource records{StagingPath()};
-    ReportEngine engine{m_printer, records, presenter};
+    ReportEngine engine{m_printer, records, presenter, salvero::TaxYear2010};
 };
 
 TEST_F(SalPackagePrintout, SalveroPrintsThePackageDeductionsCostsAndTotalsSideBySide) {

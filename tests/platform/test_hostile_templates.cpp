@@ -3,6 +3,7 @@
 // and what is wrong with it, nothing is printed, the staging record is left as it was, and the engine
 // prints the installed template afterwards as if nothing had happened.
 #include "platform/ReportEngine.h"
+#include "taxrules/TaxYear2010.h"
 #include "platform/ReportPreview.h"
 #include "store/DatabaseSetup.h"
 #include "store/StagingStore.h"
@@ -114,7 +115,7 @@ TEST_P(HostileTemplates, AreRefusedNamingTheFileAndTheProblem) {
     for (const ReportDestination destination :
          {ReportDestination::Printer, ReportDestination::PreviewWindow}) {
         m_presenter.messages.clear();
-        ReportEngine engine(m_printer, m_records, m_presenter);
+        ReportEngine engine(m_printer, m_records, m_presenter, salvero::TaxYear2010);
         engine.SetReportFile(Template());
         engine.SetDestination(destination);
         QElapsedTimer took;
@@ -139,7 +140,7 @@ TEST_P(HostileTemplates, AreRefusedNamingTheFileAndTheProblem) {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("installed")));
     Write(installed, SourceBytes(QStringLiteral("resources/comphosE.rpt")));
     m_presenter.messages.clear();
-    ReportEngine engine(m_printer, m_records, m_presenter);
+    ReportEngine engine(m_printer, m_records, m_presenter, salvero::TaxYear2010);
     engine.SetReportFile(installed);
     engine.SetDestination(ReportDestination::Printer);
     EXPECT_TRUE(engine.Run());
@@ -281,7 +282,7 @@ TEST(HostileStaging, AStagingFileThatIsNoDatabaseFileIsTold) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-        ReportEngine engine(printer, records, presenter);
+        ReportEngine engine(printer, records, presenter, salvero::TaxYear2010);
         engine.SetReportFile(templ);
         engine.SetDestination(ReportDestination::Printer);
         EXPECT_FALSE(engine.Run());

@@ -1,4 +1,5 @@
 #include "platform/ReportEngine.h"
+#include "taxrules/TaxYear2010.h"
 #include "platform/ReportPreview.h"
 #include "store/DatabaseSetup.h"
 #include "store/StagingStore.h"
@@ -90,7 +91,7 @@ protected:
     QPrinter m_printer{QPrinter::HighResolution};
     test::RecordingPresenter presenter;
     StagingRecordSource records{Path(QStringLiteral("Crysprin.mdb"))};
-    ReportEngine engine{m_printer, records, presenter};
+    ReportEngine engine{m_printer, records, presenter, salvero::TaxYear2010};
 };
 
 TEST_F(CompanyHousePrintout, CarriesTheNameTheFiguresAndTheTexts) {

@@ -6,6 +6,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/ReportEngine.h"
+#include "taxrules/TaxYear2010.h"
 #include "platform/ReportPreview.h"
 #include "platform/StoreMessages.h"
 #include "store/DataFolder.h"
@@ -215,7 +216,7 @@ TEST_F(DataFolderTest, APrintoutWorksFromTheUsersDatabaseAndTheInstalledTemplate
     printer.setOutputFileName(pdf);
     test::RecordingPresenter presenter;
     StagingRecordSource records(paths.ReportDatabase());
-    ReportEngine engine(printer, records, presenter);
+    ReportEngine engine(printer, records, presenter, salvero::TaxYear2010);
     engine.SetReportFile(paths.File(QStringLiteral("\\comphosE.rpt")));
     engine.SetDestination(ReportDestination::Printer);
     ASSERT_TRUE(engine.Run()) << presenter.messages[0].text.toStdString();

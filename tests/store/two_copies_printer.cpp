@@ -9,6 +9,7 @@
 #include "PrintoutRecord.h"
 
 #include "platform/ReportEngine.h"
+#include "taxrules/TaxYear2010.h"
 #include "platform/ReportPreview.h"
 #include "store/StagingStore.h"
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     salvero::test::RecordingPresenter presenter;
     KeepingSource records(staging);
-    salvero::ReportEngine engine(printer, records, presenter);
+    salvero::ReportEngine engine(printer, records, presenter, salvero::TaxYear2010);
     engine.SetReportFile(args[2]);
     engine.SetDestination(salvero::ReportDestination::Printer);
 

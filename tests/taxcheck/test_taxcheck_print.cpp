@@ -375,7 +375,7 @@ TEST_P(TaxCheckPrintout, FillsOnePageWithTheCaptionsTheNameAndTheFigures) {
     EXPECT_EQ(read.report->table, QLatin1String(p.table));
 
     StagingRecordSource records(StagingPath());
-    ReportEngine engine(m_printer, records, m_presenter);
+    ReportEngine engine(m_printer, records, m_presenter, salvero::TaxYear2010);
     engine.SetReportFile(templateFile);
     engine.SetDestination(ReportDestination::Printer);
     m_printer.setOutputFileName(Pdf());
@@ -466,7 +466,7 @@ TEST_P(MonthlyTravelLine, StaysOnOneLineInsideItsColumn) {
     printer.setOutputFileName(Path(QStringLiteral("Monthly.pdf")));
     test::RecordingPresenter presenter;
     StagingRecordSource records(StagingPath());
-    ReportEngine engine(printer, records, presenter);
+    ReportEngine engine(printer, records, presenter, salvero::TaxYear2010);
     engine.SetReportFile(Path(QStringLiteral("Monthly.rpt")));
     engine.SetDestination(ReportDestination::Printer);
     ASSERT_TRUE(engine.Run());

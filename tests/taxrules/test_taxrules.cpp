@@ -134,6 +134,19 @@ TEST_P(TaxYearTable, RatesAreFractionsAndLimitsPositive) {
         EXPECT_GT(amount, 0.0);
 }
 
+// The words a printout names the year by say the same as its dates.
+TEST_P(TaxYearTable, WordsNameTheYearsDates) {
+    const TaxYearFacts& y = *GetParam();
+    static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    const auto inWords = [](int day) {
+        const CivilDate d = CivilFromDayNumber(day);
+        return std::to_string(d.day) + " " + months[d.month - 1] + " " + std::to_string(d.year);
+    };
+    EXPECT_EQ(std::string(y.PeriodText), inWords(y.StartDay) + " to " + inWords(y.EndDay));
+    EXPECT_EQ(std::string(y.Label), std::to_string(YearOf(y.StartDay)) + "/" + std::to_string(YearOf(y.EndDay)));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryYear, TaxYearTable, ::testing::Values(&TaxYear2010));
 
 TEST(TaxYear, ANewInstallationCalculatesTheYear2009To2010) {
