@@ -4,6 +4,7 @@
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxYear2010.h"
+#include "tests/package/GrossUpLiteral.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,7 @@ template <bool Literal> void GrossUp(benchmark::State& state, PackagePeriod peri
         PackageInput in = input;
         PackageResult r;
         if constexpr (Literal)
-            salvero::SalPackGrossUpLiteral(salvero::TaxYear2010, in, period, r);
+            salvero::test::SalPackGrossUpLiteral(salvero::TaxYear2010, in, period, r);
         else
             salvero::SalPackGrossUp(salvero::TaxYear2010, in, period, r);
         salary = r.TrialSalary;

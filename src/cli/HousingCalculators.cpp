@@ -32,7 +32,7 @@ void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
                 out.Error(std::string(HousePeriodMessage));
                 return;
             }
-            RACCCALC(year, h);
+            CalcHouseTaxableAmount(year, h);
             out.Set("HouseRate", h.HouseRate);
             // The calculation's own figure: a negative amount stays negative (the window shows 0).
             out.Set("HouseTaxableAmount", h.HouseTaxableAmount);

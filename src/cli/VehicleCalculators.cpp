@@ -185,7 +185,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
                 out.Error(std::string(PeriodOfUseMessage));
                 return;
             }
-            FBCCCALC(year, car);
+            CalcCompanyCarTaxable(year, car);
             out.Set("CompCarTaxable1", car.CompCarTaxable1);
             out.Set("CompCarTaxable2", car.CompCarTaxable2);
         },

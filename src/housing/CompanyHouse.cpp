@@ -4,7 +4,7 @@
 
 namespace salvero {
 
-void RACCCALC(const TaxYearFacts& year, HouseValues& h) {
+void CalcHouseTaxableAmount(const TaxYearFacts& year, HouseValues& h) {
     const bool furnished = h.HouseFurnishing == 2.0;
     const bool employerPays = h.HousePowerPaidBy == 2.0;
     double rate = year.HouseRate;

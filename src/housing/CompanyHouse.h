@@ -28,7 +28,8 @@ namespace salvero {
 // taxable amount:
 // (salary − the year's HouseSalaryExempt) × rate × (period ÷ 12) − rent, unrounded and not cut at zero.
 // Changes only HouseRate and HouseTaxableAmount.
-void RACCCALC(const TaxYearFacts& year, HouseValues& house);
+// RACCCALC in the calculation rules.
+void CalcHouseTaxableAmount(const TaxYearFacts& year, HouseValues& house);
 
 // The period field takes 1 to 12 months.
 inline bool HousePeriodAccepted(double months) {

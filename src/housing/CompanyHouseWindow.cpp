@@ -83,7 +83,7 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
 CompanyHouseWindow::~CompanyHouseWindow() = default;
 
 bool CompanyHouseWindow::OnCalculate() {
-    RACCCALC(Year(), m_house);
+    CalcHouseTaxableAmount(Year(), m_house);
     // A negative amount shows as 0; the shared value keeps its sign.
     const double amount = m_house.HouseTaxableAmount;
     m_taxable->SetValue(amount > 0.0 ? amount : 0.0);

@@ -30,7 +30,7 @@ public:
     ReportEngine* CompHousePrintEngine() const { return Engine(); }
 
 protected:
-    // "&Calculate": RACCCALC, then the amount, or 0 when it is negative.
+    // "&Calculate": CalcHouseTaxableAmount, then the amount, or 0 when it is negative.
     bool OnCalculate() override;
     void OnEnter(int line) override;
     QRect PrintPanelArea() const override;

@@ -432,8 +432,4 @@ PrintJob CalculatorWindow::PrintJobFor(PrintLanguage /*language*/, const QString
     return {};
 }
 
-bool CalculatorWindow::RunPrintJob(const PrintJob& job, const QString& employeeName) {
-    return Printing().Run(job, employeeName);
-}
-
 } // namespace salvero

@@ -128,8 +128,6 @@ protected:
     // The fields that show the window's figures, emptied when a calculation stops (besides the form's
     // results, which Finish takes over).
     void AddResultFields(std::vector<QLineEdit*> fields);
-    // Marks the entries as changed (for values a window takes from controls of its own).
-    void NoteChange() { m_changed = true; }
 
     // Escape undoes the entry of the field being edited (see Escape above). `fields` are the entries that
     // remember their value on getting the focus; `keepMemory` the controls whose focus leaves that memory
@@ -155,8 +153,6 @@ protected:
     virtual QRect PrintPanelArea() const;
     // The printout of the window's values now, in the panel's language, for the panel's name.
     virtual PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName);
-    // Writes the job's record and runs its report as the print destination says; every failure told.
-    bool RunPrintJob(const PrintJob& job, const QString& employeeName);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

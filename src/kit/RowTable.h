@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -90,6 +91,12 @@ struct RowSpec {
     const char* suffixName = nullptr;
 };
 
+// The type of a member pointer's member, and the same member seen from a struct derived from its own.
+template <typename Member> struct MemberOf;
+template <typename T, typename Owner> struct MemberOf<T Owner::*> {
+    template <typename Whole> using In = T Whole::*;
+};
+
 // A member of the values struct `Values` that a row binds.
 template <typename Values>
 using ValueMember =
@@ -99,6 +106,19 @@ using ValueMember =
 template <typename Values> struct Row {
     RowSpec spec;
     ValueMember<Values> value;
+
+    // A row of a part the values share (a base of theirs) is a row of the values: &V::Age may name a
+    // member V has from its base.
+    template <typename Whole>
+        requires(std::is_base_of_v<Values, Whole> && !std::is_same_v<Values, Whole>)
+    constexpr operator Row<Whole>() const {
+        return {spec, std::visit(
+                          [](auto member) -> ValueMember<Whole> {
+                              using Member = decltype(member);
+                              return static_cast<typename MemberOf<Member>::template In<Whole>>(member);
+                          },
+                          value)};
+    }
 
     constexpr Row CaptionNamed(const char* name) const {
         Row named = *this;

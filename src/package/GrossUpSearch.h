@@ -3,6 +3,7 @@
 #include "package/SalaryPackage.h"
 
 #include <cstdint>
+#include <functional>
 
 // The gross-up's trial: the figures of one whole-rand salary, and the two searches for the first salary
 // whose take-home pay is strictly above the net required.
@@ -84,5 +85,11 @@ SearchOutcome FindFirstSalaryLiteral(const Setup& setup, double netReq, double s
 SearchOutcome FindFirstSalary(const Setup& setup, double netReq, double salaryLimit);
 
 inline constexpr std::int64_t MaxSearchTrials = std::int64_t{1} << 24;
+
+// The gross-up (SalPackGrossUp) with the search for the first salary given: the program's search is
+// FindFirstSalary; a test can hold it to FindFirstSalaryLiteral.
+using SalarySearch = std::function<SearchOutcome(const Setup& setup, double netReq)>;
+PackageStop GrossUpWith(const TaxYearFacts& year, PackageInput& input, PackagePeriod period, PackageResult& result,
+                        const SalarySearch& find);
 
 } // namespace salvero::grossup

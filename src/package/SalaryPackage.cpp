@@ -74,9 +74,10 @@ double MedDeductForAge(const TaxYearFacts& year, PackageInput& input) {
     return input.MedDeduct;
 }
 
-template <typename FindSalary>
-PackageStop GrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period, PackageResult& result,
-                    FindSalary find) {
+} // namespace
+
+PackageStop grossup::GrossUpWith(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
+                                 PackageResult& result, const SalarySearch& find) {
     result.TaxFreeMed = 0.0;
     if (input.NetReq == 0.0)
         return Stop(result, PackageStop::NothingToCalculate);
@@ -111,20 +112,12 @@ PackageStop GrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod
     return PackageStop::None;
 }
 
-} // namespace
-
 PackageStop SalPackGrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
                            PackageResult& result, double salaryLimit) {
-    return GrossUp(year, input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
-        return grossup::FindFirstSalary(setup, netReq, salaryLimit);
-    });
-}
-
-PackageStop SalPackGrossUpLiteral(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
-                                  PackageResult& result, double salaryLimit) {
-    return GrossUp(year, input, period, result, [salaryLimit](const grossup::Setup& setup, double netReq) {
-        return grossup::FindFirstSalaryLiteral(setup, netReq, salaryLimit);
-    });
+    return grossup::GrossUpWith(year, input, period, result,
+                                [salaryLimit](const grossup::Setup& setup, double netReq) {
+                                    return grossup::FindFirstSalary(setup, netReq, salaryLimit);
+                                });
 }
 
 PackageStop SalPackForward(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,

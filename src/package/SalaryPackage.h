@@ -148,11 +148,6 @@ double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period
 PackageStop SalPackGrossUp(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
                            PackageResult& result, double salaryLimit = GrossUpSalaryLimit);
 
-// The same, searching literally: salaries 1, 2, 3, … in turn up to salaryLimit. Identical answers to
-// SalPackGrossUp; kept as its definition for tests and measurement.
-PackageStop SalPackGrossUpLiteral(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,
-                                  PackageResult& result, double salaryLimit = GrossUpSalaryLimit);
-
 // Forward: the package's contributions, R/A deduction, tax, UIF and skills levy in one pass. Below the
 // secondary rebate's age it clears input.MedDeduct.
 PackageStop SalPackForward(const TaxYearFacts& year, PackageInput& input, PackagePeriod period,

@@ -173,7 +173,7 @@ Printout HousePrintout(const TaxYearFacts& year, const RowValues& values, const 
     h.HouseRooms = values.In("HouseRooms");
     h.HouseRent = values.In("HouseRent");
     h.HousePeriod = values.In("HousePeriod");
-    RACCCALC(year, h);
+    CalcHouseTaxableAmount(year, h);
     return Printout{CompHouseTable, CompHouseTemplate, CompHouseRecord(h, name)};
 }
 
@@ -183,7 +183,7 @@ Printout CarPrintout(const TaxYearFacts& year, const RowValues& values, const QS
     car.FuelPaidBy = values.In("FuelPaidBy");
     car.MaintenancePaidBy = values.In("MaintenancePaidBy");
     car.PeriodOfUse = values.In("PeriodOfUse");
-    FBCCCALC(year, car);
+    CalcCompanyCarTaxable(year, car);
     return Printout{CompCarTable, CompCarTemplate, CompCarRecord(car, name)};
 }
 

@@ -133,17 +133,17 @@ std::optional<std::string> CalculatorNamedIn(const CsvTable& table) {
 
 PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings)
     : m_calc(&calculator), m_settings(std::move(settings)) {
-    AddInputColumns(false);
+    TakeWindowDefaults();
     m_columns.push_back({std::string(IdColumn), ColumnRole::Id});
     m_columns.push_back({std::string(NameColumn), ColumnRole::Text});
-    AddInputColumns(true);
+    AddInputColumns();
 }
 
 PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings,
                        const CsvTable& table)
     : m_calc(&calculator), m_settings(std::move(settings)), m_dialect(table.dialect),
       m_headerProblem(table.headerProblem) {
-    AddInputColumns(false);
+    TakeWindowDefaults();
     std::vector<std::size_t> taken; // the file's column of each of the run's columns
     for (std::size_t c = 0; c < table.header.size(); ++c) {
         const std::string& name = table.header[c];
@@ -186,15 +186,15 @@ PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForc
     }
 }
 
+void PayrollRun::AddInputColumns() {
+    for (std::size_t i = 0; i < m_calc->inputs.size(); ++i)
+        if (!m_calc->inputs[i].fromSettings)
+            m_columns.push_back({m_calc->inputs[i].key, ColumnRole::Input, i});
+}
+
 // The values a fresh window starts with: the calculator's defaults, the settings in force for the
 // settings inputs (a stored setting the field cannot take is an error for a row that leaves it empty).
-void PayrollRun::AddInputColumns(bool addColumns) {
-    if (addColumns) {
-        for (std::size_t i = 0; i < m_calc->inputs.size(); ++i)
-            if (!m_calc->inputs[i].fromSettings)
-                m_columns.push_back({m_calc->inputs[i].key, ColumnRole::Input, i});
-        return;
-    }
+void PayrollRun::TakeWindowDefaults() {
     m_defaults.clear();
     m_defaultErrors.clear();
     for (std::size_t i = 0; i < m_calc->inputs.size(); ++i) {

@@ -142,7 +142,10 @@ public:
 
 private:
     std::optional<std::string> ReadInputs(const RunRow& row, std::vector<cli::Inputs::Value>& values) const;
-    void AddInputColumns(bool skipSettings);
+    // The values a fresh window starts with, into m_defaults (and m_defaultErrors).
+    void TakeWindowDefaults();
+    // A column for each input that is not a setting, in the calculator's order.
+    void AddInputColumns();
 
     const cli::CalculatorDef* m_calc;
     cli::SettingsInForce m_settings;

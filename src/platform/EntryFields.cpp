@@ -185,13 +185,8 @@ std::optional<std::int64_t> WholeNumberField::Read(const QString& text, RangeErr
 }
 
 void WholeNumberField::OnTextEdited(const QString& text) {
-    if (SettingText())
-        return;
-    const auto typed = Read(text);
-    if (!typed || *typed == m_value)
-        return;
-    m_value = *typed;
-    emit valueChanged(m_value);
+    if (TakeTypedValue(text, m_value, [this](const QString& typed) { return Read(typed); }))
+        emit valueChanged(m_value);
 }
 
 bool WholeNumberField::CommitEntry() {
@@ -283,13 +278,8 @@ std::optional<double> DecimalField::Read(const QString& text, RangeError* error)
 }
 
 void DecimalField::OnTextEdited(const QString& text) {
-    if (SettingText())
-        return;
-    const auto typed = Read(text);
-    if (!typed || *typed == m_value)
-        return;
-    m_value = *typed;
-    emit valueChanged(m_value);
+    if (TakeTypedValue(text, m_value, [this](const QString& typed) { return Read(typed); }))
+        emit valueChanged(m_value);
 }
 
 bool DecimalField::CommitEntry() {

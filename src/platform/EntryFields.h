@@ -57,8 +57,6 @@ public:
 
     QString Text() const { return text(); }
 
-    // Whether the field holds an entry not yet checked: typed since it got the focus, or Enter pressed.
-    bool HasEntry() const { return m_entered; }
     // Checks the entry now, as leaving the field would: true when there was none or it was kept.
     bool CommitNow();
     // The text of the entry refused last, as typed.
@@ -77,6 +75,18 @@ protected:
     // Puts text into the field without treating it as typing.
     void SetTextQuietly(const QString& text);
     bool SettingText() const { return m_settingText; }
+    // A number field's step on every change of its text: typed text that reads as a value other than
+    // `held` (by `read`) becomes the value at once; text the field puts in itself does not. True when
+    // `held` changed.
+    template <typename Value, typename Read> bool TakeTypedValue(const QString& text, Value& held, Read read) {
+        if (SettingText())
+            return false;
+        const auto typed = read(text);
+        if (!typed || *typed == held)
+            return false;
+        held = *typed;
+        return true;
+    }
     // Puts back `text`'s value as the field did before the entry and raises outOfRange(error).
     void Refuse(const QString& typed, RangeError error);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxcheck/CheckRefusal.h"
+#include "taxcheck/TaxCheckEntries.h"
 #include "taxrules/TaxRules.h"
 
 #include <cstdint>
@@ -12,15 +13,7 @@ namespace salvero {
 
 // The values of the annual window: the period's amounts (not annual figures), its first and last day,
 // and the three figures of the last calculation.
-struct AnnualCheckValues {
-    std::int16_t Age = 0;
-    double Rem = 0.0;
-    double Com = 0.0;
-    double Bon = 0.0;
-    double Trav = 0.0;
-    double Med = 0.0;
-    double Pen = 0.0;
-    double RA = 0.0;
+struct AnnualCheckValues : TaxCheckEntries {
     int S = 0; // day number
     int E = 0; // day number
     double SITE = 0.0;

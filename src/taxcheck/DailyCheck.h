@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxcheck/Contributions.h"
+#include "taxcheck/TaxCheckEntries.h"
 
 #include <cstdint>
 
@@ -8,15 +9,7 @@
 // levy. A day's earnings are taken over the year's working days (TaxYearFacts::TaxWorkingDaysInYear).
 namespace salvero {
 
-struct DailyCheckValues {
-    std::int16_t Age = 0;
-    double Rem = 0.0;
-    double Com = 0.0;
-    double Bon = 0.0;
-    double Trav = 0.0;
-    double Med = 0.0;
-    double Pen = 0.0;
-    double RA = 0.0;
+struct DailyCheckValues : TaxCheckEntries {
     double TaxableTravelAllowance = 0.0;
     double TaxDeduction = 0.0;
     double UIFEmployee = 0.0;

@@ -2,6 +2,7 @@
 
 #include "taxcheck/CheckRefusal.h"
 #include "taxcheck/Contributions.h"
+#include "taxcheck/TaxCheckEntries.h"
 #include "taxrules/TaxRules.h"
 
 #include <cstdint>
@@ -13,15 +14,7 @@ namespace salvero {
 
 // The values of the monthly window: the period's amounts, its first and last day, and the figures of
 // the last calculation.
-struct MonthlyCheckValues {
-    std::int16_t Age = 0;
-    double Rem = 0.0;
-    double Com = 0.0;
-    double Bon = 0.0;
-    double Trav = 0.0;
-    double Med = 0.0;
-    double Pen = 0.0;
-    double RA = 0.0;
+struct MonthlyCheckValues : TaxCheckEntries {
     int S = 0; // day number
     int E = 0; // day number
     double TaxableTravelAllowance = 0.0;

@@ -2,6 +2,7 @@
 
 #include "taxcheck/CheckRefusal.h"
 #include "taxcheck/Contributions.h"
+#include "taxcheck/TaxCheckEntries.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,15 +13,7 @@ namespace salvero {
 
 inline constexpr int DefaultWorkWeekDays = 7;
 
-struct WeeklyCheckValues {
-    std::int16_t Age = 0;
-    double Rem = 0.0;
-    double Com = 0.0;
-    double Bon = 0.0;
-    double Trav = 0.0;
-    double Med = 0.0;
-    double Pen = 0.0;
-    double RA = 0.0;
+struct WeeklyCheckValues : TaxCheckEntries {
     int Wn = DefaultWorkWeekDays; // days of a normal work week
     int Wt = DefaultWorkWeekDays; // days worked this week
     double TaxableTravelAllowance = 0.0;

@@ -4,7 +4,7 @@
 
 namespace salvero {
 
-void FBCCCALC(const TaxYearFacts& year, CompCarValues& car) {
+void CalcCompanyCarTaxable(const TaxYearFacts& year, CompCarValues& car) {
     const double v = car.CompCarValue;
     const double m = car.PeriodOfUse;
 

@@ -22,7 +22,8 @@ struct CompCarValues {
 // when the employee pays for fuel (FuelPaidReduction) and another when the employee pays for maintenance
 // (MaintenancePaidReduction). Unrounded. Changes only
 // CompCarTaxable1 and CompCarTaxable2.
-void FBCCCALC(const TaxYearFacts& year, CompCarValues& car);
+// FBCCCALC in the calculation rules.
+void CalcCompanyCarTaxable(const TaxYearFacts& year, CompCarValues& car);
 
 // The period of use field takes 1 to 12 months.
 inline bool PeriodOfUseAccepted(double months) {

@@ -70,7 +70,7 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
 CompanyCarWindow::~CompanyCarWindow() = default;
 
 bool CompanyCarWindow::OnCalculate() {
-    FBCCCALC(Year(), m_car);
+    CalcCompanyCarTaxable(Year(), m_car);
     m_taxable1->SetValue(m_car.CompCarTaxable1);
     m_taxable2->SetValue(m_car.CompCarTaxable2);
     return true;

@@ -28,7 +28,7 @@ public:
     void OnActivated() override;
 
 protected:
-    // "&Calculate": FBCCCALC, then both taxable amounts shown.
+    // "&Calculate": CalcCompanyCarTaxable, then both taxable amounts shown.
     bool OnCalculate() override;
     void OnEnter(int line) override;
     PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;

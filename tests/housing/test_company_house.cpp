@@ -22,7 +22,7 @@ TEST_P(CompanyHouseBenefit, ChoosesTheRateAndWorksOutTheAmount) {
     h.HouseRooms = c.rooms;
     h.HouseRent = c.rent;
     h.HousePeriod = c.period;
-    RACCCALC(TaxYear2010, h);
+    CalcHouseTaxableAmount(TaxYear2010, h);
     EXPECT_EQ(h.HouseRate, c.rate);
     EXPECT_NEAR(h.HouseTaxableAmount, c.amount, 1e-8);
     // The entries are left as they were.
@@ -63,7 +63,7 @@ TEST(CompanyHouseBenefit, PeriodIsDividedByTwelveBeforeItMultiplies) {
     h.HousePowerPaidBy = 1;
     h.HouseRooms = 3;
     h.HousePeriod = 1;
-    RACCCALC(TaxYear2010, h);
+    CalcHouseTaxableAmount(TaxYear2010, h);
     EXPECT_EQ(h.HouseTaxableAmount, 152.77499999999998);
 }
 
@@ -82,7 +82,7 @@ TEST_P(CompanyHouseOrder, AmountIsExactInTheWrittenOrder) {
     h.HousePowerPaidBy = 2;
     h.HouseRooms = 1;
     h.HousePeriod = GetParam().period;
-    RACCCALC(TaxYear2010, h);
+    CalcHouseTaxableAmount(TaxYear2010, h);
     EXPECT_EQ(h.HouseTaxableAmount, GetParam().amount);
 }
 

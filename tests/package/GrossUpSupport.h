@@ -4,6 +4,7 @@
 // the inputs they start from.
 
 #include "package/GrossUpSearch.h"
+#include "package/GrossUpLiteral.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxYear2010.h"
 

@@ -20,7 +20,7 @@ TEST_P(CompanyCarBenefit, RatesLessEmployeePaidCosts) {
     car.FuelPaidBy = c.fuelPaidBy;
     car.MaintenancePaidBy = c.maintenancePaidBy;
     car.PeriodOfUse = c.months;
-    FBCCCALC(TaxYear2010, car);
+    CalcCompanyCarTaxable(TaxYear2010, car);
     EXPECT_NEAR(car.CompCarTaxable1, c.first, 1e-8);
     EXPECT_NEAR(car.CompCarTaxable2, c.second, 1e-8);
     EXPECT_EQ(car.CompCarValue, c.value);
@@ -45,7 +45,7 @@ TEST(CompanyCarBenefit, ReductionsAreTakenOffOneAfterTheOther) {
     car.FuelPaidBy = 2;
     car.MaintenancePaidBy = 2;
     car.PeriodOfUse = 12;
-    FBCCCALC(TaxYear2010, car);
+    CalcCompanyCarTaxable(TaxYear2010, car);
     EXPECT_EQ(car.CompCarTaxable1, 25200);
     EXPECT_EQ(car.CompCarTaxable2, 43200);
 }

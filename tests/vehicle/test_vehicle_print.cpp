@@ -83,7 +83,7 @@ TEST_P(CompCarRecordCase, StoresTheEntriesThePayersInWordsAndTheLastResults) {
     car.FuelPaidBy = c.fuelPaidBy;
     car.MaintenancePaidBy = c.maintenancePaidBy;
     car.PeriodOfUse = c.months;
-    FBCCCALC(TaxYear2010, car);
+    CalcCompanyCarTaxable(TaxYear2010, car);
     Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe Dube")));
 
     const ReportRecord record = Read(CompCarTable);
@@ -439,7 +439,7 @@ protected:
 
 TEST_F(VehiclePrintout, CompanyCarShowsTheCarThePayersAndBothTaxableAmounts) {
     CompCarValues car{200000, 2, 1, 12};
-    FBCCCALC(TaxYear2010, car);
+    CalcCompanyCarTaxable(TaxYear2010, car);
     Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe <Dube> & Co")));
     ExpectLines(Print(CompCarTemplate, QStringLiteral("compcar.pdf")),
                 {"Company Motor Vehicle", "Employee : Lindiwe <Dube> & Co",

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace salvero {
+
+// The entries the four tax-check windows share: the age and the period's amounts (not annual figures).
+struct TaxCheckEntries {
+    std::int16_t Age = 0;
+    double Rem = 0.0;
+    double Com = 0.0;
+    double Bon = 0.0;
+    double Trav = 0.0;
+    double Med = 0.0;
+    double Pen = 0.0;
+    double RA = 0.0;
+};
+
+} // namespace salvero
