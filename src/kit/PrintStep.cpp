@@ -1,11 +1,11 @@
 #include "kit/PrintStep.h"
 
 #include "kit/CalculatorWindow.h"
+#include "kit/StoreMessages.h"
 #include "platform/AppPaths.h"
 #include "platform/BusyCursor.h"
 #include "platform/ReportEngine.h"
 #include "platform/Translation.h"
-#include "platform/StoreMessages.h"
 #include "store/StoreError.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "kit/SettingsPanel.h"
 
+#include "kit/StoreMessages.h"
 #include "platform/EntryFields.h"
 #include "platform/MessagePresenter.h"
-#include "platform/StoreMessages.h"
 #include "platform/Translation.h"
 #include "store/StoreError.h"
 

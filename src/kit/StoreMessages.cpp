@@ -1,4 +1,4 @@
-#include "platform/StoreMessages.h"
+#include "kit/StoreMessages.h"
 
 #include "platform/Translation.h"
 

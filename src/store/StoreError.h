@@ -32,7 +32,7 @@ struct StoreError {
 };
 
 // One or two sentences naming the file and what is wrong with it. The store tells its errors and shows
-// nothing: the platform turns them into message boxes (platform/StoreMessages.h).
+// nothing: the window kit turns them into message boxes (kit/StoreMessages.h).
 QString DescribeStoreError(const StoreError& error);
 
 // Either the value a store step produced or the reason it failed.

@@ -1,12 +1,12 @@
 # The report engine: template filling, and whole printouts to PDF read back with pdftotext.
 salvero_add_test(test_report GUI
     SOURCES test_report_template.cpp test_report_engine.cpp test_report_main.cpp
-    LIBS salvero_platform Qt6::Test)
+    LIBS salvero_platform salvero_store Qt6::Test)
 if(TARGET test_report)
     target_compile_definitions(test_report PRIVATE SALVERO_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
 # Templates edited badly: each told by the engine with the file's name and the problem.
-salvero_add_test(test_hostile_templates GUI SOURCES test_hostile_templates.cpp LIBS salvero_platform)
+salvero_add_test(test_hostile_templates GUI SOURCES test_hostile_templates.cpp LIBS salvero_platform salvero_store)
 if(TARGET test_hostile_templates)
     target_compile_definitions(test_hostile_templates PRIVATE SALVERO_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()

@@ -4,14 +4,14 @@
 #include "PrintoutRecord.h"
 #include "StoreFixture.h"
 
+#include "kit/StoreMessages.h"
 #include "platform/AppPaths.h"
 #include "platform/ReportEngine.h"
-#include "taxrules/TaxYear2010.h"
 #include "platform/ReportPreview.h"
-#include "platform/StoreMessages.h"
 #include "store/DataFolder.h"
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
+#include "taxrules/TaxYear2010.h"
 
 #include "support/RecordingPresenter.h"
 

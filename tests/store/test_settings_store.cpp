@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 #include "support/RecordingPresenter.h"
 
-#include "platform/StoreMessages.h"
+#include "kit/StoreMessages.h"
 #include "store/DatabaseFile.h"
 #include "store/StagingStore.h"
 

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "support/LockHolder.h"
 
-#include "platform/StoreMessages.h"
+#include "kit/StoreMessages.h"
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
 
