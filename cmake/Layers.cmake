@@ -49,7 +49,36 @@ function(_salvero_own_files target out)
     set(${out} ${_files} PARENT_SCOPE)
 endfunction()
 
+# The targets made in `dir` and its subfolders.
+function(_salvero_targets_under dir out)
+    get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(_sub IN LISTS _subdirs)
+        _salvero_targets_under(${_sub} _more)
+        list(APPEND _targets ${_more})
+    endforeach()
+    set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
 function(salvero_check_layers)
+    # Every header some library of the project lists, so that the check can tell a header no library lists
+    # (a new file left out of its folder's CMakeLists.txt) from one of a library not linked.
+    _salvero_targets_under(${PROJECT_SOURCE_DIR}/src _targets)
+    set(_listed "")
+    foreach(_t IN LISTS _targets)
+        get_target_property(_type ${_t} TYPE)
+        if(_t MATCHES "^salvero_" AND NOT _type STREQUAL "INTERFACE_LIBRARY" AND NOT _type STREQUAL "UTILITY")
+            _salvero_own_files(${_t} _files)
+            list(APPEND _listed ${_files})
+        endif()
+    endforeach()
+    list(FILTER _listed INCLUDE REGEX "\\.h$")
+    list(REMOVE_DUPLICATES _listed)
+    list(SORT _listed)
+    string(JOIN "\n" _listed_text ${_listed})
+    set(_listed_file ${CMAKE_CURRENT_BINARY_DIR}/layers/listed_headers.txt)
+    file(CONFIGURE OUTPUT ${_listed_file} CONTENT "${_listed_text}\n")
+
     foreach(lib IN LISTS ARGN)
         _salvero_own_files(${lib} _own)
         _salvero_link_closure(${lib} _closure)
@@ -79,9 +108,11 @@ function(salvero_check_layers)
         set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${lib}.checked)
         add_custom_command(OUTPUT ${_stamp}
             COMMAND ${CMAKE_COMMAND} -DLIBRARY=${lib} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src
-                    -DSOURCES_FILE=${_sources_file} -DHEADERS_FILE=${_headers_file} -DSTAMP=${_stamp}
+                    -DSOURCES_FILE=${_sources_file} -DHEADERS_FILE=${_headers_file}
+                    -DLISTED_FILE=${_listed_file} -DSTAMP=${_stamp}
                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
-            DEPENDS ${_deps} ${_sources_file} ${_headers_file} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+            DEPENDS ${_deps} ${_sources_file} ${_headers_file} ${_listed_file}
+                    ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
             COMMENT "Checking what ${lib} includes"
             VERBATIM)
         add_custom_target(${lib}_layers DEPENDS ${_stamp})

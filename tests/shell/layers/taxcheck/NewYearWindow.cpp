@@ -1,0 +1,2 @@
+#include "kit/CalculatorWindow.h"
+#include "taxrules/TaxYear2099.h"

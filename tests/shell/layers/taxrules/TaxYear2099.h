@@ -1,0 +1,3 @@
+#pragma once
+
+// A new year table whose folder does not list it yet.
