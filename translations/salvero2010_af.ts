@@ -1487,6 +1487,10 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>%1 rye met &apos;n fout uitgelaat</translation>
     </message>
     <message>
+        <source>1 row with an error left out</source>
+        <translation>1 ry met &apos;n fout uitgelaat</translation>
+    </message>
+    <message>
         <source>Message or error</source>
         <translation>Boodskap of fout</translation>
     </message>
@@ -1663,12 +1667,40 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>Die werkboek %1 kon nie geskryf word nie: %2.</translation>
     </message>
     <message>
+        <source>it is a folder</source>
+        <translation>dit is &apos;n gids</translation>
+    </message>
+    <message>
+        <source>it is a device, not an ordinary file</source>
+        <translation>dit is &apos;n toestel, nie &apos;n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not an ordinary file</source>
+        <translation>dit is &apos;n benoemde pyp (FIFO), nie &apos;n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>it is a socket, not an ordinary file</source>
+        <translation>dit is &apos;n sok, nie &apos;n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not an ordinary file</source>
+        <translation>dit is &apos;n simboliese skakel, nie &apos;n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>dit is nie &apos;n gewone lêer nie</translation>
+    </message>
+    <message>
         <source>Saved as %1.</source>
         <translation>Gestoor as %1.</translation>
     </message>
     <message>
         <source>Writing %1 printouts to %2…</source>
         <translation>Skryf %1 drukstukke na %2…</translation>
+    </message>
+    <message>
+        <source>Writing 1 printout to %1…</source>
+        <translation>Skryf 1 drukstuk na %1…</translation>
     </message>
     <message>
         <source>Print all cancelled: no file was written.</source>
@@ -1679,12 +1711,24 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>%1 drukstukke na %2 geskryf.</translation>
     </message>
     <message>
+        <source>1 printout written to %1.</source>
+        <translation>1 drukstuk na %1 geskryf.</translation>
+    </message>
+    <message>
         <source>%1 rows with an error have no printout.</source>
         <translation>%1 rye met &apos;n fout het geen drukstuk nie.</translation>
     </message>
     <message>
+        <source>1 row with an error has no printout.</source>
+        <translation>1 ry met &apos;n fout het geen drukstuk nie.</translation>
+    </message>
+    <message>
         <source>%1 rows calculate nothing to print and have no printout.</source>
         <translation>%1 rye bereken niks om te druk nie en het geen drukstuk nie.</translation>
+    </message>
+    <message>
+        <source>1 row calculates nothing to print and has no printout.</source>
+        <translation>1 ry bereken niks om te druk nie en het geen drukstuk nie.</translation>
     </message>
     <message>
         <source>Payroll run summary - To export click on the suitcase button</source>

@@ -1,9 +1,9 @@
 // salvero-calc's command line: options, files (written whole or not at all), exit status.
+#include "cli/AnswerOutput.h"
 #include "cli/BatchRunner.h"
 #include "cli/InputValues.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +13,6 @@
 #include <optional>
 #include <sstream>
 
-#include <signal.h>
 #include <unistd.h>
 
 namespace salvero::cli {
@@ -55,58 +54,6 @@ const char* const VersionText =
 std::string Reason(int error) {
     return std::strerror(error != 0 ? error : EIO);
 }
-
-// The .part file of the running output, for the signal handler: a fixed buffer, since the handler may
-// neither allocate nor lock.
-char g_partFile[4096];
-volatile std::sig_atomic_t g_partFileSet = 0;
-
-extern "C" void RemovePartFileAndStop(int signalNumber) {
-    if (g_partFileSet)
-        ::unlink(g_partFile);
-    // Ended by the signal as the caller expects (status 128 + signal in a shell).
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-}
-
-// While it lives, an interrupt, a terminate or a hang-up removes the given .part file before the
-// program ends; the previous handlers come back afterwards.
-class PartFileGuard final {
-public:
-    explicit PartFileGuard(const std::string& path) {
-        if (path.size() >= sizeof g_partFile)
-            return;
-        std::memcpy(g_partFile, path.c_str(), path.size() + 1);
-        g_partFileSet = 1;
-        struct sigaction action {};
-        action.sa_handler = RemovePartFileAndStop;
-        sigemptyset(&action.sa_mask);
-        // A signal the caller ignores (nohup, a background job) stays ignored.
-        for (std::size_t k = 0; k < std::size(kSignals); ++k) {
-            sigaction(kSignals[k], nullptr, &m_previous[k]);
-            m_replaced[k] = m_previous[k].sa_handler != SIG_IGN;
-            if (m_replaced[k])
-                sigaction(kSignals[k], &action, nullptr);
-        }
-        m_installed = true;
-    }
-    ~PartFileGuard() {
-        if (!m_installed)
-            return;
-        for (std::size_t k = 0; k < std::size(kSignals); ++k)
-            if (m_replaced[k])
-                sigaction(kSignals[k], &m_previous[k], nullptr);
-        g_partFileSet = 0;
-    }
-    PartFileGuard(const PartFileGuard&) = delete;
-    PartFileGuard& operator=(const PartFileGuard&) = delete;
-
-private:
-    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction m_previous[std::size(kSignals)] {};
-    bool m_replaced[std::size(kSignals)] {};
-    bool m_installed = false;
-};
 
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
@@ -282,60 +229,30 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
         }
         in = &inFile;
     }
-    // The output goes to a file beside the named one and takes its name only when complete; an
-    // interruption (Ctrl+C, a shutdown) removes it.
-    std::ofstream outFile;
-    std::ostream* out = &stdOut;
-    const std::string partPath = outputPath + ".part";
-    std::optional<PartFileGuard> guard;
-    if (!outputPath.empty()) {
-        guard.emplace(partPath);
-        errno = 0;
-        outFile.open(partPath, std::ios::binary | std::ios::trunc);
-        if (!outFile) {
-            stdErr << "salvero-calc: cannot write " << outputPath << ": " << Reason(errno) << "\n";
-            return 2;
-        }
-        out = &outFile;
+    // The output goes to a temporary file beside the named one and takes its name only when complete; a
+    // failure or an interruption (Ctrl+C, a shutdown) removes it and leaves an earlier file as it was.
+    AnswerOutput output(stdOut);
+    if (const auto problem = output.Open(outputPath, inputPath, &stdIn == &std::cin)) {
+        stdErr << "salvero-calc: " << *problem << "\n";
+        return 2;
     }
+    std::ostream* out = &output.Stream();
     bool allGood = false;
     try {
         allGood = options.format == Format::Csv ? RunCsv(registry, options, *in, *out)
                                                 : RunJsonLines(registry, options, *in, *out);
     } catch (const NoCsvCalculator& e) {
-        if (!outputPath.empty()) {
-            outFile.close();
-            std::remove(partPath.c_str());
-        }
+        output.Abandon();
         return usageError(e.what());
     } catch (const std::exception& e) {
         // Not expected of any input; reported as a usage-class failure, and no half-written file is left.
-        if (!outputPath.empty()) {
-            outFile.close();
-            std::remove(partPath.c_str());
-        }
+        output.Abandon();
         stdErr << "salvero-calc: internal error: " << e.what() << "\n";
         return 2;
     }
-    if (!outputPath.empty()) {
-        errno = 0;
-        outFile.close();
-        bool written = static_cast<bool>(outFile);
-        if (written && std::rename(partPath.c_str(), outputPath.c_str()) != 0)
-            written = false;
-        if (!written) {
-            const int error = errno;
-            std::remove(partPath.c_str());
-            stdErr << "salvero-calc: cannot write " << outputPath << ": " << Reason(error) << "\n";
-            return 2;
-        }
-    } else {
-        errno = 0;
-        out->flush();
-        if (!*out) {
-            stdErr << "salvero-calc: cannot write the output: " << Reason(errno) << "\n";
-            return 2;
-        }
+    if (const auto problem = output.Finish()) {
+        stdErr << "salvero-calc: " << *problem << "\n";
+        return 2;
     }
     return allGood ? 0 : 1;
 }

@@ -4,6 +4,39 @@
 #include <array>
 
 namespace salvero::cli {
+namespace {
+
+// A number as the spreadsheet programs and this program write one: a sign, digits, and the marks that
+// group thousands or stand for the decimal point.
+bool NumberCell(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != ',' && c != ' ' && c != '\'')
+            return false;
+    }
+    return digit;
+}
+
+// A text a spreadsheet program would run as a formula (or show as one after apostrophes of its own):
+// after any apostrophes it begins with =, +, -, @, a tab or a carriage return, and it is not a number.
+// Such a text is written after an apostrophe, which the spreadsheet takes as "text follows".
+bool TextNeedsApostrophe(std::string_view text) {
+    const std::size_t start = text.find_first_not_of('\'');
+    if (start == std::string_view::npos)
+        return false;
+    const char c = text[start];
+    if (c != '=' && c != '+' && c != '-' && c != '@' && c != '\t' && c != '\r')
+        return false;
+    return !NumberCell(text);
+}
+
+} // namespace
 
 char DelimiterOfHeader(std::string_view headerLine) {
     constexpr std::array<char, 3> candidates{',', ';', '\t'};
@@ -144,10 +177,23 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         ++i;
     }
     fields.push_back(std::move(field));
+    // A text written after an apostrophe so that a spreadsheet program would not run it reads back as it
+    // was written to the file (AppendCsvField).
+    for (std::string& cell : fields)
+        if (!cell.empty() && cell.front() == '\'' && TextNeedsApostrophe(std::string_view(cell).substr(1)))
+            cell.erase(0, 1);
     return true;
 }
 
 void AppendCsvField(std::string& out, std::string_view field, char delimiter, bool header) {
+    // A formula's text is written as text: a spreadsheet program opening the file shows it, never runs it.
+    std::string guarded;
+    if (!field.empty() && TextNeedsApostrophe(field)) {
+        guarded.reserve(field.size() + 1);
+        guarded += '\'';
+        guarded += field;
+        field = guarded;
+    }
     bool quote = false;
     for (const char c : field) {
         if (c == delimiter || c == '"' || c == '\r' || c == '\n' ||

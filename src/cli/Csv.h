@@ -32,7 +32,8 @@ public:
 
     explicit CsvReader(std::istream& in) : m_lines(in) {}
 
-    // Reads the next record; false at the end of the input. The first record read fixes the separator.
+    // Reads the next record; false at the end of the input. The first record read fixes the separator. A
+    // field AppendCsvField wrote after an apostrophe comes back without it.
     // A record with a problem comes back without fields. LineNumber() is the line the record began on.
     bool Next(std::vector<std::string>& fields);
     Problem RecordProblem() const { return m_problem; }
@@ -63,7 +64,10 @@ private:
 };
 
 // Appends one field, quoted where it must be for the given separator. A header field is quoted when it holds
-// any of the separators a header may use, so that the file's separator is found again when it is read.
+// any of the separators a header may use, so that the file's separator is found again when it is read. A
+// text that a spreadsheet program would run as a formula (it begins with =, +, -, @, a tab or a carriage
+// return, and is not a number) is written after an apostrophe, which CsvReader takes off again: the cell
+// reads back as the same text.
 void AppendCsvField(std::string& out, std::string_view field, char delimiter = ',', bool header = false);
 
 } // namespace salvero::cli

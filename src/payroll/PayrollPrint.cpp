@@ -4,7 +4,9 @@
 #include "housing/CompanyHousePrint.h"
 #include "package/SalaryPackage.h"
 #include "package/SalaryPackagePrint.h"
+#include "platform/ReportDocument.h"
 #include "platform/ReportTemplate.h"
+#include "platform/SaveFile.h"
 #include "platform/Translation.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "vehicle/CarComparison.h"
@@ -14,13 +16,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -72,20 +73,6 @@ struct RowValues {
         v.UIFEmployee = Out("UIFEmployee");
         v.UIFEmployer = Out("UIFEmployer");
         v.SDL = Out("SDL");
-    }
-};
-
-// A report's document for the PDF: the tax checks' templates show no image or other file, and none is
-// read from anywhere.
-class PrintoutDocument final : public QTextDocument {
-protected:
-    QVariant loadResource(int type, const QUrl&) override {
-        if (type == ImageResource) {
-            QImage nothing(1, 1, QImage::Format_ARGB32);
-            nothing.fill(Qt::transparent);
-            return nothing;
-        }
-        return QByteArray();
     }
 };
 
@@ -359,11 +346,11 @@ void PrintAllJob::Start() {
         }
         m_templates.emplace(printout.templateName, Template{*loaded.report, file});
     }
-    m_file = std::make_unique<QSaveFile>(m_pdfFile);
+    m_file = std::make_unique<SaveFile>(m_pdfFile);
     if (!m_file->open(QIODevice::WriteOnly)) {
         Finish({false, false, 0, 0, m_leftOut,
                 Tr("The file %1 could not be written: %2.")
-                    .arg(QDir::toNativeSeparators(m_pdfFile), m_file->errorString())});
+                    .arg(QDir::toNativeSeparators(m_pdfFile), m_file->Problem())});
         return;
     }
     m_writer = std::make_unique<QPdfWriter>(m_file.get());
@@ -402,7 +389,8 @@ void PrintAllJob::Step() {
             Finish({false, false, m_done, m_pages, m_leftOut, filled.problem});
             return;
         }
-        PrintoutDocument document;
+        // Whatever the template shows is read as the window's printout reads it: only from its own folder.
+        ReportTextDocument document(QFileInfo(report.file).absolutePath());
         document.documentLayout()->setPaintDevice(m_writer.get());
         document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
         document.setHtml(*filled.html);
@@ -411,6 +399,10 @@ void PrintAllJob::Step() {
         // Each printout starts on a new page and prints whole, every page the layout gives it, as the
         // report engine prints it from its window.
         const int pages = std::max(1, document.pageCount());
+        if (const QString problem = ReportResourceProblem(document, report.file); !problem.isEmpty()) {
+            Finish({false, false, m_done, m_pages, m_leftOut, problem});
+            return;
+        }
         if (pages > ReportLimits::kPages) {
             Finish({false, false, m_done, m_pages, m_leftOut,
                     Tr("The report template %1 makes a report of %2 pages, more than a report can "
@@ -444,7 +436,7 @@ void PrintAllJob::Step() {
     if (!m_file->commit()) {
         Finish({false, false, m_done, m_pages, m_leftOut,
                 Tr("The file %1 could not be written: %2.")
-                    .arg(QDir::toNativeSeparators(m_pdfFile), m_file->errorString())});
+                    .arg(QDir::toNativeSeparators(m_pdfFile), m_file->Problem())});
         return;
     }
     m_file.reset();

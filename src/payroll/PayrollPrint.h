@@ -15,7 +15,10 @@
 
 class QPdfWriter;
 class QPainter;
-class QSaveFile;
+
+namespace salvero {
+class SaveFile;
+}
 
 // Every employee's printout of a payroll run in one PDF, with the template and the record the calculator's
 // window prints, each employee's printout starting on a page of its own.
@@ -82,7 +85,7 @@ private:
     TemplateFiles m_templateFile;
     QString m_pdfFile;
     QString m_stagingDatabase;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     struct Template;

@@ -149,7 +149,9 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
                 return Tr("Total");
             if (output)
                 return QString::fromStdString(m_run->ShownTotal(outputIndex));
-            if (column == MessageColumn() && m_run->RowsWithError() > 0)
+            if (column == MessageColumn() && m_run->RowsWithError() == 1)
+                return Tr("1 row with an error left out");
+            if (column == MessageColumn() && m_run->RowsWithError() > 1)
                 return Tr("%1 rows with an error left out").arg(m_run->RowsWithError());
             return {};
         }

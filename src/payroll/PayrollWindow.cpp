@@ -9,6 +9,7 @@
 #include "platform/MessagePresenter.h"
 #include "platform/Mnemonics.h"
 #include "platform/ReportPreview.h"
+#include "platform/SaveFile.h"
 #include "platform/Translation.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QThread>
@@ -463,21 +463,25 @@ bool PayrollWindow::SaveAs(const QString& path) {
     const PayrollRun* run = m_model->Run();
     if (!run || m_busy)
         return false;
+    QString problem;
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-        if (const auto problem = SaveWorkbook(*run, QFile::encodeName(path).toStdString())) {
-            ShowProblem(Tr("The workbook %1 could not be written: %2.")
-                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(*problem)));
-            return false;
+        if (const auto failed = SaveWorkbook(*run, QFile::encodeName(path).toStdString())) {
+            problem = Tr("The workbook %1 could not be written: %2.")
+                          .arg(QDir::toNativeSeparators(path),
+                               failed->save ? DescribeSaveFailure(*failed->save)
+                                            : QString::fromStdString(failed->library));
         }
     } else {
-        QSaveFile file(path);
-        const std::string text = run->ToCsv();
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-            !file.commit()) {
-            ShowProblem(Tr("The file %1 could not be written: %2.")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-            return false;
+        if (const auto failed = SaveWholeFile(QFile::encodeName(path).toStdString(), run->ToCsv())) {
+            problem = Tr("The file %1 could not be written: %2.")
+                          .arg(QDir::toNativeSeparators(path), DescribeSaveFailure(*failed));
         }
+    }
+    if (!problem.isEmpty()) {
+        // The earlier file, if any, is as it was: the status line no longer names it as saved.
+        m_status->clear();
+        ShowProblem(problem);
+        return false;
     }
     m_recent->Remember(path, m_busy);
     m_status->setText(Tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
@@ -498,7 +502,9 @@ void PayrollWindow::PrintAll(const QString& pdfPath) {
     m_progress->show();
     m_cancel->show();
     m_cancel->setFocus();
-    m_status->setText(Tr("Writing %1 printouts to %2…").arg(m_job->Total()).arg(QDir::toNativeSeparators(pdfPath)));
+    const QString shownPdf = QDir::toNativeSeparators(pdfPath);
+    m_status->setText(m_job->Total() == 1 ? Tr("Writing 1 printout to %1…").arg(shownPdf)
+                                          : Tr("Writing %1 printouts to %2…").arg(m_job->Total()).arg(shownPdf));
     connect(m_job, &PrintAllJob::Progress, m_progress, [this](int done, int) { m_progress->setValue(done); });
     connect(m_job, &PrintAllJob::Finished, this, [this, pdfPath](const PrintAllResult& result) {
         m_progress->hide();
@@ -513,10 +519,17 @@ void PayrollWindow::PrintAll(const QString& pdfPath) {
             m_status->clear();
             ShowProblem(result.problem);
         } else {
-            QString text = Tr("%1 printouts written to %2.").arg(result.printouts).arg(QDir::toNativeSeparators(pdfPath));
-            if (result.leftOut > 0)
+            const QString shown = QDir::toNativeSeparators(pdfPath);
+            QString text = result.printouts == 1
+                               ? Tr("1 printout written to %1.").arg(shown)
+                               : Tr("%1 printouts written to %2.").arg(result.printouts).arg(shown);
+            if (result.leftOut == 1)
+                text += QLatin1Char(' ') + Tr("1 row with an error has no printout.");
+            else if (result.leftOut > 1)
                 text += QLatin1Char(' ') + Tr("%1 rows with an error have no printout.").arg(result.leftOut);
-            if (result.noFigures > 0)
+            if (result.noFigures == 1)
+                text += QLatin1Char(' ') + Tr("1 row calculates nothing to print and has no printout.");
+            else if (result.noFigures > 1)
                 text += QLatin1Char(' ') + Tr("%1 rows calculate nothing to print and have no printout.")
                                                .arg(result.noFigures);
             m_status->setText(text);

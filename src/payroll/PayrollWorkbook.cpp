@@ -5,9 +5,13 @@
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string_view>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace salvero::payroll {
@@ -26,16 +30,57 @@ std::optional<double> InputNumber(const PayrollRun& run, const RunColumn& column
     return number;
 }
 
+// Whether the bytes end as a whole zip archive does: its end record last (the workbook has no archive
+// comment), the central directory right before it. The library does not tell of every write that failed: an
+// archive cut short fails here.
+bool WholeArchive(std::string_view archive) {
+    constexpr std::size_t EndRecordBytes = 22;
+    if (archive.size() < EndRecordBytes)
+        return false;
+    const auto* end = reinterpret_cast<const unsigned char*>(archive.data() + archive.size() - EndRecordBytes);
+    const auto number = [&](int at) {
+        return std::uint32_t{end[at]} | std::uint32_t{end[at + 1]} << 8 | std::uint32_t{end[at + 2]} << 16 |
+               std::uint32_t{end[at + 3]} << 24;
+    };
+    const std::uint32_t signature = 0x06054b50;
+    const std::size_t directoryBytes = number(12), directoryAt = number(16);
+    return number(0) == signature && directoryAt + directoryBytes + EndRecordBytes == archive.size();
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A full disk or a failing one, as the system told the library.
+bool DiskError(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO || error == EROFS ||
+           error == EACCES || error == EPERM;
+}
+
 } // namespace
 
-std::optional<std::string> SaveWorkbook(const PayrollRun& run, const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path temporary =
-        target.parent_path() / ("." + target.filename().string() + ".part" + std::to_string(::getpid()));
-    lxw_workbook* book = workbook_new(temporary.c_str());
+std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::string& path) {
+    SafeSave save(path);
+    if (!save.Begin())
+        return WorkbookProblem{save.Failure(), {}};
+    // The library writes the workbook by a file name, and does not check each of its writes: it writes into
+    // a file in memory, whose bytes then go to the file through the safe save's checked writes. (Without
+    // one, it writes the safe save's temporary itself.)
+    const int memory = ::memfd_create("salvero-workbook", MFD_CLOEXEC);
+    const struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closer{memory};
+    const std::string scratch = memory >= 0 ? "/proc/self/fd/" + std::to_string(memory) : save.TemporaryPath();
+    lxw_workbook* book = workbook_new(scratch.c_str());
     if (!book)
-        return "the file could not be created";
+        return WorkbookProblem{SaveFailure{SaveFailure::Reason::System, errno != 0 ? errno : ENOMEM}, {}};
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Payroll");
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
@@ -109,18 +154,28 @@ std::optional<std::string> SaveWorkbook(const PayrollRun& run, const std::string
         }
     }
 
+    errno = 0;
     const lxw_error closed = workbook_close(book);
-    std::error_code ec;
+    const int error = errno;
     if (closed != LXW_NO_ERROR) {
-        fs::remove(temporary, ec);
-        return lxw_strerror(closed);
+        save.Abandon();
+        if (DiskError(error))
+            return WorkbookProblem{SaveFailure{SaveFailure::Reason::System, error}, {}};
+        // The library's words, which end in a full stop of their own.
+        std::string words = lxw_strerror(closed);
+        while (!words.empty() && (words.back() == '.' || words.back() == ' '))
+            words.pop_back();
+        return WorkbookProblem{std::nullopt, words};
     }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return ec.message();
+    const std::string archive = FileBytes(scratch);
+    if (!WholeArchive(archive)) {
+        save.Abandon();
+        return WorkbookProblem{SaveFailure{SaveFailure::Reason::System, DiskError(error) ? error : EIO}, {}};
     }
+    if (memory >= 0 && !save.Write(archive))
+        return WorkbookProblem{save.Failure(), {}};
+    if (!save.Commit())
+        return WorkbookProblem{save.Failure(), {}};
     return std::nullopt;
 }
 

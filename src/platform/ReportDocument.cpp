@@ -25,105 +25,106 @@
 #include <unistd.h>
 
 namespace salvero {
+
+ReportTextDocument::ReportTextDocument(const QString& folder) {
+    if (!folder.isEmpty()) {
+        m_folder = QFileInfo(folder).canonicalFilePath();
+        setBaseUrl(QUrl::fromLocalFile(m_folder + QLatin1Char('/')));
+    }
+}
+
+QVariant ReportTextDocument::loadResource(int type, const QUrl& name) {
+    m_type = type;
+    const QString asked = Shown(name);
+    if (m_folder.isEmpty()) {
+        return Refuse(Tr("\"%1\", but a report shows no image or other file of its own here.")
+                          .arg(asked));
+    }
+    QUrl url = name;
+    if (url.isRelative())
+        url = baseUrl().resolved(url);
+    if (!url.isLocalFile())
+        return Refuse(Tr("\"%1\", which is not a file in the template's folder.").arg(asked));
+    const QFileInfo info(url.toLocalFile());
+    const QString real = info.canonicalFilePath(); // links followed: where the file truly is
+    if (real.isEmpty())
+        return Refuse(Tr("\"%1\", which was not found in the template's folder.").arg(asked));
+    if (!real.startsWith(m_folder + QLatin1Char('/')))
+        return Refuse(Tr("\"%1\", which is not a file in the template's folder.").arg(asked));
+
+    const QByteArray path = QFile::encodeName(real);
+    struct stat seen {};
+    if (::stat(path.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
+        return Refuse(Tr("\"%1\", which is not an ordinary file.").arg(asked));
+    if (seen.st_size > ReportLimits::kResourceBytes) {
+        return Refuse(Tr("\"%1\", which is larger than a report's file can be (%2 MB).")
+                          .arg(asked, QString::number(ReportLimits::kResourceBytes / (1024 * 1024))));
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat opened {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return Refuse(Tr("\"%1\", which could not be read.").arg(asked));
+    }
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Refuse(Tr("\"%1\", which could not be read.").arg(asked));
+    }
+    const QByteArray bytes = in.read(ReportLimits::kResourceBytes);
+    if (type != ImageResource)
+        return bytes;
+    // Decoded here: an image that Qt cannot decode from these bytes would otherwise be read again by
+    // its own name, past this check.
+    QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return Refuse(Tr("\"%1\", which is not an image.").arg(asked));
+    return image;
+}
+
+QString ReportTextDocument::Shown(const QUrl& name) const {
+    const QUrl url = name.isRelative() ? baseUrl().resolved(name) : name;
+    if (!url.isLocalFile())
+        return name.toString();
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    if (!m_folder.isEmpty() && path.startsWith(m_folder + QLatin1Char('/')))
+        return QDir::toNativeSeparators(path.mid(m_folder.size() + 1));
+    return QDir::toNativeSeparators(path);
+}
+
+// Nothing at all is shown in place of a refused file. An image is answered with an empty one of its own,
+// since an answer with no image makes the text layout read the file by its name.
+QVariant ReportTextDocument::Refuse(const QString& what) {
+    if (m_problem.isEmpty())
+        m_problem = what;
+    if (m_type == ImageResource) {
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    return QByteArray();
+}
+
+QString ReportResourceProblem(ReportTextDocument& document, const QString& file) {
+    // An image given its size, and a background, are read only when painted: read each now, to tell of a
+    // refused one before anything is printed.
+    for (const QTextFormat& format : document.allFormats()) {
+        if (format.isImageFormat())
+            document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+        if (format.hasProperty(QTextFormat::BackgroundImageUrl)) {
+            document.resource(QTextDocument::ImageResource,
+                              QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
+        }
+    }
+    if (document.Problem().isEmpty())
+        return {};
+    return Tr("The report template %1 shows %2").arg(QDir::toNativeSeparators(file), document.Problem());
+}
+
 namespace {
 
 constexpr qreal kMinimumMarginMm = 15.0; // from the paper's edge, when the device's own margins are narrower
-
-// A report's document: whatever it names (an <img>, a style sheet, a background) is read here, and only from
-// an ordinary file in the template's folder, never from a device, a pipe or anywhere else; the first refusal
-// is kept in words for the user.
-class ReportTextDocument final : public QTextDocument {
-public:
-    explicit ReportTextDocument(const QString& folder) {
-        if (!folder.isEmpty()) {
-            m_folder = QFileInfo(folder).canonicalFilePath();
-            setBaseUrl(QUrl::fromLocalFile(m_folder + QLatin1Char('/')));
-        }
-    }
-
-    const QString& Problem() const { return m_problem; }
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override {
-        m_type = type;
-        const QString asked = Shown(name);
-        if (m_folder.isEmpty()) {
-            return Refuse(Tr("\"%1\", but a report shows no image or other file of its own here.")
-                              .arg(asked));
-        }
-        QUrl url = name;
-        if (url.isRelative())
-            url = baseUrl().resolved(url);
-        if (!url.isLocalFile())
-            return Refuse(Tr("\"%1\", which is not a file in the template's folder.").arg(asked));
-        const QFileInfo info(url.toLocalFile());
-        const QString real = info.canonicalFilePath(); // links followed: where the file truly is
-        if (real.isEmpty())
-            return Refuse(Tr("\"%1\", which was not found in the template's folder.").arg(asked));
-        if (!real.startsWith(m_folder + QLatin1Char('/')))
-            return Refuse(Tr("\"%1\", which is not a file in the template's folder.").arg(asked));
-
-        const QByteArray path = QFile::encodeName(real);
-        struct stat seen {};
-        if (::stat(path.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
-            return Refuse(Tr("\"%1\", which is not an ordinary file.").arg(asked));
-        if (seen.st_size > ReportLimits::kResourceBytes) {
-            return Refuse(Tr("\"%1\", which is larger than a report's file can be (%2 MB).")
-                              .arg(asked, QString::number(ReportLimits::kResourceBytes / (1024 * 1024))));
-        }
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        struct stat opened {};
-        if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            if (fd >= 0)
-                ::close(fd);
-            return Refuse(Tr("\"%1\", which could not be read.").arg(asked));
-        }
-        QFile in;
-        if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            return Refuse(Tr("\"%1\", which could not be read.").arg(asked));
-        }
-        const QByteArray bytes = in.read(ReportLimits::kResourceBytes);
-        if (type != ImageResource)
-            return bytes;
-        // Decoded here: an image that Qt cannot decode from these bytes would otherwise be read again by
-        // its own name, past this check.
-        QImage image = QImage::fromData(bytes);
-        if (image.isNull())
-            return Refuse(Tr("\"%1\", which is not an image.").arg(asked));
-        return image;
-    }
-
-private:
-    // The file as the template names it: within the folder, its path there; elsewhere, its full path.
-    QString Shown(const QUrl& name) const {
-        const QUrl url = name.isRelative() ? baseUrl().resolved(name) : name;
-        if (!url.isLocalFile())
-            return name.toString();
-        const QString path = QDir::cleanPath(url.toLocalFile());
-        if (!m_folder.isEmpty() && path.startsWith(m_folder + QLatin1Char('/')))
-            return QDir::toNativeSeparators(path.mid(m_folder.size() + 1));
-        return QDir::toNativeSeparators(path);
-    }
-
-    // Nothing at all is shown in place of a refused file. An image is answered with an empty one of its own,
-    // since an answer with no image makes the text layout read the file by its name.
-    QVariant Refuse(const QString& what) {
-        if (m_problem.isEmpty())
-            m_problem = what;
-        if (m_type == ImageResource) {
-            QImage nothing(1, 1, QImage::Format_ARGB32);
-            nothing.fill(Qt::transparent);
-            return nothing;
-        }
-        return QByteArray();
-    }
-
-    int m_type = 0;
-
-    QString m_folder;
-    QString m_problem;
-};
 
 QRectF PageRect(QPagedPaintDevice& device) {
     if (auto* printer = dynamic_cast<QPrinter*>(&device))
@@ -153,19 +154,9 @@ QString CheckReportLayout(const QString& html, QPagedPaintDevice& device, const 
     ReportTextDocument document(QFileInfo(file).absolutePath());
     LayOut(document, html, device);
     const int pages = document.pageCount(); // lays the whole document out, loading what it shows
-    // An image given its size, and a background, are read only when painted: read each now, to tell of a
-    // refused one before anything is printed.
-    for (const QTextFormat& format : document.allFormats()) {
-        if (format.isImageFormat())
-            document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
-        if (format.hasProperty(QTextFormat::BackgroundImageUrl)) {
-            document.resource(QTextDocument::ImageResource,
-                              QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
-        }
-    }
+    if (QString problem = ReportResourceProblem(document, file); !problem.isEmpty())
+        return problem;
     const QString shown = QDir::toNativeSeparators(file);
-    if (!document.Problem().isEmpty())
-        return Tr("The report template %1 shows %2").arg(shown, document.Problem());
     if (pages > ReportLimits::kPages) {
         return Tr("The report template %1 makes a report of %2 pages, more than a report can "
                               "have (%3). Check the template for a part repeated by mistake.")

@@ -2,6 +2,7 @@
 
 #include "platform/MessagePresenter.h"
 #include "platform/ReportDocument.h"
+#include "platform/SaveFile.h"
 #include "platform/Translation.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -112,7 +112,7 @@ ReportPreview::~ReportPreview() {
 }
 
 bool ReportPreview::ExportPdf(const QString& file) {
-    QSaveFile out(file);
+    SaveFile out(file);
     bool written = out.open(QIODevice::WriteOnly);
     if (written) {
         QPdfWriter writer(&out);
@@ -136,7 +136,7 @@ bool ReportPreview::ExportPdf(const QString& file) {
         m_presenter.Show(this,
                          Message{Tr("The report could not be exported to %1 (%2). Choose "
                                                 "another folder or file name and try again.")
-                                     .arg(QDir::toNativeSeparators(file), out.errorString()),
+                                     .arg(QDir::toNativeSeparators(file), out.Problem()),
                                  Tr("Export failed"), MessageIcon::Error, MessageButtons::Ok});
     }
     return written;

@@ -209,7 +209,7 @@ TEST(BatchOptions, OutputFileAppearsWhole) {
     std::string line;
     std::getline(result, line);
     EXPECT_EQ(json::parse(line)["outputs"]["ScaleTax"], 43260);
-    EXPECT_FALSE(std::filesystem::exists(out.string() + ".part"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2); // no temporary beside them
     std::filesystem::remove_all(dir);
 }
 

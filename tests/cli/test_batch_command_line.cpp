@@ -226,19 +226,18 @@ TEST_P(Interrupted, OutputLeavesNoPartFile) {
         _exit(127);
     }
     close(feed[0]);
-    // A first case, then the input stays open: the program waits for more with its .part file open.
+    // A first case, then the input stays open: the program waits for more with its temporary file open.
     ASSERT_EQ(write(feed[1], TaxScaleLine, std::strlen(TaxScaleLine)), static_cast<ssize_t>(std::strlen(TaxScaleLine)));
-    const fs::path part = answers.string() + ".part";
-    for (int i = 0; i < 500 && !fs::exists(part); ++i)
+    const auto files = [&] { return std::distance(fs::directory_iterator(answers.parent_path()), {}); };
+    for (int i = 0; i < 500 && files() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(part));
+    ASSERT_EQ(files(), 1);
     kill(pid, GetParam());
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     close(feed[1]);
     EXPECT_TRUE(WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == GetParam());
-    EXPECT_FALSE(fs::exists(part));
-    EXPECT_FALSE(fs::exists(answers));
+    EXPECT_EQ(files(), 0); // neither the temporary nor the answers
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP));

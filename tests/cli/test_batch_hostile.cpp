@@ -173,7 +173,7 @@ TEST(BatchHostile, OutputFileIsWholeOrNotThere) {
     const auto run = Batch({"--output", out}, Tax + "}\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_FALSE(std::filesystem::exists(out));
-    EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
     EXPECT_EQ(Batch({"--input", dir.string()}, "").status, 2); // a folder is no input file
     std::filesystem::remove_all(dir);
 }
