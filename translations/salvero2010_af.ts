@@ -1377,10 +1377,10 @@ Maak seker dat u in die gids %4 mag skryf. Tot dan kan die keuse oor die Oor-ven
     <message>
         <source>The contribution settings could not be saved. The stored settings are unchanged.
 
-As they could not be read when the window opened, only the settings you changed are saved, together with a fresh read of the others; that is done once the problem below is solved. The window goes on with the values shown.</source>
+As they could not be read when the window opened, only the settings you changed are saved, together with a fresh read of the others; that is done once the problem below is solved. Until then the window goes on with the settings it has.</source>
         <translation>Die bydraestellings kon nie gestoor word nie. Die gestoorde stellings is onveranderd.
 
-Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die stellings wat u verander het gestoor, saam met 'n nuwe lees van die ander; dit gebeur sodra die probleem hieronder opgelos is. Die venster gaan voort met die waardes wat gewys word.</translation>
+Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die stellings wat u verander het gestoor, saam met 'n nuwe lees van die ander; dit gebeur sodra die probleem hieronder opgelos is. Tot dan gaan die venster voort met die stellings wat dit het.</translation>
     </message>
     <message>
         <source>The stored contribution settings could be read this time. The settings you changed are saved; the others now show their stored values, and the window uses them.</source>
@@ -1641,6 +1641,106 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     <message>
         <source>The file %1 names the calculator &quot;%2&quot;, which is not one of the program&apos;s.</source>
         <translation>Die lêer %1 noem die sakrekenaar &quot;%2&quot;, wat nie een van die program s&apos;n is nie.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a payroll file; nothing was read from it.</source>
+        <translation>%1 is %2, nie &apos;n salarislyslêer nie; niks is daaruit gelees nie.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>&apos;n vouer</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>&apos;n toestel</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>&apos;n benoemde pyp (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>&apos;n sok</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>iets anders as &apos;n lêer</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2.</source>
+        <translation>Die lêer %1 kon nie oopgemaak word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Die lêer %1 kon nie gelees word nie: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MiB, more than a payroll run takes; nothing was read from it. The batch calculator salvero-calc takes files of any length.</source>
+        <translation>Die lêer %1 is groter as %2 MiB, meer as wat &apos;n salarislys neem; niks is daaruit gelees nie. Die bondelrekenaar salvero-calc neem lêers van enige lengte.</translation>
+    </message>
+    <message>
+        <source>The file %1 has more than %2 employees, more than a payroll run takes; it was not opened. The batch calculator salvero-calc takes files of any length.</source>
+        <translation>Die lêer %1 het meer as %2 werknemers, meer as wat &apos;n salarislys neem; dit is nie oopgemaak nie. Die bondelrekenaar salvero-calc neem lêers van enige lengte.</translation>
+    </message>
+    <message>
+        <source>The file %1 has more than %2 columns, more than a payroll run takes; it was not opened.</source>
+        <translation>Die lêer %1 het meer as %2 kolomme, meer as wat &apos;n salarislys neem; dit is nie oopgemaak nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a text file (a NUL byte on line %2); it was not opened.</source>
+        <translation>Die lêer %1 is nie &apos;n tekslêer nie (&apos;n NUL-greep op reël %2); dit is nie oopgemaak nie.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not UTF-8 text (line %2); it was not opened. Save it from the spreadsheet as &quot;CSV UTF-8&quot; and open it again.</source>
+        <translation>Die lêer %1 is nie UTF-8-teks nie (reël %2); dit is nie oopgemaak nie. Stoor dit uit die sigblad as &quot;CSV UTF-8&quot; en maak dit weer oop.</translation>
+    </message>
+    <message>
+        <source>The file %1 begins as UTF-16 text but is not UTF-16 text (line %2); it was not opened.</source>
+        <translation>Die lêer %1 begin as UTF-16-teks maar is nie UTF-16-teks nie (reël %2); dit is nie oopgemaak nie.</translation>
+    </message>
+    <message>
+        <source>These columns of %1 are not inputs of %2; they are kept as text and nothing is calculated from them:</source>
+        <translation>Hierdie kolomme van %1 is nie insette van %2 nie; hulle word as teks gehou en niks word daaruit bereken nie:</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>&apos;n kolom sonder &apos;n naam</translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2?</source>
+        <translation>%1: het u %2 bedoel?</translation>
+    </message>
+    <message>
+        <source>The file %1 names none of the amounts %2 calculates with (%3); every employee would be calculated from nothing, so it was not opened.</source>
+        <translation>Die lêer %1 noem geeneen van die bedrae waarmee %2 bereken nie (%3); elke werknemer sou uit niks bereken word, daarom is dit nie oopgemaak nie.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text: Save as writes it as UTF-8.</source>
+        <translation>Die lêer is UTF-16-teks: Stoor as skryf dit as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Bytes read</source>
+        <translation>Grepe gelees</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled; the run is as it was.</source>
+        <translation>Die oopmaak van %1 is gekanselleer; die lopie is soos dit was.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>daar is nie genoeg geheue nie</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>&apos;n onverwagte fout</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>die lopie</translation>
+    </message>
+    <message>
+        <source>The run could not be calculated: %1.</source>
+        <translation>Die lopie kon nie bereken word nie: %1.</translation>
     </message>
     <message>
         <source>Calculated as %1, the calculator the file names.</source>

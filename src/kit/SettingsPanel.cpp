@@ -71,10 +71,26 @@ std::vector<SettingsField> SettingsPanel::RowFields() const {
 bool SettingsPanel::Load(const QString& path, MessagePresenter& presenter) {
     const StoreResult<Settings> read = ReadSettings(path, RowFields());
     m_readFailed = !read;
+    m_standIns = !read;
     if (read)
         SetValues(read.Value());
     else
         ShowStoreError(presenter, parentWidget(), read.Error(), SettingsReadFailedText());
+    m_inUse = Values();
+    m_shownAtRead = m_inUse;
+    return read.Ok();
+}
+
+bool SettingsPanel::Refresh(const QString& path, MessagePresenter& presenter) {
+    const StoreResult<Settings> read = ReadSettings(path, RowFields());
+    if (read) {
+        SetValues(read.Value());
+    } else {
+        if (!m_readFailed)
+            ShowStoreError(presenter, parentWidget(), read.Error(), SettingsReadFailedText());
+        SetValues(m_inUse);
+    }
+    m_readFailed = !read;
     m_shownAtRead = Values();
     return read.Ok();
 }
@@ -82,33 +98,36 @@ bool SettingsPanel::Load(const QString& path, MessagePresenter& presenter) {
 bool SettingsPanel::Save(const QString& path, MessagePresenter& presenter) {
     const std::vector<SettingsField> fields = RowFields();
     const Settings shown = Values();
-    if (!m_readFailed) {
-        const StoreStatus written = WriteSettings(path, shown, fields);
-        if (!written)
-            ShowStoreError(presenter, parentWidget(), written.Error(), SettingsWriteFailedText());
-        return written.Ok();
-    }
-
-    // The fields hold stand-ins for what could not be read: only what the clerk changed is stored, and only
-    // once the stored settings can be read, which then take the place of the stand-ins.
+    // Only what the clerk changed is written; the others are read again with it, so that a change another
+    // window or copy stored meanwhile is kept, never undone by the values this panel showed.
     std::vector<SettingsField> changed;
     for (SettingsField field : fields) {
         if (shown[field] != m_shownAtRead[field])
             changed.push_back(field);
     }
-    const StoreResult<Settings> stored = UpdateSettings(path, shown, changed, fields);
+    const StoreResult<Settings> stored =
+        changed.empty() ? ReadSettings(path, fields) : UpdateSettings(path, shown, changed, fields);
     if (!stored) {
-        ShowStoreError(presenter, parentWidget(), stored.Error(), SettingsStillUnreadText());
+        ShowStoreError(presenter, parentWidget(), stored.Error(),
+                       m_standIns ? SettingsStillUnreadText() : SettingsWriteFailedText());
         return false;
     }
+    const bool wereStandIns = m_standIns;
     m_readFailed = false;
+    m_standIns = false;
     SetValues(stored.Value());
-    m_shownAtRead = Values();
-    if (Values() != shown) {
+    m_inUse = Values();
+    m_shownAtRead = m_inUse;
+    if (wereStandIns && m_inUse != shown) {
         presenter.Show(parentWidget(), Message{SettingsReadAtLastText(), Tr("Setup"),
                                                MessageIcon::Information, MessageButtons::Ok});
     }
     return true;
+}
+
+void SettingsPanel::Discard() {
+    SetValues(m_inUse);
+    m_shownAtRead = m_inUse;
 }
 
 void SettingsPanel::keyPressEvent(QKeyEvent* event) {
@@ -116,6 +135,12 @@ void SettingsPanel::keyPressEvent(QKeyEvent* event) {
         event->accept();
         m_ok->setFocus(Qt::OtherFocusReason);
         emit okClicked();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Discard();
+        emit dismissed();
         return;
     }
     QGroupBox::keyPressEvent(event);
@@ -138,7 +163,7 @@ QString SettingsStillUnreadText() {
         "The contribution settings could not be saved. The stored settings are unchanged.\n\n"
         "As they could not be read when the window opened, only the settings you changed "
         "are saved, together with a fresh read of the others; that is done once the "
-        "problem below is solved. The window goes on with the values shown.");
+        "problem below is solved. Until then the window goes on with the settings it has.");
 }
 
 QString SettingsReadAtLastText() {

@@ -14,8 +14,14 @@ class QPushButton;
 // The "Setup" panel of the windows that use the contribution settings: a framed panel shown over the
 // window with one row per setting and the button "O&K" (cmdSetupOK). The window decides when it shows
 // (CalculatorWindow::ShowPanel, with the buttons it disables) and what O&K does after the settings are
-// stored (hide the panel, calculate). The fields hold the window's values: what they show is what the
-// window's calculations use.
+// stored (hide the panel, calculate).
+//
+// The panel keeps apart what the window calculates with (InUse: the settings read when the window opened,
+// or stored by its last O&K) and what the fields show. Each time the panel opens it shows the settings as
+// they are stored now, so that a change made meanwhile by another window or another copy of the program is
+// what the clerk sees and keeps; O&K stores only the settings the clerk changed, reading the others afresh
+// in the same transaction, and those become the window's. A value that could not be stored is never used:
+// the panel then stays open with it and says why.
 namespace salvero {
 
 class DecimalField;
@@ -38,17 +44,23 @@ public:
     SettingsPanel(QWidget* window, std::vector<SettingRow> rows);
     ~SettingsPanel() override;
 
-    // Reads the rows' settings from the store at `path` into the fields. A store that cannot be read is
-    // told, naming the file; the fields keep what they show (stand-ins) and the answer is false.
+    // As the window opens: reads the rows' settings from the store at `path`; they are the window's and
+    // the fields show them. A store that cannot be read is told, naming the file; the window then goes on
+    // with the stand-ins the fields show (0), and the answer is false.
     bool Load(const QString& path, MessagePresenter& presenter);
-    // Stores the settings, for the rows' settings only (the others keep their stored values). After a good
-    // read, the values shown, all of them: the window's settings replace the stored ones. After a failed
-    // read, only the settings the clerk changed from the stand-ins, together with a fresh read of the
-    // others in one transaction; the fields then show what is stored, and later saves store all of them.
-    // While the store still cannot be read, nothing is stored. A failure is told, naming the file; the
-    // window goes on with the values shown, and the answer is false.
+    // As the panel opens: the fields show the settings stored now. When the store cannot be read they show
+    // the window's own (a failure is told when the last read had succeeded), and the answer is false.
+    bool Refresh(const QString& path, MessagePresenter& presenter);
+    // O&K: stores the settings the clerk changed since the panel opened and reads all the rows' settings
+    // back, in one transaction; they become the window's and the fields show them. When that fails
+    // (nothing is stored then) it is told, naming the file; the window keeps its settings, the fields keep
+    // what the clerk typed, and the answer is false.
     bool Save(const QString& path, MessagePresenter& presenter);
+    // Escape: the fields show the window's settings again; nothing is stored.
+    void Discard();
 
+    // The settings the window calculates with (settings without a row are 0).
+    const Settings& InUse() const { return m_inUse; }
     // The values the fields hold now (settings without a row are 0).
     Settings Values() const;
     void SetValues(const Settings& values);
@@ -61,6 +73,8 @@ signals:
     // O&K pressed (its focus taken, so the field being left has committed its entry; not when that entry
     // was refused), or Enter in the panel.
     void okClicked();
+    // Escape in the panel: close it without storing anything.
+    void dismissed();
 
 protected:
     // Enter (or Return) in a field, once the field has accepted its entry, answers the panel as O&K does.
@@ -74,8 +88,10 @@ private:
     std::unique_ptr<FormBuilder> m_form;
     QPushButton* m_ok = nullptr;
     bool m_refused = false; // an entry was refused since a field last got the focus
-    bool m_readFailed = false; // the fields hold stand-ins, not the stored settings
-    Settings m_shownAtRead;    // what the fields showed after the last read or save
+    bool m_readFailed = false; // the last read failed: the window's settings may be stand-ins
+    bool m_standIns = false;   // the window calculates with stand-ins, not with stored settings
+    Settings m_inUse;          // what the window calculates with
+    Settings m_shownAtRead;    // what the fields showed when the panel opened (or after the last save)
 };
 
 // The first sentence of the message box when a save is refused because the stored settings cannot be read.

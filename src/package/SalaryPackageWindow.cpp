@@ -89,7 +89,7 @@ SalaryPackageWindow::SalaryPackageWindow(const WindowServices& services, Package
     // Opening: the eight settings from the store (a store that cannot be read is told, and the window
     // goes on with the values shown); every entry and result 0, the directive "No". Nothing is calculated.
     m_setup->Load(Store().SettingsDatabasePath, Presenter());
-    CopySettings(m_setup->Values(), m_input);
+    CopySettings(m_setup->InUse(), m_input);
     ShowResults();
     ConnectCopies();
 
@@ -284,22 +284,9 @@ void SalaryPackageWindow::BuildRows() {
 
 void SalaryPackageWindow::BuildPanels() {
     m_setup = new SettingsPanel(this, SetupRows());
-    // Every setting goes into PackageInput the moment it changes, as the entries do.
-    using P = PackageInput;
-    const std::pair<SettingsField, double P::*> settings[] = {
-        {SettingsField::PensionCont, &P::PensionCont},
-        {SettingsField::EmployerPenCont, &P::EmployerPenCont},
-        {SettingsField::EmployeeUIF, &P::EmployeeUIF},
-        {SettingsField::EmployerUIF, &P::EmployerUIF},
-        {SettingsField::UIFLimit, &P::UIFLimit},
-        {SettingsField::SkillLevy, &P::SkillLevy},
-        {SettingsField::ProvCont, &P::ProvCont},
-        {SettingsField::EmployerProvCont, &P::EmployerProvCont},
-    };
-    auto* settingRows = new RowTable(m_setup);
-    for (const auto& [field, member] : settings)
-        settingRows->Bind(m_setup->Field(field), m_input.*member);
+    // The panel's fields are not the window's settings: those change only when O&K has stored them.
     connect(m_setup, &SettingsPanel::okClicked, this, &SalaryPackageWindow::OnSettingsOk);
+    connect(m_setup, &SettingsPanel::dismissed, this, [this] { HidePanel(m_setup); });
     m_raPanel = new RAExplainedPanel(this, Year());
     connect(m_raPanel, &RAExplainedPanel::okClicked, this, [this] { HidePanel(m_raPanel); });
 }
@@ -412,17 +399,20 @@ void SalaryPackageWindow::PlaceOverWindow(QWidget* panel) {
 void SalaryPackageWindow::ShowSettingsPanel() {
     if (m_raPanel->isVisible())
         HidePanel(m_raPanel);
+    // The settings as stored now, which may have changed since the window opened.
+    m_setup->Refresh(Store().SettingsDatabasePath, Presenter());
     PlaceOverWindow(m_setup);
     ShowPanel(m_setup, Buttons({m_ok, m_raExplained, m_calculate, m_settings, m_print}));
     m_setup->Lines().front().front()->setFocus(Qt::TabFocusReason);
 }
 
-// O&K: the eight settings stored (after a failed read at opening, only those the clerk changed, and the
-// others read afresh; a store that cannot be written is told, and the window goes on with the values
-// shown), the panel hidden, then Calculate with them.
+// O&K: the settings the clerk changed stored and the others read afresh, the panel hidden, then Calculate
+// with them. A store that cannot be written is told and the panel stays with what was typed; the window
+// goes on with the settings it had.
 void SalaryPackageWindow::OnSettingsOk() {
-    m_setup->Save(Store().SettingsDatabasePath, Presenter());
-    CopySettings(m_setup->Values(), m_input);
+    if (!m_setup->Save(Store().SettingsDatabasePath, Presenter()))
+        return;
+    CopySettings(m_setup->InUse(), m_input);
     HidePanel(m_setup);
     QApplication::processEvents();
     Calculate();

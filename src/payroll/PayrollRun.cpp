@@ -19,8 +19,11 @@ constexpr std::string_view IdColumn = "id";
 constexpr std::string_view CalculatorColumn = "calculator";
 constexpr std::string_view NameColumn = "Name";
 
+// A row whose every cell is empty (a spreadsheet's ";;;;" after the last employee) is no employee.
 bool Blank(const std::vector<std::string>& fields) {
-    return fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string::npos;
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& field) {
+        return field.find_first_not_of(" \t\r") == std::string::npos;
+    });
 }
 
 // A figure no real calculation gives (an infinity, a NaN) is an error, never an answer.
@@ -89,7 +92,7 @@ std::string CaptionOf(std::string_view key) {
     return std::string(key);
 }
 
-CsvTable ReadCsvTable(std::istream& in) {
+CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits) {
     CsvTable table;
     cli::CsvReader reader(in);
     if (reader.Next(table.header) && reader.RecordProblem() != cli::CsvReader::Problem::None)
@@ -102,11 +105,20 @@ CsvTable ReadCsvTable(std::istream& in) {
     table.dialect.bareLineFeeds = reader.HadBareLineFeeds();
     if (table.header.size() == 1 && table.header[0].empty())
         table.header.clear();
+    if (table.header.size() > limits.maxFields)
+        table.header.resize(limits.maxFields + 1);
     std::vector<std::string> fields;
     while (reader.Next(fields)) {
         const auto problem = reader.RecordProblem();
         if (problem == cli::CsvReader::Problem::None && Blank(fields))
             continue;
+        if (table.records.size() == limits.maxRecords) {
+            table.tooManyRecords = true;
+            break;
+        }
+        const bool tooWide = fields.size() > limits.maxFields;
+        if (tooWide)
+            fields = {};
         CsvTable::Record record;
         record.fields = std::move(fields);
         record.line = reader.LineNumber();
@@ -114,6 +126,8 @@ CsvTable ReadCsvTable(std::istream& in) {
             record.problem = "a quoted field is not closed";
         else if (problem == cli::CsvReader::Problem::TooLong)
             record.problem = "the row is longer than " + std::to_string(cli::MaxLineBytes) + " bytes";
+        else if (tooWide)
+            record.problem = "the row has more than " + std::to_string(limits.maxFields) + " fields";
         table.records.push_back(std::move(record));
         fields = {};
     }

@@ -35,11 +35,19 @@ struct CsvTable {
     };
     std::vector<Record> records;
     std::optional<std::string> headerProblem;
+    bool tooManyRecords = false; // the reading stopped at CsvLimits::maxRecords
+};
+
+// Bounds on what is held of a file: the records after the header, and the fields a record keeps (a record
+// with more comes back with a problem and no fields; the header keeps one more, so that a caller sees it).
+struct CsvLimits {
+    std::size_t maxRecords = static_cast<std::size_t>(-1);
+    std::size_t maxFields = static_cast<std::size_t>(-1);
 };
 
 // Reads every record of a CSV file in any dialect the batch tool reads (comma, semicolon or tab, quoted
-// fields, a byte-order mark, CR LF or LF). Blank records are skipped.
-CsvTable ReadCsvTable(std::istream& in);
+// fields, a byte-order mark, CR LF or LF). Blank records (every field empty or spaces) are skipped.
+CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits = {});
 
 // The calculator a file names in its "calculator" column (the first row that names one), if any.
 std::optional<std::string> CalculatorNamedIn(const CsvTable& table);

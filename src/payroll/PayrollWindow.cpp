@@ -1,5 +1,7 @@
 #include "payroll/PayrollWindow.h"
 
+#include "payroll/ColumnCheck.h"
+#include "payroll/PayrollFile.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/PayrollSummary.h"
 #include "payroll/PayrollTableModel.h"
@@ -34,7 +36,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <fstream>
+#include <atomic>
+#include <new>
 #include <set>
 
 namespace salvero::payroll {
@@ -52,6 +55,81 @@ QString CalculatorCaption(const cli::CalculatorDef& calc) {
         if (calc.name == name)
             return QStringLiteral("%1 (%2)").arg(Tr(caption), QString::fromStdString(calc.name));
     return QString::fromStdString(calc.name);
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Why a file was not opened, in the clerk's words; empty when it was read (or the reading was cancelled).
+QString RefusalText(const PayrollFile& file, const QString& path) {
+    const QString name = Native(path);
+    const QString reason = QString::fromLocal8Bit(file.reason.c_str());
+    const QString notAPayroll = Tr("%1 is %2, not a payroll file; nothing was read from it.");
+    switch (file.refusal) {
+    case FileRefusal::None:
+    case FileRefusal::Cancelled:
+        return {};
+    case FileRefusal::CannotOpen:
+        return Tr("The file %1 could not be opened: %2.").arg(name, reason);
+    case FileRefusal::ReadFailed:
+        return Tr("The file %1 could not be read: %2.").arg(name, reason);
+    case FileRefusal::Folder:
+        return notAPayroll.arg(name, Tr("a folder"));
+    case FileRefusal::Device:
+        return notAPayroll.arg(name, Tr("a device"));
+    case FileRefusal::Pipe:
+        return notAPayroll.arg(name, Tr("a named pipe (FIFO)"));
+    case FileRefusal::Socket:
+        return notAPayroll.arg(name, Tr("a socket"));
+    case FileRefusal::NotAFile:
+        return notAPayroll.arg(name, Tr("something other than a file"));
+    case FileRefusal::TooLarge:
+        return Tr("The file %1 is larger than %2 MiB, more than a payroll run takes; nothing was read from it. "
+                  "The batch calculator salvero-calc takes files of any length.")
+            .arg(name)
+            .arg(MaxPayrollFileBytes >> 20);
+    case FileRefusal::TooManyRows:
+        return Tr("The file %1 has more than %2 employees, more than a payroll run takes; it was not opened. "
+                  "The batch calculator salvero-calc takes files of any length.")
+            .arg(name)
+            .arg(MaxPayrollRows);
+    case FileRefusal::TooManyColumns:
+        return Tr("The file %1 has more than %2 columns, more than a payroll run takes; it was not opened.")
+            .arg(name)
+            .arg(MaxPayrollColumns);
+    case FileRefusal::NotText:
+        return Tr("The file %1 is not a text file (a NUL byte on line %2); it was not opened.")
+            .arg(name)
+            .arg(file.line);
+    case FileRefusal::NotUtf8:
+        return Tr("The file %1 is not UTF-8 text (line %2); it was not opened. Save it from the spreadsheet as "
+                  "\"CSV UTF-8\" and open it again.")
+            .arg(name)
+            .arg(file.line);
+    case FileRefusal::NotUtf16:
+        return Tr("The file %1 begins as UTF-16 text but is not UTF-16 text (line %2); it was not opened.")
+            .arg(name)
+            .arg(file.line);
+    }
+    return {};
+}
+
+// The columns a run keeps as text although they look meant for the calculator, one a line.
+QString UnknownColumnsText(const std::vector<UnknownColumn>& columns, const QString& path, const QString& calculator) {
+    QString text = Tr("These columns of %1 are not inputs of %2; they are kept as text and nothing is calculated "
+                      "from them:")
+                       .arg(Native(path), calculator);
+    for (const UnknownColumn& column : columns) {
+        const QString name = column.name.empty() ? Tr("a column without a name")
+                                                 : QLatin1Char('"') + QString::fromStdString(column.name) + QLatin1Char('"');
+        QStringList meant;
+        for (const std::string& key : column.meant)
+            meant << QString::fromStdString(key);
+        text += QLatin1Char('\n') + (meant.isEmpty() ? name
+                                                     : Tr("%1: did you mean %2?").arg(name, meant.join(QStringLiteral(", "))));
+    }
+    return text;
 }
 
 // A table that lets Delete clear the chosen cells, or take out whole rows chosen by their headers.
@@ -78,6 +156,14 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 }
 
 } // namespace
+
+// What the opening work and the window share: the bytes read so far and the flag that stops the reading.
+struct PayrollWindow::Opening {
+    std::atomic<bool> cancel{false};
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<std::uint64_t> total{0};
+    QString path;
+};
 
 PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_undo(new QUndoStack(this)),
@@ -108,6 +194,8 @@ PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
 PayrollWindow::~PayrollWindow() {
     if (m_job)
         m_job->Cancel();
+    if (m_opening)
+        m_opening->cancel.store(true);
     if (m_thread) {
         m_thread->wait();
         delete m_thread;
@@ -242,7 +330,7 @@ void PayrollWindow::BuildControls() {
     connect(m_save, &QPushButton::clicked, this, &PayrollWindow::AskSave);
     connect(m_printAll, &QPushButton::clicked, this, &PayrollWindow::AskPrintAll);
     connect(m_printSummary, &QPushButton::clicked, this, &PayrollWindow::PrintSummary);
-    connect(m_cancel, &QPushButton::clicked, this, &PayrollWindow::CancelPrintAll);
+    connect(m_cancel, &QPushButton::clicked, this, &PayrollWindow::CancelWork);
     connect(m_addRow, &QPushButton::clicked, this, [this] {
         const int at = m_model->Run() ? static_cast<int>(m_model->Run()->RowCount()) : 0;
         m_model->AddRow(at);
@@ -326,9 +414,15 @@ void PayrollWindow::ChooseCalculator(const QString& name) {
     for (const auto& row : run->Rows())
         table.records.push_back({row.cells, 0, row.readProblem});
     const cli::SettingsInForce settings = m_settings;
+    // Columns of the rows that the other calculator does not take are told, as when a file opens.
+    auto notice = std::make_shared<QString>();
+    m_pendingNotice = notice;
+    const QString file = m_file.isEmpty() ? Tr("the run") : m_file;
     StartWork(
-        [calc, settings, table = std::move(table)] {
+        [calc, settings, table = std::move(table), notice, file] {
             auto next = std::make_unique<PayrollRun>(*calc, settings, table);
+            if (const auto unknown = UnknownColumns(*next); !unknown.empty())
+                *notice = UnknownColumnsText(unknown, file, CalculatorCaption(*calc));
             next->CalculateAll();
             return next;
         },
@@ -342,25 +436,36 @@ void PayrollWindow::OpenFile(const QString& path) {
     const cli::SettingsInForce settings = m_settings;
     auto problem = std::make_shared<QString>();
     auto status = std::make_shared<QString>();
+    auto notice = std::make_shared<QString>();
+    auto opening = std::make_shared<Opening>();
+    opening->path = path;
     const QString file = path;
-    m_status->setText(Tr("Opening %1…").arg(QDir::toNativeSeparators(path)));
+    m_status->setText(Tr("Opening %1…").arg(Native(path)));
     // The work fills these in; WorkDone reads them.
     m_pendingProblem = problem;
     m_pendingStatus = status;
+    m_pendingNotice = notice;
+    m_opening = opening;
     const cli::Registry* calculators = &Calculators();
     StartWork(
-        [file, chosen, settings, problem, status, calculators]() -> std::unique_ptr<PayrollRun> {
-            std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
-            if (!in) {
-                *problem = Tr("The file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
+        [file, chosen, settings, problem, status, notice, opening, calculators]() -> std::unique_ptr<PayrollRun> {
+            FileReadControl control;
+            control.cancel = &opening->cancel;
+            control.progress = [opening](std::uint64_t done, std::uint64_t total) {
+                opening->total.store(total, std::memory_order_relaxed);
+                opening->done.store(done, std::memory_order_relaxed);
+            };
+            PayrollFile read = ReadPayrollFile(QFile::encodeName(file).toStdString(), control);
+            if (read.refusal != FileRefusal::None) {
+                *problem = RefusalText(read, file);
                 return nullptr;
             }
-            const CsvTable table = ReadCsvTable(in);
+            const CsvTable& table = read.table;
             std::string name = chosen;
             if (const auto named = CalculatorNamedIn(table)) {
                 if (!calculators->Find(*named)) {
                     *problem = Tr("The file %1 names the calculator \"%2\", which is not one of the program's.")
-                                   .arg(QDir::toNativeSeparators(file), QString::fromStdString(*named));
+                                   .arg(Native(file), QString::fromStdString(*named));
                     return nullptr;
                 }
                 name = *named;
@@ -371,42 +476,141 @@ void PayrollWindow::OpenFile(const QString& path) {
                              "choose that calculator above.")
                               .arg(CalculatorCaption(*calculators->Find(name)));
             }
-            auto run = std::make_unique<PayrollRun>(*calculators->Find(name), settings, table);
+            const cli::CalculatorDef& calc = *calculators->Find(name);
+            auto run = std::make_unique<PayrollRun>(calc, settings, table);
+            const std::vector<UnknownColumn> unknown = UnknownColumns(*run);
+            const QString caption = CalculatorCaption(calc);
+            if (!HasAmountColumn(*run)) {
+                QStringList amounts;
+                for (const std::string& key : AmountInputs(calc))
+                    amounts << QString::fromStdString(key);
+                *problem = Tr("The file %1 names none of the amounts %2 calculates with (%3); every employee "
+                              "would be calculated from nothing, so it was not opened.")
+                               .arg(Native(file), caption, amounts.join(QStringLiteral(", ")));
+                if (!unknown.empty())
+                    *problem += QStringLiteral("\n\n") + UnknownColumnsText(unknown, file, caption);
+                return nullptr;
+            }
+            if (!unknown.empty())
+                *notice = UnknownColumnsText(unknown, file, caption);
+            if (read.encoding != FileEncoding::Utf8)
+                *status += QLatin1Char(' ') + Tr("The file is UTF-16 text: Save as writes it as UTF-8.");
+            if (opening->cancel.load())
+                return nullptr;
             run->CalculateAll();
             return run;
         },
         path, {});
+    ShowOpening(true);
+}
+
+void PayrollWindow::ShowOpening(bool shown) {
+    if (!shown) {
+        if (m_openingProgress)
+            m_openingProgress->stop();
+        if (!m_job) {
+            m_progress->hide();
+            m_cancel->hide();
+        }
+        return;
+    }
+    // The progress of the reading, and Cancel, which ends it at once.
+    m_progress->setRange(0, 0);
+    m_progress->setAccessibleName(Tr("Bytes read"));
+    m_progress->show();
+    m_cancel->show();
+    m_cancel->setFocus();
+    if (!m_openingProgress) {
+        m_openingProgress = new QTimer(this);
+        m_openingProgress->setInterval(100);
+        connect(m_openingProgress, &QTimer::timeout, this, [this] {
+            if (!m_opening)
+                return;
+            const std::uint64_t total = m_opening->total.load(std::memory_order_relaxed);
+            const std::uint64_t done = m_opening->done.load(std::memory_order_relaxed);
+            if (total > 0) {
+                // In KiB, which an int holds for any file the run takes.
+                m_progress->setRange(0, static_cast<int>(std::max<std::uint64_t>(1, total >> 10)));
+                m_progress->setValue(static_cast<int>(std::min(done, total) >> 10));
+            }
+        });
+    }
+    m_openingProgress->start();
+}
+
+void PayrollWindow::CancelWork() {
+    if (m_job) {
+        m_job->Cancel();
+        return;
+    }
+    if (!m_opening)
+        return;
+    // The reading stops at its next chunk; whatever the work gives is no longer awaited.
+    m_opening->cancel.store(true);
+    const QString path = m_opening->path;
+    m_opening.reset();
+    ++m_generation;
+    m_pendingProblem.reset();
+    m_pendingStatus.reset();
+    m_pendingNotice.reset();
+    ShowOpening(false);
+    SetBusy(false);
+    ShowFigures();
+    m_status->setText(Tr("Opening %1 was cancelled; the run is as it was.").arg(Native(path)));
+    m_table->setFocus();
 }
 
 void PayrollWindow::StartWork(std::function<std::unique_ptr<PayrollRun>()> work, QString path, QString status) {
     SetBusy(true);
     const int generation = ++m_generation;
     auto result = std::make_shared<std::unique_ptr<PayrollRun>>();
+    auto failure = std::make_shared<QString>();
     if (m_thread) {
         m_thread->wait();
         delete m_thread;
     }
-    m_thread = QThread::create([work = std::move(work), result] { *result = work(); });
-    connect(m_thread, &QThread::finished, this, [this, generation, result, path, status] {
+    // Nothing the work throws leaves the thread: it is told as the reason the run could not be made.
+    m_thread = QThread::create([work = std::move(work), result, failure, path] {
+        QString reason;
+        try {
+            *result = work();
+            return;
+        } catch (const std::bad_alloc&) {
+            reason = Tr("there is not enough memory");
+        } catch (const std::exception& e) {
+            reason = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            reason = Tr("an unexpected error");
+        }
+        result->reset();
+        *failure = path.isEmpty() ? Tr("The run could not be calculated: %1.").arg(reason)
+                                  : Tr("The file %1 could not be read: %2.").arg(Native(path), reason);
+    });
+    connect(m_thread, &QThread::finished, this, [this, generation, result, failure, path, status] {
         if (generation != m_generation)
             return;
-        WorkDone(std::move(*result), {}, path, status);
+        WorkDone(std::move(*result), *failure, path, status);
     });
     m_thread->start();
 }
 
 void PayrollWindow::WorkDone(std::unique_ptr<PayrollRun> run, QString problem, QString path, QString status) {
-    if (m_pendingProblem && !m_pendingProblem->isEmpty())
+    if (m_pendingProblem && !m_pendingProblem->isEmpty() && problem.isEmpty())
         problem = *m_pendingProblem;
     if (m_pendingStatus && !m_pendingStatus->isEmpty())
         status = *m_pendingStatus;
+    const QString notice = m_pendingNotice ? *m_pendingNotice : QString();
     m_pendingProblem.reset();
     m_pendingStatus.reset();
+    m_pendingNotice.reset();
+    m_opening.reset();
+    ShowOpening(false);
     SetBusy(false);
     if (!run) {
         m_status->clear();
         ShowFigures();
-        ShowProblem(problem);
+        if (!problem.isEmpty())
+            ShowProblem(problem);
         return;
     }
     const std::string name = run->Calculator().name;
@@ -423,6 +627,8 @@ void PayrollWindow::WorkDone(std::unique_ptr<PayrollRun> run, QString problem, Q
     }
     m_table->resizeColumnsToContents();
     m_status->setText(status);
+    if (!notice.isEmpty())
+        m_services.presenter.Show(this, {notice, Tr("Payroll run"), MessageIcon::Warning, MessageButtons::Ok});
     emit RunReady();
 }
 
@@ -498,6 +704,7 @@ void PayrollWindow::PrintAll(const QString& pdfPath) {
                             m_services.paths.ReportDatabase(), this);
     SetBusy(true);
     m_progress->setRange(0, std::max(1, m_job->Total()));
+    m_progress->setAccessibleName(Tr("Printouts written"));
     m_progress->setValue(0);
     m_progress->show();
     m_cancel->show();
@@ -604,6 +811,8 @@ void PayrollWindow::showEvent(QShowEvent* event) {
 void PayrollWindow::closeEvent(QCloseEvent* event) {
     if (m_job)
         m_job->Cancel();
+    if (m_opening)
+        m_opening->cancel.store(true);
     QWidget::closeEvent(event);
 }
 

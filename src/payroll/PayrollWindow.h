@@ -17,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QThread;
+class QTimer;
 class QToolButton;
 class QUndoStack;
 
@@ -55,6 +56,8 @@ public:
     // Writes every employee's printout into one PDF (the progress bar shows; PrintAllFinished at the end).
     void PrintAll(const QString& pdfPath);
     void CancelPrintAll();
+    // Cancel: the printouts being written, or the file being opened (the run stays as it was).
+    void CancelWork();
     // Chooses the calculator by its batch name ("monthly-check"), recalculating the rows.
     void ChooseCalculator(const QString& name);
 
@@ -76,7 +79,9 @@ protected:
 
 private:
     void BuildControls();
+    struct Opening;
     void StartWork(std::function<std::unique_ptr<PayrollRun>()> work, QString path, QString status);
+    void ShowOpening(bool shown);
     void WorkDone(std::unique_ptr<PayrollRun> run, QString problem, QString path, QString status);
     void ShowFigures();
     void SetBusy(bool busy);
@@ -120,6 +125,9 @@ private:
     QThread* m_thread = nullptr;
     std::shared_ptr<QString> m_pendingProblem; // what the opening work found, read when it is done
     std::shared_ptr<QString> m_pendingStatus;
+    std::shared_ptr<QString> m_pendingNotice; // told once the run shows (columns kept as text)
+    std::shared_ptr<Opening> m_opening;       // the file being opened: its progress and its cancel flag
+    QTimer* m_openingProgress = nullptr;
 };
 
 } // namespace salvero::payroll

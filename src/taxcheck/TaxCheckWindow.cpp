@@ -68,16 +68,17 @@ void TaxCheckWindow::FinishTaxCheck(FormBuilder& form) {
         // A failed read is told; the window works with the 0s the panel then shows.
         m_setup->Load(Store().SettingsDatabasePath, Presenter());
         connect(m_settingsButton, &QPushButton::clicked, this, &TaxCheckWindow::ShowSetup);
-        // O&K, or Enter in a setting (the panel's own rule, as in a dialog).
+        // O&K, or Enter in a setting (the panel's own rule, as in a dialog); Escape closes it unsaved.
         connect(m_setup, &SettingsPanel::okClicked, this, &TaxCheckWindow::OnSetupOk);
+        connect(m_setup, &SettingsPanel::dismissed, this, [this] { HidePanel(m_setup); });
     }
 }
 
 ContributionSettings TaxCheckWindow::Contribution() const {
     if (!m_setup)
         return {};
-    const salvero::Settings shown = m_setup->Values();
-    return {shown.EmployeeUIF, shown.EmployerUIF, shown.SkillLevy, shown.UIFLimit};
+    const salvero::Settings& used = m_setup->InUse();
+    return {used.EmployeeUIF, used.EmployerUIF, used.SkillLevy, used.UIFLimit};
 }
 
 void TaxCheckWindow::Refuse(const CheckRefusal& refusal, QWidget* atFault) {
@@ -99,6 +100,8 @@ QRect TaxCheckWindow::SetupArea() const {
 }
 
 void TaxCheckWindow::ShowSetup() {
+    // The settings as stored now, which may have changed since the window opened.
+    m_setup->Refresh(Store().SettingsDatabasePath, Presenter());
     m_setup->setGeometry(SetupArea());
     ShowPanel(m_setup, {m_ok, m_calculate, m_settingsButton, m_print});
     if (!m_setup->Lines().empty())
@@ -106,9 +109,11 @@ void TaxCheckWindow::ShowSetup() {
 }
 
 void TaxCheckWindow::OnSetupOk() {
-    // A store that cannot be written is told; the values shown stay in use all the same. After a failed
-    // read at opening, only the settings the clerk changed are stored (SettingsPanel::Save).
-    m_setup->Save(Store().SettingsDatabasePath, Presenter());
+    // Only the settings the clerk changed are stored, the others read afresh (SettingsPanel::Save). A store
+    // that cannot be written is told and the panel stays with what was typed: the window goes on with the
+    // settings it had.
+    if (!m_setup->Save(Store().SettingsDatabasePath, Presenter()))
+        return;
     HidePanel(m_setup);
     Calculate();
 }

@@ -53,7 +53,8 @@ protected:
 
     CommandButton* CalculateButton() const { return m_calculate; }
 
-    // The four contribution settings as the Setup panel shows them now.
+    // The four contribution settings the window calculates with: those read or stored, never an entry of
+    // the Setup panel that is not stored.
     ContributionSettings Contribution() const;
 
     // Tells `refusal` and puts the focus on `atFault` (its text selected).

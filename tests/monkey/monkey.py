@@ -160,8 +160,32 @@ def initialise_all(rng):
     return ["F10", "f", "i"] + (["Return"] if rng.random() < 0.5 else [])
 
 
+# The keys from the menu bar to each window the menus open, the payroll run among them, so that every
+# window is reached as often as any other.
+WINDOW_KEYS = [
+    ["s", "m"], ["s", "a"],                          # Salvero
+    ["o", "m"], ["o", "a"],                          # Ambrovel
+    ["t", "a"], ["t", "m"], ["t", "w"], ["t", "d"],  # TaxCalcs
+    ["c", "c"], ["c", "Down", "Return"], ["c", "Down", "Down", "Return"],  # Car Calculations
+    ["m"],                                           # Company House
+    ["f", "y"],                                      # File > Payroll run…
+]
+
+
 def open_calculator(rng):
-    return ["F10", rng.choice(["s", "o", "t", "c"]), rng.choice(["m", "a", "w", "d", "c", "Return"])]
+    return ["F10"] + rng.choice(WINDOW_KEYS)
+
+
+def key_names(text):
+    names = {"/": "slash", ".": "period", "-": "minus", "_": "underscore", " ": "space"}
+    return [names.get(ch, ch) for ch in text]
+
+
+# In the payroll run, Open… (Alt+O) and a path typed into the file dialog: a payroll, or something that is
+# no payroll file at all (a folder, a device that never ends).
+def open_payroll_path(rng):
+    path = rng.choice(["/dev/zero", "/dev/urandom", "/tmp", "/proc/self/status", "staff.csv", "nothing.csv"])
+    return ["alt+o"] + key_names(path) + ["Return"]
 
 
 def alt_letter(rng):
@@ -187,6 +211,7 @@ ACTIONS = [
     (2, lambda r: ["F1"]),
     (1, initialise_all),
     (6, open_calculator),
+    (1, open_payroll_path),
     (4, preview_and_export),
     (6, lambda r: [rng_choice(r, ["Up", "Down", "Left", "Right", "space", "BackSpace", "Delete", "Home",
                                    "End", "Page_Down", "Page_Up"])]),
@@ -244,6 +269,12 @@ class Run:
             shutil.copytree(self.args.app_dir, app, symlinks=False)
         home = os.path.join(self.work, "home")
         os.makedirs(home, exist_ok=True)
+        # A payroll for the payroll run's Open… to find where its file dialog starts.
+        for folder in (home, os.path.join(home, "Documents")):
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "staff.csv"), "w", encoding="utf-8") as staff:
+                staff.write("id;Name;Age;Rem;Trav;Med\r\nE1;Thandi Mokoena;35;18500;3000;0\r\n"
+                            "E2;Pieter de Wet;67;42000;0;1500\r\nE3;Typing Error;40;18 5OO;0;0\r\n")
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         self.san_prefix = os.path.join(self.work, "sanitizer")

@@ -417,9 +417,14 @@ TEST_F(PackageWindowTest, AnEmptiedPercentageLeftIsZero) {
     QTest::keyClick(pension, Qt::Key_Backspace);
     QTest::keyClick(pension, Qt::Key_Tab);
     EXPECT_EQ(Shown(QStringLiteral("numPenContPerc")), QStringLiteral("0.000"));
+    EXPECT_EQ(window->Input().PensionCont, 7.5) << "the window's settings change only when stored";
+    Click(QStringLiteral("cmdSetupOK"));
     EXPECT_EQ(window->Input().PensionCont, 0);
+    EXPECT_EQ(ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields).Value().PensionCont, 0);
 }
 
+// A setting that could not be stored is never calculated with: the panel stays with it and the message;
+// Escape closes it and the window goes on with the stored settings.
 TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeWrittenIsToldAndTheWindowGoesOn) {
     Open(SalveroAnn);
     Type(QStringLiteral("numAge"), QStringLiteral("40"));
@@ -431,7 +436,14 @@ TEST_F(PackageWindowTest, ASettingsStoreThatCannotBeWrittenIsToldAndTheWindowGoe
     ASSERT_EQ(m_presenter.messages.size(), 1u);
     EXPECT_TRUE(m_presenter.messages[0].text.contains(QStringLiteral("Settings.mdb")))
         << m_presenter.messages[0].text.toStdString();
-    EXPECT_EQ(window->Result().PenDeduct, 8923.275) << "calculated with the values shown";
+    auto* setup = Child<SettingsPanel>(QStringLiteral("fraSetup"));
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(Shown(QStringLiteral("numPenContPerc")), QStringLiteral("7.500")) << "the entry is kept";
+    EXPECT_EQ(window->Input().PensionCont, 0) << "the stored setting stays in use";
+    QTest::keyClick(Field(QStringLiteral("numPenContPerc")), Qt::Key_Escape);
+    EXPECT_FALSE(setup->isVisible());
+    Click(QStringLiteral("cmdCalculate"));
+    EXPECT_EQ(window->Result().PenDeduct, 0) << "calculated with the stored settings";
     EXPECT_FALSE(QFileInfo::exists(m_paths.SettingsDatabase())) << "the store is never created";
 }
 
@@ -472,9 +484,9 @@ TEST_P(UnreadableAtOpening, OnlyTheSettingTypedIsStoredAndTheOthersAreRead) {
         ASSERT_TRUE(Told(SettingsStillUnreadText().section(QLatin1Char('\n'), 0, 0)));
         EXPECT_TRUE(m_presenter.messages.back().text.contains(QStringLiteral("Settings.mdb")));
         EXPECT_EQ(SettingsBytes(), before) << "nothing is written";
-        EXPECT_EQ(window->Input().SkillLevy, 2) << "the setting typed is kept in use";
+        EXPECT_EQ(window->Input().SkillLevy, 0) << "a setting that is not stored is not used";
         EXPECT_EQ(window->Input().UIFLimit, 0);
-        Alt('S');
+        EXPECT_EQ(Shown(QStringLiteral("numSkillPercent")), QStringLiteral("2.000")) << "the panel keeps it";
     }
     Mend();
     m_presenter.messages.clear();

@@ -211,7 +211,7 @@ TEST_F(PayrollWindowTest, PrintAllPrintsEveryPageOfALongPrintout) {
 
 // The tax scale has no window printout: Print all stays disabled and says why.
 TEST_F(PayrollWindowTest, PrintAllDisabledForTheTaxScale) {
-    PayrollWindow* window = OpenStaff("calculator,id,Name\ntax-scale,1,Thandi Mokoena\n");
+    PayrollWindow* window = OpenStaff("calculator,id,Name,TaxableIncome\ntax-scale,1,Thandi Mokoena,150000\n");
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Run()->Calculator().name, "tax-scale");
     auto* printAll = window->findChild<QPushButton*>(QStringLiteral("cmdPrintAll"));

@@ -622,18 +622,66 @@ TEST_F(TaxCheckWindowTest, SettingsThatCannotBeReadAreToldAndTheWindowWorksWithZ
     EXPECT_EQ(Shown("numMAns1"), QStringLiteral("0.00"));
 }
 
-TEST_F(TaxCheckWindowTest, SettingsThatCannotBeStoredAreToldAndStillUsed) {
+// A setting that could not be stored is never calculated with: the panel stays open with what was typed
+// and the message, and the window goes on with the stored settings.
+TEST_F(TaxCheckWindowTest, SettingsThatCannotBeStoredAreToldAndNotUsed) {
     Open("mnuMonthly", "frmMonthly");
-    ASSERT_TRUE(QFile::remove(m_paths.SettingsDatabase()));
     Type("silgEdit10", QStringLiteral("5000"));
+    Enter("silgEdit10");
+    ASSERT_EQ(Shown("numMAns1"), QStringLiteral("50.00"));
+    // The store takes no change, as a full disk or a file another program guards.
+    ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(),
+                              QStringLiteral("CREATE TRIGGER Guard BEFORE UPDATE ON Setup "
+                                             "BEGIN SELECT RAISE(ABORT, 'the settings are guarded'); END")));
+    const QByteArray before = SettingsTrouble::Bytes(m_paths.SettingsDatabase());
     Click("cmdSettings");
-    QTest::keyClicks(Focused(), QStringLiteral("3"));
+    QTest::keyClicks(Focused(), QStringLiteral("5.5"));
     QTest::keyClick(Focused(), Qt::Key_Return); // Enter in a setting confirms the panel
     Settle();
-    EXPECT_TRUE(OnlyMessage().text.contains(QStringLiteral("Settings.mdb")))
-        << OnlyMessage().text.toStdString();
+    EXPECT_TRUE(OnlyMessage().text.startsWith(SettingsWriteFailedText())) << OnlyMessage().text.toStdString();
+    EXPECT_TRUE(OnlyMessage().text.contains(QStringLiteral("Settings.mdb")));
+    EXPECT_EQ(SettingsTrouble::Bytes(m_paths.SettingsDatabase()), before);
+    EXPECT_TRUE(window->SetupPanel()->isVisible());
+    EXPECT_EQ(Shown("numEmpEUIF"), QStringLiteral("5.50")) << "the entry is kept";
+    for (const char* button : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+        EXPECT_FALSE(Child<QWidget>(button)->isEnabled()) << button;
+
+    QTest::keyClick(Focused(), Qt::Key_Escape);
     EXPECT_FALSE(window->SetupPanel()->isVisible());
-    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("150.00"));
+    Enter("silgEdit10");
+    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("50.00")) << "calculated with the stored 1 %";
+    Click("cmdSettings");
+    EXPECT_EQ(Shown("numEmpEUIF"), QStringLiteral("1.00"));
+}
+
+// Another copy of the program (or the office) changes the settings while the window is open: the panel
+// shows what is stored when it opens, and O&K stores only the setting the clerk changed, keeping a change
+// made meanwhile to any other.
+TEST_F(TaxCheckWindowTest, SetupPanelShowsTheStoreAndKeepsAnotherCopysChanges) {
+    Open("mnuMonthly", "frmMonthly");
+    ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(), QStringLiteral("UPDATE Setup SET UIFLimit = 14872")));
+    Click("cmdSettings");
+    EXPECT_EQ(Shown("numUIFLimit"), QStringLiteral("14872.00"));
+    Type("numEmpEUIF", QStringLiteral("2"));
+    // While the panel is open, the other copy changes the skills levy.
+    ASSERT_TRUE(ChangeOutside(m_paths.SettingsDatabase(), QStringLiteral("UPDATE Setup SET SkillLevy = 0.5")));
+    Click("cmdSetupOK");
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_FALSE(window->SetupPanel()->isVisible());
+
+    Settings expected = ExampleSettings();
+    expected.UIFLimit = 14872;
+    expected.SkillLevy = 0.5;
+    expected.EmployeeUIF = 2;
+    const auto stored = ReadSettings(m_paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(stored.Ok());
+    EXPECT_EQ(stored.Value(), expected) << "only the employee's UIF portion was written";
+    // The window calculates with the stored record: 2 % and 1 % of the R 14 872 limit, 0.5 % levy.
+    Type("silgEdit10", QStringLiteral("20000"));
+    Enter("silgEdit10");
+    EXPECT_EQ(Shown("numMAns1"), QStringLiteral("297.44"));
+    EXPECT_EQ(Shown("numMAns2"), QStringLiteral("148.72"));
+    EXPECT_EQ(Shown("numMAns3"), QStringLiteral("100.00"));
 }
 
 using UnreadableAtOpening = UnreadableSettingsTest<TaxCheckWindowTest>;
@@ -654,8 +702,9 @@ TEST_P(UnreadableAtOpening, OnlyTheSettingTypedIsStoredAndTheOthersAreRead) {
         Click("cmdSetupOK");
         ASSERT_TRUE(Told(SettingsStillUnreadText().section(QLatin1Char('\n'), 0, 0)));
         EXPECT_EQ(SettingsBytes(), before) << "nothing is written";
-        EXPECT_EQ(Shown("numMAns1"), QStringLiteral("0.00")) << "the stand-ins stay in use";
-        Click("cmdSettings");
+        EXPECT_TRUE(window->SetupPanel()->isVisible()) << "the panel stays with the setting typed";
+        EXPECT_EQ(Shown("numSkillPercent"), QStringLiteral("2.00"));
+        EXPECT_EQ(window->SetupPanel()->InUse().SkillLevy, 0) << "the stand-ins stay in use";
     }
     Mend();
     m_presenter.messages.clear();
