@@ -1739,6 +1739,10 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>die lopie</translation>
     </message>
     <message>
+        <source>The file %1 was not opened: the contribution settings could not be read (%2).</source>
+        <translation>Die lêer %1 is nie oopgemaak nie: die bydraestellings kon nie gelees word nie (%2).</translation>
+    </message>
+    <message>
         <source>The run could not be calculated: %1.</source>
         <translation>Die lopie kon nie bereken word nie: %1.</translation>
     </message>

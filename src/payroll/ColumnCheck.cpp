@@ -1,7 +1,7 @@
 #include "payroll/ColumnCheck.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace salvero::payroll {
 namespace {
@@ -43,19 +43,19 @@ bool StartsWith(std::string_view text, std::string_view start) {
 }
 
 // Employee details a payroll keeps beside the figures, folded.
-constexpr std::array<std::string_view, 34> KnownTexts = {
-    "id",         "name",        "names",      "surname",    "firstname",      "firstnames",  "initials",
-    "title",      "fullname",    "employee",   "employeeno", "employeenumber", "employeeid",  "number",
-    "no",         "idnumber",    "taxnumber",  "taxno",      "calculator",     "year",        "month",
-    "period",     "department",  "branch",     "division",   "costcentre",     "costcenter",  "position",
-    "jobtitle",   "notes",       "note",       "comment",    "comments",       "email",
+constexpr std::string_view KnownTexts[] = {
+    "id",         "name",        "names",      "surname",    "firstname",      "firstnames",   "initials",
+    "title",      "fullname",    "employee",   "employeeno", "employeenumber", "employeeid",   "employeename",
+    "number",     "no",          "idnumber",   "taxnumber",  "taxno",          "calculator",   "year",
+    "month",      "period",      "department", "branch",     "division",       "costcentre",   "costcenter",
+    "position",   "jobtitle",    "notes",      "note",       "comment",        "comments",     "email",
 };
 
 } // namespace
 
 bool KnownTextColumn(std::string_view name) {
     const std::string folded = Folded(name);
-    return std::find(KnownTexts.begin(), KnownTexts.end(), folded) != KnownTexts.end();
+    return std::find(std::begin(KnownTexts), std::end(KnownTexts), folded) != std::end(KnownTexts);
 }
 
 std::vector<std::string> InputsMeant(const cli::CalculatorDef& calculator, std::string_view name) {

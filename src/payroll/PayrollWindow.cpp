@@ -169,11 +169,7 @@ PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_undo(new QUndoStack(this)),
       m_model(new PayrollTableModel(*m_undo, this)) {
     setObjectName(QStringLiteral("frmPayrollRun"));
-    // Settings a file leaves out are those a fresh window reads: the program's settings database, else a
-    // new installation's values.
-    const QString settingsFile = m_services.paths.SettingsDatabase();
-    if (QFileInfo::exists(settingsFile))
-        cli::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), m_settings);
+    ReadSettingsInForce();
     m_dialogs.open = [](QWidget* parent, const QString& dir) {
         return QFileDialog::getOpenFileName(parent, Tr("Open payroll file"), dir,
                                             Tr("Spreadsheet files (*.csv *.txt);;All files (*)"));
@@ -429,9 +425,30 @@ void PayrollWindow::ChooseCalculator(const QString& name) {
         m_file, Tr("Calculated as %1.").arg(CalculatorCaption(*calc)));
 }
 
+// Settings a file leaves out are those a fresh window reads: the program's settings database as it is
+// stored now, else (when the program has none) a new installation's values. The answer is what kept them
+// from being read; the settings in force are then unchanged.
+QString PayrollWindow::ReadSettingsInForce() {
+    const QString settingsFile = m_services.paths.SettingsDatabase();
+    cli::SettingsInForce settings;
+    if (QFileInfo::exists(settingsFile)) {
+        if (const auto problem = cli::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), settings))
+            return QString::fromStdString(*problem);
+    }
+    m_settings = std::move(settings);
+    return {};
+}
+
 void PayrollWindow::OpenFile(const QString& path) {
     if (m_busy)
         return;
+    // Every file is calculated with the settings stored now, never with a copy another window has since
+    // changed, nor with values the store does not hold.
+    if (const QString problem = ReadSettingsInForce(); !problem.isEmpty()) {
+        ShowProblem(Tr("The file %1 was not opened: the contribution settings could not be read (%2).")
+                        .arg(Native(path), problem));
+        return;
+    }
     const std::string chosen = CalculatorName().toStdString();
     const cli::SettingsInForce settings = m_settings;
     auto problem = std::make_shared<QString>();

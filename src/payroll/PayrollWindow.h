@@ -82,6 +82,7 @@ private:
     struct Opening;
     void StartWork(std::function<std::unique_ptr<PayrollRun>()> work, QString path, QString status);
     void ShowOpening(bool shown);
+    QString ReadSettingsInForce();
     void WorkDone(std::unique_ptr<PayrollRun> run, QString problem, QString path, QString status);
     void ShowFigures();
     void SetBusy(bool busy);

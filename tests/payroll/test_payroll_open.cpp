@@ -147,5 +147,28 @@ TEST_F(PayrollOpenTest, Utf16FileOpensAsItsText) {
     EXPECT_TRUE(Label(*window, "lblStatus").contains(QStringLiteral("UTF-16")));
 }
 
+// A file is calculated with the settings stored when it opens, never with a copy read earlier, nor with
+// stand-ins for settings the store cannot give.
+TEST_F(PayrollOpenTest, FilesAreCalculatedWithTheSettingsStoredNow) {
+    PayrollWindow* window = OpenStaff();
+    ASSERT_NE(window, nullptr);
+    Told();
+    const std::string settings = m_paths.SettingsDatabase().toStdString();
+    ExecSql(settings, "UPDATE Setup SET EmployeeUIF = 2");
+    window->OpenFile(WriteFile(QStringLiteral("staff.csv"), StaffFile));
+    ASSERT_TRUE(WaitReady(*window));
+    EXPECT_EQ(Cell(*window, 0, Column(*window, QStringLiteral("UIFEmployee"))), QStringLiteral("249,56"));
+
+    ExecSql(settings, "ALTER TABLE Setup RENAME TO Away");
+    const QString other = WriteFile(QStringLiteral("other.csv"), "id;Rem\n1;20000\n");
+    window->OpenFile(other);
+    ASSERT_TRUE(WaitReady(*window));
+    const std::vector<Message> told = Told();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("contribution settings could not be read")));
+    EXPECT_TRUE(told[0].text.contains(QDir::toNativeSeparators(other)));
+    EXPECT_EQ(window->Run()->RowCount(), 4u) << "the run is as it was";
+}
+
 } // namespace
 } // namespace salvero::test
