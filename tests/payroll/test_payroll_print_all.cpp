@@ -367,7 +367,7 @@ TEST_P(PrintAllNothingToPrintTest, RowIsLeftOutAndNamed) {
     EXPECT_FALSE(text.contains(QStringLiteral("Thandi Mokoena")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pieter de Wet")));
     const QString status = Label(*window, "lblStatus");
-    EXPECT_TRUE(status.contains(QStringLiteral("1 rows calculate nothing to print"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("1 row calculates nothing to print"))) << status.toStdString();
     EXPECT_FALSE(status.contains(QStringLiteral("error"))) << status.toStdString();
 }
 

@@ -61,7 +61,7 @@ protected:
         case Writer::PrintAll: {
             QSignalSpy finished(&window, &PayrollWindow::PrintAllFinished);
             window.PrintAll(path);
-            if (!finished.wait(20000) && finished.isEmpty())
+            if (finished.isEmpty() && !finished.wait(20000)) // a refused name finishes at once
                 return false;
             const auto result = finished.at(0).at(0).value<payroll::PrintAllResult>();
             problem = result.problem;
@@ -126,8 +126,10 @@ TEST_P(SaveUnderFault, KeepsTheEarlierFileAndSaysWhy) {
     EXPECT_TRUE(earlier->Unchanged());
     EXPECT_EQ(KindOfPath(target.string()), kind);
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
-    if (writer.writer != Writer::ExportedReport) // the preview's export says so in a message of its own
-        EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("lblStatus"))->text().contains(QStringLiteral("Saved as")));
+    // The status line no longer names a file as saved (the preview's export speaks in a message of its own).
+    const QString status = window->findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+    EXPECT_TRUE(writer.writer == Writer::ExportedReport || !status.contains(QStringLiteral("Saved as")))
+        << status.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveUnderFault,

@@ -46,12 +46,6 @@ TEST(WorkbookSave, FullDiskKeepsTheEarlierWorkbook) {
 }
 
 // The save is held at its flush, the process is killed: the hidden temporary goes with it.
-int g_ready = -1;
-int TellAndWait(int) {
-    (void)!::write(g_ready, "+", 1);
-    for (;;)
-        ::pause();
-}
 
 TEST(WorkbookSave, KillDuringTheSaveLeavesNoTemporary) {
     test::PayrollFolder settings;
@@ -59,25 +53,13 @@ TEST(WorkbookSave, KillDuringTheSaveLeavesNoTemporary) {
     SaveFolder folder;
     const auto target = folder / "run.xlsx";
     const EarlierFile earlier(target, "an earlier workbook");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
-        g_ready = ready[1];
-        save_testing::SetSyncCall(TellAndWait);
-        SaveWorkbook(run, target.string());
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char sign = 0;
-    ASSERT_EQ(::read(ready[0], &sign, 1), 1);
-    ::close(ready[0]);
-    EXPECT_EQ(LeftInFolder(folder).size(), 2u); // the whole workbook in its temporary, not yet renamed
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = test::SaveKilled(
+        [&] {
+            save_testing::SetSyncCall([](int) -> int { test::SaveUnderWay(); });
+            SaveWorkbook(run, target.string());
+        },
+        SIGTERM,
+        [&] { EXPECT_EQ(LeftInFolder(folder).size(), 2u); }); // the whole workbook in its temporary, not yet renamed
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     EXPECT_TRUE(earlier.Unchanged());
     EXPECT_EQ(LeftInFolder(folder), std::vector<std::string>{"run.xlsx"});

@@ -207,27 +207,13 @@ TEST_P(KilledDuringSave, RemovesTheTemporary) {
     SaveFolder folder;
     const fs::path target = folder / "run.csv";
     const EarlierFile earlier(target);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
-        SafeSave save(target.string());
-        if (!save.Begin() || !save.Write(std::string(100000, 'x')))
-            ::_exit(1);
-        (void)!::write(ready[1], "+", 1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char sign = 0;
-    ASSERT_EQ(::read(ready[0], &sign, 1), 1);
-    ::close(ready[0]);
-    EXPECT_EQ(LeftInFolder(folder).size(), 2u);
-    ::kill(child, GetParam());
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = test::SaveKilled(
+        [&] {
+            SafeSave save(target.string());
+            if (save.Begin() && save.Write(std::string(100000, 'x')))
+                test::SaveUnderWay();
+        },
+        GetParam(), [&] { EXPECT_EQ(LeftInFolder(folder).size(), 2u); });
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam());
     EXPECT_TRUE(earlier.Unchanged());
     EXPECT_EQ(LeftInFolder(folder), std::vector<std::string>{"run.csv"});

@@ -117,6 +117,36 @@ inline std::string InChild(const std::function<std::string()>& save) {
     return words;
 }
 
+// A kill during a save: `save` runs in a child process and calls SaveUnderWay() once its temporary is
+// there; `whileSaving` then runs in the parent, the child is sent `signal`, and its wait status comes back.
+inline int g_underWayFd = -1;
+[[noreturn]] inline void SaveUnderWay() {
+    (void)!::write(g_underWayFd, "+", 1);
+    for (;;)
+        ::pause();
+}
+inline int SaveKilled(const std::function<void()>& save, int signal, const std::function<void()>& whileSaving) {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        g_underWayFd = ready[1];
+        save();
+        ::_exit(1); // the save ended before it was under way
+    }
+    ::close(ready[1]);
+    char sign = 0;
+    if (::read(ready[0], &sign, 1) == 1)
+        whileSaving();
+    ::close(ready[0]);
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
 // ---- faults of the disk ----
 inline std::atomic<std::size_t> g_bytesTaken{0};
 
