@@ -108,8 +108,7 @@ struct PrintAllJob::Template {
 
 namespace {
 
-std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name,
-                                         PrintLanguage language) {
+std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString& name, PrintLanguage language) {
     const std::string& calc = values.calc.name;
     if (calc == "annual-check") {
         AnnualCheckValues v;
@@ -284,7 +283,7 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
     const TaxYearFacts& year = *calc.year;
     switch (calc.form.printout) {
     case cli::PrintoutKind::TaxCheck:
-        return TaxCheckPrintout(year, values, name, language);
+        return TaxCheckPrintout(values, name, language);
     case cli::PrintoutKind::CompanyHouse:
         return HousePrintout(year, values, name);
     case cli::PrintoutKind::CompanyCar:

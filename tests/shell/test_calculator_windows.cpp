@@ -170,9 +170,10 @@ TEST(CatalogueWalk, EveryCalculatorHasItsWindowBatchFormPayrollColumnsAndPrintou
         const auto column = [&](const std::string& key) {
             return std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.name == key; });
         };
-        for (const cli::InputSpec& spec : calc.inputs)
+        for (const cli::InputSpec& spec : calc.inputs) {
             if (!spec.fromSettings)
                 EXPECT_NE(column(spec.key), columns.end()) << "no payroll column " << spec.key;
+        }
 
         if (calc.form.window.empty()) {
             EXPECT_FALSE(payroll::HasPrintout(calc)) << "a printout without a window";
@@ -198,9 +199,10 @@ TEST(CatalogueWalk, EveryCalculatorHasItsWindowBatchFormPayrollColumnsAndPrintou
         EXPECT_EQ(printout->table, info->printout.stagingTable);
         EXPECT_TRUE(info->printout.templates.contains(printout->templateName)) << printout->templateName.toStdString();
     }
-    for (const CalculatorWindowInfo& info : windows)
+    for (const CalculatorWindowInfo& info : windows) {
         if (info.windowName != QStringLiteral("frmPayrollRun"))
             EXPECT_TRUE(named.count(info.windowName)) << "no calculator for " << info.windowName.toStdString();
+    }
 }
 
 } // namespace
