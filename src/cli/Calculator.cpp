@@ -120,7 +120,7 @@ void Outcome::Set(std::string_view key, OutputValue value) {
     m_values[Slot(key)] = std::move(value);
 }
 
-void Registry::Add(CalculatorDef def) {
+void Registry::Add(WindowForm form, CalculatorDef def) {
     if (Find(def.name))
         throw std::logic_error("calculator registered twice: " + def.name);
     for (auto& spec : def.inputs)
@@ -129,6 +129,7 @@ void Registry::Add(CalculatorDef def) {
     for (const auto& s : def.shown)
         if (std::find(def.outputs.begin(), def.outputs.end(), s.key) == def.outputs.end())
             throw std::logic_error("calculator shows an output it does not declare: " + s.key);
+    def.form = std::move(form);
     def.year = &m_year;
     m_calculators.push_back(std::move(def));
 }

@@ -215,6 +215,17 @@ private:
 std::size_t InputIndex(const std::vector<InputSpec>& specs, std::string_view key);
 std::size_t OutputIndex(const std::vector<std::string>& keys, std::string_view key);
 
+// The printout a calculator's window makes, which the payroll run's Print all makes for each of its rows.
+enum class PrintoutKind { None, TaxCheck, CompanyHouse, CompanyCar, TravelAllowance, CarComparison, SalaryPackage };
+
+// The window that calculates what a calculator calculates, and its printout. Every calculator says which
+// window it stands for, or that it has none (NoWindow); the shell's tests hold each to its window.
+struct WindowForm {
+    std::string window;                         // the window's object name ("frmCompHouse"); empty: none
+    PrintoutKind printout = PrintoutKind::None; // what the payroll run prints for a row
+};
+inline const WindowForm NoWindow{};
+
 struct CalculatorDef {
     std::string name;
     std::string summary;
@@ -222,6 +233,7 @@ struct CalculatorDef {
     std::vector<std::string> outputs;
     std::function<void(const Inputs&, Outcome&)> run;
     std::vector<OutputShown> shown = {}; // outputs the window does not show with two decimals
+    WindowForm form = {};                // its window and printout, set by the registry
     const TaxYearFacts* year = nullptr;  // the tax year it calculates, set by the registry
 };
 
@@ -234,8 +246,9 @@ public:
     explicit Registry(const TaxYearFacts& year) : m_year(year) {}
 
     const TaxYearFacts& Year() const { return m_year; }
-    // Inputs named as a field of the settings store are marked fromSettings.
-    void Add(CalculatorDef def);
+    // Inputs named as a field of the settings store are marked fromSettings. `form` says the calculator's
+    // window and printout (NoWindow for none).
+    void Add(WindowForm form, CalculatorDef def);
     const CalculatorDef* Find(std::string_view name) const;
     const std::vector<CalculatorDef>& All() const { return m_calculators; }
 

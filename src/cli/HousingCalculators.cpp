@@ -6,7 +6,7 @@
 namespace salvero::cli {
 
 void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
-    registry.Add({
+    registry.Add({"frmCompHouse", PrintoutKind::CompanyHouse}, {
         "company-house",
         "Company House window: taxable value of residential accommodation for the year",
         {

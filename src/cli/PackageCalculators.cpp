@@ -154,11 +154,11 @@ void Run(const TaxYearFacts& year, PackageWindow window, PackagePeriod period, c
 }
 
 void Register(Registry& registry, const TaxYearFacts& year, std::string name, std::string summary,
-              PackageWindow window, PackagePeriod period) {
+              std::string windowName, PackageWindow window, PackagePeriod period) {
     auto inputs = PackageInputs(year, window);
     auto outputs = PackageOutputs(window);
     const PackageSlots slots = SlotsOf(window, inputs, outputs);
-    registry.Add({
+    registry.Add({std::move(windowName), PrintoutKind::SalaryPackage}, {
         std::move(name),
         std::move(summary),
         std::move(inputs),
@@ -175,16 +175,16 @@ void RegisterPackageCalculators(Registry& registry, const TaxYearFacts& year) {
     Register(registry, year, "salvero-annual",
              "Salvero annual: the gross salary and cost to company that give a required net salary for the "
              "tax year",
-             PackageWindow::Salvero, PackagePeriod::Annual);
+             "frmSalveroAnn", PackageWindow::Salvero, PackagePeriod::Annual);
     Register(registry, year, "salvero-monthly",
              "Salvero monthly: the gross salary and cost to company that give a required net monthly salary",
-             PackageWindow::Salvero, PackagePeriod::Monthly);
+             "frmSalveroMon", PackageWindow::Salvero, PackagePeriod::Monthly);
     Register(registry, year, "ambrovel-annual",
              "Ambrovel annual: the take-home pay and cost to company of a total package for the tax year",
-             PackageWindow::Ambrovel, PackagePeriod::Annual);
+             "frmAmbrovelAnn", PackageWindow::Ambrovel, PackagePeriod::Annual);
     Register(registry, year, "ambrovel-monthly",
              "Ambrovel monthly: the take-home pay and cost to company of a monthly total package",
-             PackageWindow::Ambrovel, PackagePeriod::Monthly);
+             "frmAmbrovelMon", PackageWindow::Ambrovel, PackagePeriod::Monthly);
 }
 
 } // namespace salvero::cli

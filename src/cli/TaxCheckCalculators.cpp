@@ -127,7 +127,7 @@ void AddAnnual(Registry& registry, const TaxYearFacts& year) {
     inputs.push_back(Date("E", year.StartDay, year.EndDay, "last day of the period, not before S", opening.E));
     std::vector<std::string> outputs{"SITE", "PAYE", "Total", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
-    registry.Add({
+    registry.Add({"frmAnnual", PrintoutKind::TaxCheck}, {
         "annual-check",
         "Annual tax check: SITE, PAYE and their total on the amounts of a whole or part tax year. "
         "An end date before the start date gives \"" +
@@ -163,7 +163,7 @@ void AddMonthly(Registry& registry, const TaxYearFacts& year) {
     std::vector<std::string> outputs{"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL",
                                      "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
-    registry.Add({
+    registry.Add({"frmMonthly", PrintoutKind::TaxCheck}, {
         "monthly-check",
         "Monthly tax check: tax deduction, UIF and S.D.L. for a month or days within one month. Errors: "
         "\"The Start and End dates entered must be for the same Month\", "
@@ -198,7 +198,7 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
     AddSettings(inputs);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
-    registry.Add({
+    registry.Add({"frmWeekly", PrintoutKind::TaxCheck}, {
         "weekly-check",
         "Weekly tax check: tax deduction, UIF and S.D.L. for a week or the days worked in a short week. "
         "Errors: \"The number of 'Normal work-week' days must be = to or larger than 'This work-week'.\", "
@@ -225,7 +225,7 @@ void AddDaily(Registry& registry, const TaxYearFacts& year) {
     AddSettings(inputs);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
-    registry.Add({
+    registry.Add({"frmDaily", PrintoutKind::TaxCheck}, {
         "daily-check",
         "Daily tax check: tax deduction, UIF and S.D.L. on one day's pay (" +
             FormatFixed(year.TaxWorkingDaysInYear, 0) + " working days a year, UIF limit x 12 / " +

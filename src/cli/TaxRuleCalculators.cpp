@@ -5,7 +5,7 @@
 namespace salvero::cli {
 
 void RegisterTaxRuleCalculators(Registry& registry, const TaxYearFacts& year) {
-    registry.Add({
+    registry.Add(NoWindow, {
         "tax-scale",
         "The year's income-tax scale and rebates applied to an annual taxable income",
         {

@@ -88,7 +88,7 @@ std::vector<InputSpec> CarComparisonInputs() {
 } // namespace
 
 void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
-    registry.Add({
+    registry.Add({"frmCarAll1", PrintoutKind::TravelAllowance}, {
         "travel-allowance",
         "Travel Allowance window: business and private distance and the deduction claim against the "
         "allowance",
@@ -130,7 +130,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
         {{"PeriodDays", Shown::Whole}},
     });
 
-    registry.Add({
+    registry.Add({"frmCarComparison", PrintoutKind::CarComparison}, {
         "car-comparison",
         "Car Comparison window: tax with a company car beside tax with a travel allowance (full year)",
         CarComparisonInputs(),
@@ -163,7 +163,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
          {"TaxCommitment3", Shown::WholeFloored}},
     });
 
-    registry.Add({
+    registry.Add({"frmCompCar", PrintoutKind::CompanyCar}, {
         "company-car",
         "Company Motor Vehicle window: taxable value of a first and a second company car",
         {

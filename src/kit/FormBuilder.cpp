@@ -245,6 +245,7 @@ DateField* FormBuilder::Date(const char* caption, const char* name, int earliest
     auto* field = new DateField(&m_container);
     field->SetEarliest(earliest);
     field->SetLatest(latest);
+    field->SetValue(earliest); // until the window shows its own date: the first day the field takes
     field->setFixedWidth(FieldWidth(10));
     return AddField(caption, name, field, Unit::None, nullptr, true);
 }

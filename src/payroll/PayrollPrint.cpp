@@ -95,27 +95,7 @@ struct PrintAllJob::Template {
 
 namespace {
 
-enum class Family { None, TaxCheck, House, Car, Travel, Comparison, Package };
-
-Family FamilyOf(const cli::CalculatorDef& calculator) {
-    const std::string& n = calculator.name;
-    if (n == "annual-check" || n == "monthly-check" || n == "weekly-check" || n == "daily-check")
-        return Family::TaxCheck;
-    if (n == "company-house")
-        return Family::House;
-    if (n == "company-car")
-        return Family::Car;
-    if (n == "travel-allowance")
-        return Family::Travel;
-    if (n == "car-comparison")
-        return Family::Comparison;
-    if (n == "salvero-annual" || n == "salvero-monthly" || n == "ambrovel-annual" || n == "ambrovel-monthly")
-        return Family::Package;
-    return Family::None;
-}
-
-std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name,
-                                         PrintLanguage language) {
+std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString& name, PrintLanguage language) {
     const std::string& calc = values.calc.name;
     if (calc == "annual-check") {
         AnnualCheckValues v;
@@ -275,13 +255,12 @@ std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValue
 } // namespace
 
 bool HasPrintout(const cli::CalculatorDef& calculator) {
-    return FamilyOf(calculator) != Family::None;
+    return calculator.form.printout != cli::PrintoutKind::None;
 }
 
 std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, PrintLanguage language) {
     const cli::CalculatorDef& calc = run.Calculator();
-    const Family family = FamilyOf(calc);
-    if (family == Family::None)
+    if (!HasPrintout(calc))
         return std::nullopt;
     const auto inputs = run.RowInputs(row);
     if (!inputs)
@@ -289,20 +268,20 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
     const RowValues values{calc, *inputs, run.Rows()[row].result};
     const QString name = QString::fromStdString(run.EmployeeName(row));
     const TaxYearFacts& year = *calc.year;
-    switch (family) {
-    case Family::TaxCheck:
-        return TaxCheckPrintout(year, values, name, language);
-    case Family::House:
+    switch (calc.form.printout) {
+    case cli::PrintoutKind::TaxCheck:
+        return TaxCheckPrintout(values, name, language);
+    case cli::PrintoutKind::CompanyHouse:
         return HousePrintout(year, values, name);
-    case Family::Car:
+    case cli::PrintoutKind::CompanyCar:
         return CarPrintout(year, values, name);
-    case Family::Travel:
+    case cli::PrintoutKind::TravelAllowance:
         return TravelPrintout(year, values, name);
-    case Family::Comparison:
+    case cli::PrintoutKind::CarComparison:
         return ComparisonPrintout(year, values, name);
-    case Family::Package:
+    case cli::PrintoutKind::SalaryPackage:
         return PackagePrintout(year, values, name);
-    case Family::None:
+    case cli::PrintoutKind::None:
         break;
     }
     return std::nullopt;

@@ -30,9 +30,9 @@ struct Printout {
     std::vector<StagingField> fields;
 };
 
-// Whether the calculator's window has a printout this run can make: the four tax checks, Company House,
-// the company car, the travel allowance, the car comparison and the four salary packages. The tax scale
-// has no window printout.
+// Whether the calculator's window has a printout this run can make, as the calculator declares it
+// (WindowForm::printout): the four tax checks, Company House, the company car, the travel allowance, the car
+// comparison and the four salary packages. The tax scale has no window.
 bool HasPrintout(const cli::CalculatorDef& calculator);
 
 // The row's printout, as its window would print it after calculating the same values; nullopt for a row

@@ -4,6 +4,7 @@
 #include "cli/Csv.h"
 #include "cli/InputValues.h"
 #include "cli/LineReader.h"
+#include "taxcheck/TaxCheckEntries.h"
 #include "taxrules/DayDate.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ struct CaptionEntry {
 // The windows' captions of the tax checks' fields and figures; other keys show as the batch tool names them.
 constexpr CaptionEntry Captions[] = {
     {"Age", "Age"},
-    {"Rem", "Remuneration/salary"},
+    {"Rem", RemunerationCaption},
     {"Com", "Commissions"},
     {"Bon", "Bonus"},
     {"Trav", "Travel allowance"},

@@ -14,7 +14,7 @@ using V = AnnualCheckValues;
 // In the monthly window's order.
 const Row<V> Rows[] = {
     WholeRow("Age", "silgEdit1", limits::Age, &V::Age),
-    WholeRow("Remuneration/salary", "silgEdit2", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
+    WholeRow(RemunerationCaption, "silgEdit2", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
     WholeRow("Commissions", "silgEdit3", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
     WholeRow("Bonus", "silgEdit4", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
     WholeRow("Travel allowance received", "silgEdit8", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),

@@ -13,7 +13,7 @@ using V = DailyCheckValues;
 // Earnings in Rand and cents, deductions in whole Rand.
 const Row<V> Rows[] = {
     WholeRow("Age", "silgEdit23", limits::Age, &V::Age),
-    AmountRow("Remuneration/salary", "sidbEdit1", limits::TaxCheckRandCents, &V::Rem, Unit::Rand),
+    AmountRow(RemunerationCaption, "sidbEdit1", limits::TaxCheckRandCents, &V::Rem, Unit::Rand),
     AmountRow("Commissions", "sidbEdit3", limits::TaxCheckRandCents, &V::Com, Unit::Rand),
     AmountRow("Bonus", "sidbEdit4", limits::TaxCheckRandCents, &V::Bon, Unit::Rand),
     AmountRow("Travel allowance received", "sidbEdit6", limits::TaxCheckRandCents, &V::Trav, Unit::Rand),

@@ -14,7 +14,7 @@ using V = MonthlyCheckValues;
 // The rows down to the travel allowance, whose taxable part stands beside it.
 const Row<V> Earnings[] = {
     WholeRow("Age", "silgEdit9", limits::Age, &V::Age),
-    WholeRow("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
+    WholeRow(RemunerationCaption, "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
     WholeRow("Commissions", "silgEdit11", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
     WholeRow("Bonus", "silgEdit12", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
     // "Travel Allowance R": the "R" stands in the column of the other amounts' "R"s.

@@ -4,6 +4,9 @@
 
 namespace salvero {
 
+// The caption of the remuneration on the tax-check windows, their printouts and the payroll run's columns.
+inline constexpr char RemunerationCaption[] = "Remuneration/salary";
+
 // The entries the four tax-check windows share: the age and the period's amounts (not annual figures).
 struct TaxCheckEntries {
     std::int16_t Age = 0;

@@ -35,7 +35,7 @@ public:
         return Row("Age", "Age : ", "Ouderdom : ", "AgeNum", static_cast<double>(age));
     }
     RecordWriter& Earnings(double rem, double com) {
-        Row("Sal", "Remuneration/salary", "Besoldiging", "SalNum", rem);
+        Row("Sal", RemunerationCaption, "Besoldiging", "SalNum", rem);
         return Row("DirFees", "Commissions", "Kommissie", "DirFeesNum", com);
     }
     RecordWriter& Bonus(double bon) { return Row("Bonus", "Bonus", "Bonus", "BonusNum", bon); }

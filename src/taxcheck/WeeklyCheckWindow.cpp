@@ -13,7 +13,7 @@ using V = WeeklyCheckValues;
 // Earnings in Rand and cents, deductions in whole Rand, then the two day counts.
 const Row<V> Rows[] = {
     WholeRow("Age", "silgEdit14", limits::Age, &V::Age),
-    AmountRow("Remuneration/salary", "sidbEdit2", limits::TaxCheckRandCents, &V::Rem, Unit::Rand),
+    AmountRow(RemunerationCaption, "sidbEdit2", limits::TaxCheckRandCents, &V::Rem, Unit::Rand),
     AmountRow("Commissions", "sidbEdit3", limits::TaxCheckRandCents, &V::Com, Unit::Rand),
     AmountRow("Bonus", "sidbEdit4", limits::TaxCheckRandCents, &V::Bon, Unit::Rand),
     AmountRow("Travel allowance received", "sidbEdit6", limits::TaxCheckRandCents, &V::Trav, Unit::Rand),

@@ -229,7 +229,7 @@ QWidget* TravelAllowanceWindow::BuildDeemedLayout() {
     form.Separator("Line3");
     m_deemed.total = form.Result("Total distance", "numTotalDistance", Unit::None, 2, "Kms.");
 
-    // "Fixed cost" drawn as the fraction  R fixed cost / total distance Kms.  X  period days / 365 days,
+    // "Fixed cost" drawn as the fraction  R fixed cost / total distance Kms.  X  period days / year days,
     // across the whole width of the side.
     auto* fraction = new QWidget(page);
     auto* grid = new QGridLayout(fraction);

@@ -1,8 +1,12 @@
 // The descriptors of the calculator windows agree with the files they name: every template exists and
 // prints the staging table the descriptor names, the staging database has that table, the help file has
-// the topic, and no two windows share a name, a menu item or a place in Initialise All.
+// the topic, and no two windows share a name, a menu item or a place in Initialise All. The calculators of
+// the batch tool and the payroll run agree with the windows.
 #include "ShellFixture.h"
 
+#include "cli/Calculator.h"
+#include "payroll/PayrollPrint.h"
+#include "payroll/PayrollRun.h"
 #include "platform/ReportTemplate.h"
 #include "shell/CalculatorWindows.h"
 #include "store/StagingSchema.h"
@@ -14,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
 
 namespace salvero {
 // A failing case names its window.
@@ -143,6 +149,60 @@ TEST_F(NewDescriptorTest, OpensFromItsItemAndInitialiseAllClosesItInItsPlace) {
               QStringLiteral("Staff run"));
     m_window->InitialiseAll();
     EXPECT_EQ(m_log.closed, (std::vector<QString>{"frmStaffRun", "frmCompHouse", "frmLeave"}));
+}
+
+// The catalogue of calculators walked against the windows: each calculator stands for a registered window
+// or says that it has none; every window but the payroll run is some calculator's, so a window without its
+// batch form fails here; the payroll run has a column for every input a clerk types; a window with a
+// printout has its payroll printout, and a row of the run prints the window's staging table with one of
+// the window's templates.
+TEST(CatalogueWalk, EveryCalculatorHasItsWindowBatchFormPayrollColumnsAndPrintout) {
+    const std::vector<CalculatorWindowInfo>& windows = CalculatorWindows();
+    std::set<QString> named;
+    for (const cli::CalculatorDef& calc : cli::AllCalculators().All()) {
+        SCOPED_TRACE(calc.name);
+        EXPECT_FALSE(calc.inputs.empty());
+        EXPECT_FALSE(calc.outputs.empty());
+        EXPECT_TRUE(calc.run);
+
+        payroll::PayrollRun run(calc, cli::SettingsInForce{});
+        const auto& columns = run.Columns();
+        const auto column = [&](const std::string& key) {
+            return std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.name == key; });
+        };
+        for (const cli::InputSpec& spec : calc.inputs) {
+            if (!spec.fromSettings)
+                EXPECT_NE(column(spec.key), columns.end()) << "no payroll column " << spec.key;
+        }
+
+        if (calc.form.window.empty()) {
+            EXPECT_FALSE(payroll::HasPrintout(calc)) << "a printout without a window";
+            continue;
+        }
+        const QString window = QString::fromStdString(calc.form.window);
+        const auto info = std::find_if(windows.begin(), windows.end(),
+                                       [&](const CalculatorWindowInfo& w) { return w.windowName == window; });
+        ASSERT_NE(info, windows.end()) << "no window " << calc.form.window;
+        named.insert(window);
+        const bool windowPrints = !info->printout.stagingTable.isEmpty();
+        ASSERT_EQ(payroll::HasPrintout(calc), windowPrints);
+        if (!windowPrints)
+            continue;
+
+        // A row with the first amount its window needs before it has figures to print.
+        run.InsertRow(0);
+        for (const char* key : {"NetReq", "Package", "PresentTaxableIncome"})
+            if (const auto c = column(key); c != columns.end())
+                run.SetCell(0, static_cast<std::size_t>(c - columns.begin()), "100000");
+        const auto printout = payroll::RowPrintout(run, 0, PrintLanguage::English);
+        ASSERT_TRUE(printout.has_value());
+        EXPECT_EQ(printout->table, info->printout.stagingTable);
+        EXPECT_TRUE(info->printout.templates.contains(printout->templateName)) << printout->templateName.toStdString();
+    }
+    for (const CalculatorWindowInfo& info : windows) {
+        if (info.windowName != QStringLiteral("frmPayrollRun"))
+            EXPECT_TRUE(named.count(info.windowName)) << "no calculator for " << info.windowName.toStdString();
+    }
 }
 
 } // namespace
