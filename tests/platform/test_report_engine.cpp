@@ -315,7 +315,7 @@ TEST_F(CompanyHousePrintout, WithoutAPrinterTheUserIsToldHowToGetOne) {
     WriteRecord(QStringLiteral("A"), 1.0);
     QPrinter none; // no printer chosen and no file named
     none.setOutputFormat(QPrinter::PdfFormat);
-    ReportEngine noPrinter(none, records, presenter);
+    ReportEngine noPrinter(none, records, presenter, salvero::TaxYear2010);
     noPrinter.SetReportFile(Template());
     noPrinter.SetDestination(ReportDestination::Printer);
     EXPECT_FALSE(noPrinter.Run());
