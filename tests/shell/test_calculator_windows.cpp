@@ -171,8 +171,9 @@ TEST(CatalogueWalk, EveryCalculatorHasItsWindowBatchFormPayrollColumnsAndPrintou
             return std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.name == key; });
         };
         for (const cli::InputSpec& spec : calc.inputs) {
-            if (!spec.fromSettings)
+            if (!spec.fromSettings) {
                 EXPECT_NE(column(spec.key), columns.end()) << "no payroll column " << spec.key;
+            }
         }
 
         if (calc.form.window.empty()) {
@@ -200,8 +201,9 @@ TEST(CatalogueWalk, EveryCalculatorHasItsWindowBatchFormPayrollColumnsAndPrintou
         EXPECT_TRUE(info->printout.templates.contains(printout->templateName)) << printout->templateName.toStdString();
     }
     for (const CalculatorWindowInfo& info : windows) {
-        if (info.windowName != QStringLiteral("frmPayrollRun"))
+        if (info.windowName != QStringLiteral("frmPayrollRun")) {
             EXPECT_TRUE(named.count(info.windowName)) << "no calculator for " << info.windowName.toStdString();
+        }
     }
 }
 

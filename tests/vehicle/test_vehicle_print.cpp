@@ -334,8 +334,9 @@ TEST_F(CarComparisonPrintout, ActualCostsPrintYesAndTheSixCosts) {
 
 // ---- the templates ----
 
-// Every placeholder a template prints must be a field its own record writes: a field of the other case,
-// or one no printout writes, would print a stale figure.
+// Every placeholder a template prints must be a field its own record writes, or one of the tax year's
+// words the engine gives every template: a field of the other case, or one no printout writes, would print
+// a stale figure.
 struct TemplateFields {
     const char* file;
     const char* table;
@@ -355,7 +356,11 @@ TEST_P(TemplateReadsItsRecord, PrintsOnlyFieldsItsRecordWrites) {
     EXPECT_EQ(read.report->table, QLatin1String(GetParam().table));
 
     const QStringList names = Names(GetParam().record());
-    const QSet<QString> written(names.begin(), names.end());
+    QSet<QString> written(names.begin(), names.end());
+    ReportRecord yearWords;
+    AddTaxYearFields(yearWords, TaxYear2010);
+    for (const ReportField& field : yearWords.fields)
+        written.insert(field.name);
     static const QRegularExpression placeholder(QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*))"));
     int printed = 0;
     for (auto it = placeholder.globalMatch(read.report->body); it.hasNext(); ++printed) {
