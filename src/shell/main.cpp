@@ -50,7 +50,15 @@ int main(int argc, char** argv) {
     const salvero::ProgramCommandLine commandLine = salvero::ReadProgramCommandLine(arguments);
     if (const int status = AnswerWithoutWindow(commandLine); status >= 0)
         return status;
-    QApplication app(argc, argv);
+    // Qt takes its own options from the arguments before "--" only: a file after it stays the file.
+    int qtArgc = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            qtArgc = i;
+            break;
+        }
+    }
+    QApplication app(qtArgc, argv);
     salvero::InstallTimingProbeIfAsked(&app);
     salvero::InstallFocusVisibleStyle();
     QApplication::setApplicationName(QStringLiteral("Salvero 2010"));
