@@ -16,9 +16,10 @@ DEB_PACKAGES := g++ cmake ninja-build pkgconf \
 # clang builds the sanitizer pass of `make test` and `make fuzz` (its sanitizer and libFuzzer runtimes are
 # libclang-rt-14-dev, and llvm's llvm-symbolizer turns a report's addresses into files and lines): the
 # sources are compiled by both compilers on every test run.
-# Only `make package-check` needs these: Debian's package checker and the desktop entry's and the AppStream
-# metainfo's validators.
-PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream
+# Only `make package` and `make package-check` need these: Debian's package tools (dpkg-buildpackage runs
+# debhelper), Debian's package checker and the desktop entry's and the AppStream metainfo's validators.
+PACKAGE_BUILD_PACKAGES := debhelper dpkg-dev
+PACKAGE_CHECK_PACKAGES := $(PACKAGE_BUILD_PACKAGES) lintian desktop-file-utils appstream
 # Only `make bench` needs these: the start-up benchmark types its keys with xdotool (Xvfb is above).
 BENCH_PACKAGES := python3 xdotool
 # Only `make monkey` needs these (the key driver; Xvfb is above).
@@ -78,29 +79,24 @@ bench: deps
 clean:
 	rm -rf build
 
-# The Debian package, from an optimised build of its own (no tests): build/package/salvero2010_*.deb.
-# `make package-check` then lists it, unpacks it into a temporary root and runs what it installs.
+# The Debian packages, built by the source package in debian/ (`dpkg-buildpackage -us -uc -b`, no tests) from
+# a copy of this tree in build/package/a/: salvero2010, salvero-calc and salvero2010-data, .deb files beside
+# it. `make package-check` builds them a second time in build/package/b/ and compares the two byte for byte,
+# then runs lintian (pedantic), desktop-file-validate and appstreamcli on them, unpacks them into a temporary
+# root and runs what they install (packaging/package-check.sh).
 PKG_DIR := build/package
 
 .PHONY: package package-check
 
-# Debian's hardening flags (fortify, stack protector, read-only relocations, bind now), as dpkg-buildflags
-# gives them to every Debian package; CMake takes no CPPFLAGS, so they go with the compiler's flags.
-PKG_HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all
-PKG_CXXFLAGS = $(shell $(PKG_HARDENING) dpkg-buildflags --get CXXFLAGS) $(shell $(PKG_HARDENING) dpkg-buildflags --get CPPFLAGS)
-PKG_LDFLAGS = $(shell $(PKG_HARDENING) dpkg-buildflags --get LDFLAGS)
-
 package: deps
-	cmake -S . -B $(PKG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALVERO_BUILD_TESTS=OFF \
-		-DCMAKE_CXX_FLAGS="$(PKG_CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(PKG_LDFLAGS)"
-	cmake --build $(PKG_DIR)
-	rm -f $(PKG_DIR)/salvero2010_*.deb
-	cd $(PKG_DIR) && cpack -G DEB
-	@ls -l $(PKG_DIR)/salvero2010_*.deb
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(PACKAGE_BUILD_PACKAGES)"
+	packaging/build-debs.sh $(PKG_DIR)/a
 
 package-check: package
 	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(PACKAGE_CHECK_PACKAGES)"
-	packaging/package-check.sh --lint $(PKG_DIR)/salvero2010_*.deb
+	packaging/build-debs.sh $(PKG_DIR)/b
+	packaging/compare-builds.sh $(PKG_DIR)/a $(PKG_DIR)/b
+	packaging/package-check.sh --debs $(PKG_DIR)/a
 
 # The batch tool's readers and the report template filler under libFuzzer: each target FUZZ_SECONDS from its
 # seed corpus and the kept regression inputs (tests/*/fuzz-regressions/<target>), one after the other (not part of `make test`; its regressions are). A finding is

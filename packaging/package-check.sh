@@ -1,119 +1,179 @@
 #!/bin/bash
-# Checks the Debian package as a user would meet it:
-#   package-check.sh salvero2010_VERSION_ARCH.deb    check a built package
-#   package-check.sh --lint salvero2010_...deb       the same, after Debian's own checks: lintian (no error
-#                                                    or warning), desktop-file-validate, appstreamcli validate
-#   package-check.sh --build BUILD_FOLDER            make the package from a build folder first (cpack)
-# Lists the package, checks its dependencies and contents, unpacks it into a temporary root (dpkg -x), makes
-# the installed application folder read-only and runs the installed salvero-calc and, offscreen, the
-# installed program: a first start makes the user's databases in the user's data folder, a second keeps the
-# user's changed settings, and the installed folder stays as it was.
+# Checks the installation as a user meets it:
+#   package-check.sh --installed BUILD_FOLDER   `cmake --install` of a build folder into a temporary root
+#                                               under /usr (what `make test` runs)
+#   package-check.sh --debs FOLDER              the Debian packages dpkg-buildpackage left in FOLDER: each
+#                                               package's files and dependencies (salvero-calc without
+#                                               Qt), lintian with its pedantic tags, desktop-file-validate,
+#                                               appstreamcli validate --pedantic, then the packages
+#                                               unpacked into a temporary root (dpkg -x) and run there
+# Either way the installed folders are made read-only and the installed salvero-calc and, offscreen, the
+# installed program run from the root: a first start makes the user's databases in the user's data folder
+# with the office's settings.ini, a second keeps the user's changed settings, the office's changed
+# settings.ini reaches a new user, and the installed folders stay as they were.
 set -euo pipefail
 
 fail() { echo "package-check: FAILED: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-lint=false
-if [ "${1:-}" = "--lint" ]; then
-    lint=true
-    shift
-fi
-if [ "${1:-}" = "--build" ]; then
-    build=$(cd "${2:?usage: package-check.sh --build BUILD_FOLDER}" && pwd)
-    out="$build/package-check"
-    rm -rf "$out"
-    mkdir -p "$out"
-    step "Making the package in $out"
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-        { cat "$out/cpack.log"; fail "cpack could not make the package"; }
-    deb=$(ls "$out"/salvero2010_*.deb)
-else
-    deb=${1:?usage: package-check.sh salvero2010_VERSION_ARCH.deb | --build BUILD_FOLDER}
-fi
-[ -f "$deb" ] || fail "no package $deb"
-
+app_id=za.co.kestrum.salvero2010
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-
-if $lint; then
-    # The package as Debian's tools judge it. lintian's overrides, if any, ship in the package with the
-    # reason beside each.
-    step "lintian"
-    lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
-    mkdir -p "$work/lint"
-    dpkg -x "$deb" "$work/lint"
-    step "desktop-file-validate"
-    desktop-file-validate "$work/lint/usr/share/applications/salvero2010.desktop" ||
-        fail "the desktop entry is not valid"
-    step "appstreamcli validate"
-    appstreamcli validate --no-net "$work"/lint/usr/share/metainfo/*.metainfo.xml ||
-        fail "the AppStream metainfo is not valid"
-fi
-
-step "Package $deb"
-dpkg-deb --info "$deb"
-step "Contents"
-dpkg-deb --contents "$deb" | tee "$work/contents"
-
-step "Dependencies"
-depends=$(dpkg-deb --field "$deb" Depends)
-echo "$depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6sql6-sqlite \
-    fonts-dejavu-core libc6; do
-    grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed"
-done
-
-step "Files"
-awk '{print $6}' "$work/contents" >"$work/paths"
-app=./usr/lib/salvero2010
-share=./usr/share/salvero2010
-office=./etc/salvero2010
-for file in $app/salvero2010 $app/salvero-calc $office/comphosE.rpt $office/Settings.mdb $share/Salvero2010.hlp \
-    $share/Settings.sql $share/Crysprin.sql $share/Crysprin.mdb ./usr/bin/salvero2010 ./usr/bin/salvero-calc \
-    ./usr/share/applications/salvero2010.desktop ./usr/share/icons/hicolor/48x48/apps/salvero2010.png \
-    ./usr/share/icons/hicolor/256x256/apps/salvero2010.png ./usr/share/icons/hicolor/scalable/apps/salvero2010.svg \
-    ./usr/share/metainfo/org.salvero2010.Salvero2010.metainfo.xml ./usr/share/doc/salvero2010/copyright \
-    ./usr/share/doc/salvero2010/changelog.Debian.gz ./usr/share/man/man1/salvero-calc.1.gz \
-    ./usr/share/man/man1/salvero2010.1.gz; do
-    grep -qxF "$file" "$work/paths" || fail "the package lacks $file"
-done
-outside=$(grep -vE '^\./((usr|etc)/?)?$|^\./etc/salvero2010(/|$)|^\./usr/(bin|lib/salvero2010|share/(salvero2010|applications|icons|man|metainfo|doc|doc/salvero2010|lintian|lintian/overrides))(/|$)' \
-    "$work/paths" | grep -vxE '\./usr/(lib|share)/' || true)
-[ -z "$outside" ] || fail "the package puts files elsewhere: $outside"
-[ -z "$(grep -E '^\./usr/lib/salvero2010/.' "$work/paths" | grep -vE '/salvero(2010|-calc)$' || true)" ] ||
-    fail "architecture-independent files in /usr/lib/salvero2010"
-grep -q 'salvero2010 -> ../lib/salvero2010/salvero2010' "$work/contents" ||
-    fail "/usr/bin/salvero2010 is not a link into /usr/lib/salvero2010"
-step "Office defaults are conffiles"
-dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles >"$work/conffiles" || fail "the package has no conffiles"
-cat "$work/conffiles"
-for file in $(grep -E '^\./etc/salvero2010/.' "$work/paths"); do
-    grep -qxF "${file#.}" "$work/conffiles" || fail "${file#.} is not a conffile"
-done
-
 root="$work/root"
-step "Unpacking into $root (dpkg -x), installed folders read-only"
-dpkg -x "$deb" "$root"
-installed_dirs=("$root/usr/lib/salvero2010" "$root/usr/share/salvero2010" "$root/etc/salvero2010")
+
+case "${1:-}" in
+--installed)
+    build=$(cd "${2:?usage: package-check.sh --installed BUILD_FOLDER}" && pwd)
+    step "cmake --install $build into $root (prefix /usr)"
+    DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log"; fail "cmake --install failed"; }
+    ;;
+--debs)
+    folder=$(cd "${2:?usage: package-check.sh --debs FOLDER}" && pwd)
+    version=$(dpkg-parsechangelog -l "$(dirname "$0")/../debian/changelog" -S Version)
+    arch=$(dpkg --print-architecture)
+    program="$folder/salvero2010_${version}_${arch}.deb"
+    calc="$folder/salvero-calc_${version}_${arch}.deb"
+    data="$folder/salvero2010-data_${version}_all.deb"
+    changes="$folder/salvero2010_${version}_${arch}.changes"
+    for deb in "$program" "$calc" "$data" "$changes"; do
+        [ -f "$deb" ] || fail "no $deb"
+    done
+
+    step "lintian (pedantic included)"
+    lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" | tee "$work/lintian" ||
+        fail "lintian found something"
+    [ ! -s "$work/lintian" ] || fail "lintian is not silent"
+
+    for deb in "$program" "$calc" "$data"; do
+        step "Package $(basename "$deb")"
+        dpkg-deb --info "$deb"
+        dpkg-deb --contents "$deb"
+    done
+
+    step "Dependencies"
+    depends() { dpkg-deb --field "$1" Depends; }
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6sql6-sqlite \
+        fonts-dejavu-core libc6 salvero2010-data; do
+        grep -qE "(^|, )$needed( |,|$)" <<<"$(depends "$program")" || fail "salvero2010 does not depend on $needed"
+    done
+    grep -q 'qt6-qpa-plugins' <<<"$(dpkg-deb --field "$program" Depends Recommends Suggests)" &&
+        fail "salvero2010 still names qt6-qpa-plugins"
+    # A server takes the batch tool alone: nothing of Qt, nothing graphical, not the program's packages.
+    calc_depends=$(depends "$calc")
+    echo "salvero-calc: $calc_depends"
+    grep -qiE 'qt|libx|libgl|fontconfig|salvero2010' <<<"$calc_depends" && fail "salvero-calc depends on $calc_depends"
+    grep -qE '(^|, )libsqlite3-0( |,|$)' <<<"$calc_depends" || fail "salvero-calc does not depend on libsqlite3-0"
+    echo "salvero2010-data: $(depends "$data")"
+    [ "$(dpkg-deb --field "$data" Architecture)" = all ] || fail "salvero2010-data is not Architecture: all"
+
+    step "Files of each package"
+    expect() { # deb, then the paths it must hold
+        local deb=$1
+        shift
+        dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/paths"
+        for file in "$@"; do
+            grep -qxF "$file" "$work/paths" || fail "$(basename "$deb") lacks $file"
+        done
+    }
+    expect "$program" ./usr/bin/salvero2010 ./etc/salvero2010/comphosE.rpt ./etc/salvero2010/settings.ini \
+        ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
+        ./usr/share/icons/hicolor/48x48/apps/salvero2010.png ./usr/share/icons/hicolor/scalable/apps/salvero2010.svg \
+        ./usr/share/man/man1/salvero2010.1.gz ./usr/share/doc/salvero2010/copyright
+    expect "$calc" ./usr/bin/salvero-calc ./usr/share/man/man1/salvero-calc.1.gz \
+        ./usr/share/bash-completion/completions/salvero-calc ./usr/share/doc/salvero-calc/copyright
+    expect "$data" ./usr/share/salvero2010/Salvero2010.hlp ./usr/share/salvero2010/Settings.sql \
+        ./usr/share/salvero2010/Crysprin.sql ./usr/share/salvero2010/Crysprin.mdb
+    dpkg-deb --contents "$calc" | awk '{print $6}' | grep -E '^\./(etc|usr/lib)/.' &&
+        fail "salvero-calc holds more than its program, manual and completion"
+    dpkg-deb --contents "$data" | awk '{print $6}' | grep -E '^\./usr/(bin|lib)/.' &&
+        fail "salvero2010-data holds programs"
+
+    step "The office's defaults are readable text conffiles"
+    dpkg-deb --ctrl-tarfile "$program" | tar -xO ./conffiles >"$work/conffiles" || fail "salvero2010 has no conffiles"
+    cat "$work/conffiles"
+    dpkg-deb --contents "$program" | awk '{print $6}' | grep -E '^\./etc/salvero2010/.' >"$work/etc" || true
+    while read -r file; do
+        grep -qxF "${file#.}" "$work/conffiles" || fail "${file#.} is not a conffile"
+        dpkg-deb --fsys-tarfile "$program" | tar -xO "$file" | grep -qP '[^\x09\x0a\x0d\x20-\x7e\x80-\xff]' &&
+            fail "${file#.} is not text"
+    done <"$work/etc"
+    dpkg-deb --ctrl-tarfile "$program" | tar -xO ./postinst | grep -q 'rm_conffile.*Settings.mdb' ||
+        fail "an unchanged /etc/salvero2010/Settings.mdb of the earlier package is not removed"
+
+    mkdir -p "$work/lint"
+    dpkg -x "$program" "$work/lint"
+    step "desktop-file-validate"
+    desktop-file-validate "$work/lint/usr/share/applications/$app_id.desktop" | tee "$work/desktop"
+    [ ! -s "$work/desktop" ] || fail "the desktop entry is not valid"
+    step "appstreamcli validate --pedantic"
+    appstreamcli validate --pedantic --no-net "$work/lint/usr/share/metainfo/$app_id.metainfo.xml" | tee "$work/appstream" ||
+        fail "the AppStream metainfo is not valid"
+    grep -qE '^[EWI]: ' "$work/appstream" && fail "appstreamcli has something to say"
+    grep -qE 'example\.(org|com)|\.invalid' "$work/lint/usr/share/metainfo/$app_id.metainfo.xml" &&
+        fail "the metainfo names a placeholder address"
+
+    step "Unpacking the packages into $root (dpkg -x)"
+    for deb in "$program" "$calc" "$data"; do
+        dpkg -x "$deb" "$root"
+    done
+    ;;
+*)
+    echo "usage: package-check.sh --installed BUILD_FOLDER | --debs FOLDER" >&2
+    exit 2
+    ;;
+esac
+
+step "The installed layout"
+for file in /usr/bin/salvero2010 /usr/bin/salvero-calc /etc/salvero2010/comphosE.rpt /etc/salvero2010/settings.ini \
+    /usr/share/salvero2010/Salvero2010.hlp /usr/share/salvero2010/Settings.sql /usr/share/salvero2010/Crysprin.sql \
+    /usr/share/salvero2010/Crysprin.mdb /usr/share/applications/$app_id.desktop \
+    /usr/share/metainfo/$app_id.metainfo.xml /usr/share/bash-completion/completions/salvero-calc; do
+    [ -e "$root$file" ] || fail "nothing installed as $file"
+done
+[ ! -e "$root/etc/salvero2010/Settings.mdb" ] || fail "a binary Settings.mdb in /etc/salvero2010"
+for program in salvero2010 salvero-calc; do
+    [ -f "$root/usr/bin/$program" ] && [ ! -L "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not the program"
+done
+installed_dirs=("$root/usr/bin" "$root/usr/share/salvero2010" "$root/etc/salvero2010")
 chmod -R a-w "${installed_dirs[@]}"
 snapshot() { for dir in "${installed_dirs[@]}"; do (cd "$dir" && find . -printf '%p %s %m\n' | sort && md5sum ./*); done; }
 installed_before=$(snapshot)
-desktop="$root/usr/share/applications/salvero2010.desktop"
+desktop="$root/usr/share/applications/$app_id.desktop"
 grep -qx 'Exec=/usr/bin/salvero2010 %f' "$desktop" || fail "the desktop entry does not start /usr/bin/salvero2010"
 grep -qx 'Icon=salvero2010' "$desktop" || fail "the desktop entry names no icon"
 
-step "--version and --help, without a display"
+step "--version, --help and a mistake, without a display"
 for program in salvero2010 salvero-calc; do
     version=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --version) || fail "$program --version failed"
     head -1 <<<"$version"
     grep -q "^$program (Salvero 2010) [0-9]" <<<"$version" || fail "$program --version said $version"
+    env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --help | grep -q "^Usage: $program" || fail "$program --help"
+    env -i PATH=/usr/bin:/bin LANG=af_ZA.UTF-8 "$root/usr/bin/$program" --help | grep -q "^Gebruik: $program" ||
+        fail "$program --help under LANG=af_ZA.UTF-8 is not Afrikaans"
+    rc=0
+    env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --bogus >/dev/null 2>"$work/err" || rc=$?
+    [ "$rc" = 2 ] && grep -q "^$program: unknown option --bogus" "$work/err" || fail "$program --bogus: $rc $(cat "$work/err")"
 done
-env -i PATH=/usr/bin:/bin "$root/usr/bin/salvero2010" --help | grep -q '^Usage: salvero2010' ||
-    fail "salvero2010 --help"
 
-step "salvero-calc --list"
+step "The manual pages say what --help says"
+for program in salvero2010 salvero-calc; do
+    page="$root/usr/share/man/man1/$program.1"
+    [ -f "$page" ] || { [ -f "$page.gz" ] && gunzip -c "$page.gz" >"$work/$program.1" && page="$work/$program.1"; } ||
+        fail "no manual page $program(1)"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
+        grep -qx "\.SH \"\?$section\"\?" "$page" || fail "$program(1) has no $section"
+    done
+    grep -qE '@[A-Z_]+@' "$page" && fail "$program(1) kept a placeholder"
+    # Every option line of --help, as the page shows it.
+    env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --help | sed -n 's/^ \{2,6\}\(-[^ ]*\(, --[^ ]*\)\?\( [A-Z][A-Za-z.]*\)\?\)  .*/\1/p' |
+        while read -r option; do
+            grep -qxF ".B \"${option//-/\\-}\"" "$page" || fail "$program(1) lacks the option $option of --help"
+        done
+done
+
+step "salvero-calc --list and a case"
 "$root/usr/bin/salvero-calc" --list >"$work/list"
-head -5 "$work/list"
 grep -q 'company-house' "$work/list" || fail "salvero-calc --list does not list company-house"
 answer=$(echo '{"id": 1, "calculator": "tax-scale", "inputs": {"TaxableIncome": 150000, "Age": 40}}' |
     "$root/usr/bin/salvero-calc")
@@ -150,14 +210,17 @@ run_program
 installed_after=$(snapshot)
 [ "$installed_before" = "$installed_after" ] || fail "the program changed its installed folders"
 
-step "A new user after the office changed its defaults in /etc/salvero2010"
-chmod u+w "$root/etc/salvero2010" "$root/etc/salvero2010/Settings.mdb"
-sql "$root/etc/salvero2010/Settings.mdb" 'UPDATE Setup SET UIFLimit = 15000'
+step "A new user after the office changed its defaults in /etc/salvero2010/settings.ini"
+chmod u+w "$root/etc/salvero2010" "$root/etc/salvero2010/settings.ini"
+sed -i 's/^UIFLimit = .*/UIFLimit = 15000/' "$root/etc/salvero2010/settings.ini"
+grep -qx 'UIFLimit = 15000' "$root/etc/salvero2010/settings.ini" || fail "settings.ini has no UIFLimit line"
 home="$work/home2"
 mkdir -p "$home"
 data="$home/.local/share/Salvero 2010"
 run_program
 [ "$(sql "$data/Settings.mdb" 'SELECT UIFLimit FROM Setup')" = 15000.0 ] ||
-    fail "a new user did not get the office's settings from /etc/salvero2010"
+    fail "a new user did not get the office's settings from /etc/salvero2010/settings.ini"
+HOME="$work/home3" "$root/usr/bin/salvero-calc" --help | grep -q "from /.*/etc/salvero2010/settings.ini: .*UIFLimit 15000" ||
+    fail "salvero-calc does not take a new user's settings from the office's settings.ini"
 
 step "package-check: all good"

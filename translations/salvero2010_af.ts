@@ -260,6 +260,46 @@
         <translation>Ambrovel : Maandelikse berekening</translation>
     </message>
     <message>
+        <source>Salvero 2010 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY, to the extent permitted by law. The text of the licence is in /usr/share/common-licenses/GPL-3 and at https://www.gnu.org/licenses/gpl-3.0.html.</source>
+        <translation>Salvero 2010 is vrye sagteware: u mag dit herversprei en/of wysig onder die bepalings van die GNU General Public License soos deur die Free Software Foundation gepubliseer, óf weergawe 3 van die lisensie, óf (na u keuse) enige latere weergawe. Dit kom met ABSOLUUT GEEN WAARBORG nie, vir sover die wet dit toelaat. Die teks van die lisensie is in /usr/share/common-licenses/GPL-3 en by https://www.gnu.org/licenses/gpl-3.0.html.</translation>
+    </message>
+    <message>
+        <source>The office's settings for new users in %1 could not be read: %2. Your contribution settings start with a new installation's values; check them under Settings before you rely on them.</source>
+        <translation>Die kantoor se instellings vir nuwe gebruikers in %1 kon nie gelees word nie: %2. U bydraestellings begin met 'n nuwe installasie se waardes; kontroleer hulle onder Instellings voordat u daarop staatmaak.</translation>
+    </message>
+    <message>
+        <source>Try 'salvero2010 --help' for more information.</source>
+        <translation>Probeer 'salvero2010 --help' vir meer inligting.</translation>
+    </message>
+    <message>
+        <source>Usage: salvero2010 [OPTION]... [FILE.csv]
+South African employees' tax and remuneration calculator, tax year %1.
+
+  -h, --help               show this help and exit
+  -V, --version            show the version and exit
+  -style NAME              the widget style to draw with (the desktop's by default)
+      --                   end the options: what follows is the FILE.csv operand
+
+FILE.csv, a spreadsheet file, opens as a payroll run. A long option may be shortened to any unique
+beginning (--vers). The other options of Qt programs apply as well (-platform, -display, -reverse
+and so on). The batch tool salvero-calc runs the same calculators on whole files.
+Exit status: 0 the program ended normally, 2 a usage error.
+</source>
+        <translation>Gebruik: salvero2010 [OPSIE]... [LÊER.csv]
+Suid-Afrikaanse sakrekenaar vir werknemersbelasting en besoldiging, belastingjaar %1.
+
+  -h, --help               wys hierdie hulp en sluit af
+  -V, --version            wys die weergawe en sluit af
+  -style NAAM              die widgetstyl om mee te teken (verstek: die werkskerm s'n)
+      --                   beëindig die opsies: wat volg, is die LÊER.csv-operand
+
+LÊER.csv, 'n sigbladlêer, gaan oop as 'n salarislys. 'n Lang opsie mag tot enige unieke begin
+verkort word (--vers). Die ander opsies van Qt-programme geld ook (-platform, -display, -reverse
+ensovoorts). Die bondelprogram salvero-calc voer dieselfde berekeninge op hele lêers uit.
+Afsluitstatus: 0 die program het normaal geëindig, 2 'n gebruiksfout.
+</translation>
+    </message>
+    <message>
         <source>and for the second car   R</source>
         <translation>en vir die tweede motor   R</translation>
     </message>
@@ -979,6 +1019,38 @@ E-pos: help@kestrum.co.za</translation>
         <translation>Die lêer %1 is nie gevind nie. Dit behoort tot die installasie: herstel dit uit 'n rugsteun of installeer die program weer.</translation>
     </message>
     <message>
+        <source>salvero2010 (Salvero 2010) %1
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>salvero2010 (Salvero 2010) %1
+Lisensie GPLv3+: GNU GPL weergawe 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dit is vrye sagteware: u mag dit verander en herversprei.
+Daar is GEEN WAARBORG nie, vir sover die wet dit toelaat.
+</translation>
+    </message>
+    <message>
+        <source>salvero2010: %1 needs a value</source>
+        <translation>salvero2010: %1 het 'n waarde nodig</translation>
+    </message>
+    <message>
+        <source>salvero2010: %1 takes no value</source>
+        <translation>salvero2010: %1 neem geen waarde nie</translation>
+    </message>
+    <message>
+        <source>salvero2010: option %1 is ambiguous: %2</source>
+        <translation>salvero2010: opsie %1 is dubbelsinnig: %2</translation>
+    </message>
+    <message>
+        <source>salvero2010: unexpected operand %1: only one FILE.csv is opened</source>
+        <translation>salvero2010: onverwagte operand %1: net een LÊER.csv word oopgemaak</translation>
+    </message>
+    <message>
+        <source>salvero2010: unknown option %1</source>
+        <translation>salvero2010: onbekende opsie %1</translation>
+    </message>
+    <message>
         <source>the file cannot be written</source>
         <translation>die lêer kan nie geskryf word nie</translation>
     </message>
@@ -1197,10 +1269,6 @@ Maak seker dat u in u tuisgids mag skryf en dat die skyf nie vol is nie, en begi
     <message>
         <source>Version: %1.%2.%3</source>
         <translation>Weergawe: %1.%2.%3</translation>
-    </message>
-    <message>
-        <source>Warning: this program is protected by copyright law. Unauthorised reproduction or distribution of this program, or of any part of it, may result in civil and criminal penalties and will be prosecuted to the full extent of the law.</source>
-        <translation>Waarskuwing: hierdie program word deur die kopieregwet beskerm. Ongemagtigde reproduksie of verspreiding van hierdie program, of van enige deel daarvan, kan tot siviele en strafregtelike strawwe lei en sal so ver as wat die wet toelaat, vervolg word.</translation>
     </message>
     <message>
         <source>Wear and tear</source>

@@ -2,8 +2,11 @@
 #include "cli/AnswerOutput.h"
 #include "cli/BatchRunner.h"
 #include "cli/InputValues.h"
+#include "cli/Messages.h"
 
 #include <cerrno>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,35 +23,138 @@ namespace salvero::cli {
 namespace {
 
 const char* const Usage =
-    "usage: salvero-calc [--format jsonl|csv] [--calculator NAME] [--input FILE] [--output FILE]\n"
-    "                    [--settings FILE] [--display] [--keep COL,...]\n"
-    "       salvero-calc --list | --help | --version\n";
+    "Usage: salvero-calc [OPTION]... [FILE]\n"
+    "  or:  salvero-calc --list | --help | --version\n";
 
+// The options as --help lists them; packaging/HelpToMan.cmake makes the manual page's SYNOPSIS and
+// OPTIONS from this text, so the two say the same.
 const char* const OptionsHelp =
+    "Calculates every case of FILE (standard input when FILE is absent or -) with the calculators of\n"
+    "Salvero 2010: one case per line in, one answer per line out.\n"
     "\n"
-    "  --format jsonl|csv  JSON Lines (the default) or CSV; CSV needs --calculator or a \"calculator\"\n"
-    "                      column. A CSV file may use commas, semicolons or tabs (taken from the header\n"
-    "                      row); with semicolons or tabs numbers have a decimal comma. An \"id\" column\n"
-    "                      passes through.\n"
-    "  --calculator NAME   the calculator of every line (--list names them)\n"
-    "  --input FILE        read FILE instead of standard input (- is standard input)\n"
-    "  --output FILE       write FILE (complete, or not at all) instead of standard output\n"
-    "                      (- is standard output)\n"
-    "  --settings FILE     take the settings a line leaves out from this settings database\n"
-    "                      (default: the program's own Settings.mdb)\n"
-    "  --display           write figures as the windows show them (two decimals or whole Rand)\n"
-    "  --keep COL,...      CSV columns that are not inputs and pass through to the output\n"
-    "  --list              the calculators with their inputs, defaults, ranges and outputs\n"
-    "  --version           the version of salvero-calc\n"
+    "  -f, --format=FORMAT      jsonl (JSON Lines, the default) or csv; CSV needs --calculator or a\n"
+    "                           \"calculator\" column. A CSV file may use commas, semicolons or tabs\n"
+    "                           (taken from the header row); with semicolons or tabs numbers have a\n"
+    "                           decimal comma. An \"id\" column passes through.\n"
+    "  -c, --calculator=NAME    the calculator of every line (--list names them)\n"
+    "  -i, --input=FILE         read FILE, as the FILE operand does (- is standard input)\n"
+    "  -o, --output=FILE        write FILE (complete, or not at all) instead of standard output\n"
+    "                           (- is standard output)\n"
+    "  -s, --settings=FILE      take the settings a line leaves out from this settings database\n"
+    "                           (default: the program's own Settings.mdb)\n"
+    "  -d, --display            write figures as the windows show them (two decimals or whole Rand)\n"
+    "  -k, --keep=COL,...       CSV columns that are not inputs and pass through to the output\n"
+    "  -l, --list               list the calculators with their inputs, defaults, ranges and outputs\n"
+    "  -h, --help               show this help and exit\n"
+    "  -V, --version            show the version and exit\n"
+    "      --                   end the options: what follows is the FILE operand\n"
     "\n"
-    "A long option's value may also follow an equals sign: --format=csv.\n"
-    "Exit status: 0 every line calculated, 1 some line has an error, 2 usage error.\n";
+    "A long option may be shortened to any unique beginning (--calc, --vers). A long option's value may\n"
+    "also follow an equals sign: --format=csv.\n"
+    "Exit status: 0 every line calculated, 1 some line has an error, 2 a usage error or a file that\n"
+    "cannot be read or written.\n";
 
 const char* const VersionText =
-    "salvero-calc (Salvero 2010) " SALVERO_VERSION "\n"
+    "salvero-calc (Salvero 2010) %1\n"
     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// An option of the command line, GNU style: a long name, a letter, and whether it takes a value.
+struct OptionSpec {
+    const char* name;
+    char letter;
+    bool takesValue;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"format", 'f', true},   {"calculator", 'c', true}, {"input", 'i', true}, {"output", 'o', true},
+    {"settings", 's', true}, {"display", 'd', false},    {"keep", 'k', true},  {"list", 'l', false},
+    {"help", 'h', false},    {"version", 'V', false},
+};
+
+// An option as given, with its value when it takes one.
+struct GivenOption {
+    const OptionSpec* spec;
+    std::optional<std::string> value; // nullopt: no value followed
+};
+
+struct ParsedArguments {
+    std::vector<GivenOption> options;
+    std::vector<std::string> operands;
+};
+
+// GNU's conventions: "--name=VALUE", "--name VALUE", a long name shortened to any unique beginning, "-x",
+// "-xVALUE", "-x VALUE", letters together ("-dl"), options and operands in any order, "--" ending the
+// options, and "-" an operand (the standard stream). Returns the message of a usage error.
+std::optional<std::string> ParseArguments(int argc, char** argv, ParsedArguments& parsed) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+            parsed.operands.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg.starts_with("--")) {
+            const auto eq = arg.find('=');
+            const std::string_view name = arg.substr(2, eq == std::string_view::npos ? arg.npos : eq - 2);
+            // The option of that name, else the only one that begins so.
+            const OptionSpec* found = nullptr;
+            std::string candidates;
+            int beginning = 0;
+            for (const OptionSpec& spec : kOptions) {
+                const std::string_view full = spec.name;
+                if (full == name) {
+                    found = &spec;
+                    beginning = 1;
+                    break;
+                }
+                if (!name.empty() && full.starts_with(name)) {
+                    candidates += std::string(candidates.empty() ? "" : ", ") + "--" + spec.name;
+                    found = &spec;
+                    ++beginning;
+                }
+            }
+            const std::string shown = "--" + std::string(name);
+            if (!found)
+                return "unknown option " + shown;
+            if (beginning > 1)
+                return "option " + shown + " is ambiguous: " + candidates;
+            GivenOption given{found, std::nullopt};
+            if (eq != std::string_view::npos) {
+                if (!found->takesValue)
+                    return "--" + std::string(found->name) + " takes no value";
+                given.value = std::string(arg.substr(eq + 1));
+            } else if (found->takesValue && i + 1 < argc) {
+                given.value = argv[++i];
+            }
+            parsed.options.push_back(std::move(given));
+            continue;
+        }
+        // One or more letters; a letter that takes a value takes the rest of the word, or the next word.
+        for (std::size_t k = 1; k < arg.size(); ++k) {
+            const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                           [&](const OptionSpec& o) { return o.letter == arg[k]; });
+            if (spec == std::end(kOptions))
+                return "unknown option -" + std::string(1, arg[k]);
+            GivenOption given{spec, std::nullopt};
+            if (spec->takesValue) {
+                if (k + 1 < arg.size())
+                    given.value = std::string(arg.substr(k + 1));
+                else if (i + 1 < argc)
+                    given.value = argv[++i];
+                parsed.options.push_back(std::move(given));
+                break;
+            }
+            parsed.options.push_back(std::move(given));
+        }
+    }
+    return std::nullopt;
+}
 
 // The system's words for a failed file operation ("No such file or directory").
 std::string Reason(int error) {
@@ -73,8 +179,11 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     return BatchMain(argc, argv, stdIn, stdOut, stdErr, ProgramSettingsPlaces());
 }
 
-int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, std::ostream& stdErr,
+int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, std::ostream& toStdErr,
               const SettingsPlaces& places) {
+    // Every message in the language of the environment, as the program's window speaks.
+    const Messages messages(MessageLanguageFromEnvironment());
+    TranslatedLines stdErr(toStdErr, messages);
     RunOptions options;
     std::string inputPath, outputPath, settingsPath;
     bool list = false, help = false, version = false, keepGiven = false;
@@ -82,65 +191,52 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
         stdErr << "salvero-calc: " << text << "\n" << Usage;
         return 2;
     };
-    for (int i = 1; i < argc; ++i) {
-        // GNU long options: "--input FILE" or "--input=FILE".
-        std::string_view arg = argv[i];
-        std::optional<std::string> attached;
-        if (arg.starts_with("--")) {
-            if (const auto eq = arg.find('='); eq != std::string_view::npos) {
-                attached = std::string(arg.substr(eq + 1));
-                arg = arg.substr(0, eq);
-            }
-        }
+    ParsedArguments parsed;
+    if (const auto refused = ParseArguments(argc, argv, parsed))
+        return usageError(*refused);
+    for (const GivenOption& given : parsed.options) {
+        const std::string_view name = given.spec->name;
         const auto value = [&](std::string& into) {
-            if (attached) {
-                into = *attached;
-            } else {
-                if (i + 1 >= argc)
-                    return false;
-                into = argv[++i];
-            }
+            into = given.value.value_or(std::string());
             return !into.empty();
         };
-        const auto takesNoValue = [&](std::string_view name) {
-            return attached ? std::optional<int>(usageError(std::string(name) + " takes no value"))
-                            : std::nullopt;
-        };
         std::string text;
-        if (arg == "--list" || arg == "--help" || arg == "--version" || arg == "--display") {
-            if (const auto refused = takesNoValue(arg))
-                return *refused;
-            list |= arg == "--list";
-            help |= arg == "--help";
-            version |= arg == "--version";
-            options.display |= arg == "--display";
-        } else if (arg == "-h") {
-            help = true;
-        } else if (arg == "--format") {
+        if (name == "list" || name == "help" || name == "version" || name == "display") {
+            list |= name == "list";
+            help |= name == "help";
+            version |= name == "version";
+            options.display |= name == "display";
+        } else if (name == "format") {
             if (!value(text) || (text != "jsonl" && text != "csv"))
                 return usageError("--format takes jsonl or csv");
             options.format = text == "csv" ? Format::Csv : Format::Jsonl;
-        } else if (arg == "--calculator") {
+        } else if (name == "calculator") {
             if (!value(options.calculator))
                 return usageError("--calculator takes a name");
-        } else if (arg == "--input") {
+        } else if (name == "input") {
             if (!value(inputPath))
                 return usageError("--input takes a file name (- for standard input)");
-        } else if (arg == "--output") {
+        } else if (name == "output") {
             if (!value(outputPath))
                 return usageError("--output takes a file name (- for standard output)");
-        } else if (arg == "--settings") {
+        } else if (name == "settings") {
             if (!value(settingsPath))
                 return usageError("--settings takes the file name of a settings database");
-        } else if (arg == "--keep") {
+        } else if (name == "keep") {
             if (!value(text))
                 return usageError("--keep takes column names separated by commas");
-            for (auto& name : SplitList(text))
-                options.keep.push_back(std::move(name));
+            for (auto& column : SplitList(text))
+                options.keep.push_back(std::move(column));
             keepGiven = true;
-        } else {
-            return usageError("unknown option " + std::string(argv[i]));
         }
+    }
+    // One FILE operand, the input; it and --input may not both name one.
+    if (parsed.operands.size() > 1)
+        return usageError("unexpected operand " + parsed.operands[1] + ": only one FILE is read");
+    if (!parsed.operands.empty()) {
+        if (!inputPath.empty())
+            return usageError("the input is named twice: --input " + inputPath + " and " + parsed.operands[0]);
+        inputPath = parsed.operands[0];
     }
     if (inputPath == "-")
         inputPath.clear();
@@ -157,7 +253,9 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     };
     if (version) {
         errno = 0;
-        stdOut << VersionText;
+        std::string text = messages.Text(VersionText);
+        text.replace(text.find("%1"), 2, SALVERO_VERSION);
+        stdOut << text;
         return printed();
     }
 
@@ -173,15 +271,15 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     const Registry& registry = AllCalculators();
     if (help) {
         errno = 0;
-        stdOut << Usage << OptionsHelp
-               << "\nSettings in force for the inputs a line leaves out: " << settingsLine << "\n";
+        stdOut << messages.Text(Usage) << messages.Text(OptionsHelp) << "\n"
+               << messages.Line("Settings in force for the inputs a line leaves out: " + settingsLine) << "\n";
         return printed();
     }
     if (list) {
         errno = 0;
         PrintCatalogue(registry, options.settings, stdOut);
         if (settingsError)
-            stdOut << "\nThe settings database " << settingsLine << "\n";
+            stdOut << "\n" << messages.Line("The settings database " + settingsLine) << "\n";
         return printed();
     }
     if (settingsError) {

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 namespace salvero::cli {
@@ -18,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const SettingsFileName = "Settings.mdb";
+// The office's defaults for a new user, as text.
+const char* const OfficeSettingsFileName = "settings.ini";
 const std::string Table(kSettingsTable);
 
 // The program's data folder under the user's data home, as the desktop program names it (organisation
@@ -62,12 +66,34 @@ std::string SettingsInForce::Describe() const {
     return s;
 }
 
+namespace {
+
+// The office's defaults as text (settings.ini): the fields it names, the others a new installation's.
+std::optional<std::string> ReadIniFile(const std::string& path, SettingsInForce& settings) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof())
+        return "cannot read " + path;
+    Settings values = kNewInstallationSettings;
+    if (const auto wrong = ReadOfficeSettingsIni(text.str(), values))
+        return path + ", " + *wrong;
+    for (std::size_t i = 0; i < kSettingsDeclaration.size(); ++i)
+        settings.values[i] = values[kSettingsDeclaration[i].field];
+    settings.source = path;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> ReadSettingsFile(const std::string& path, SettingsInForce& settings) {
     std::error_code ec;
     if (!fs::exists(path, ec))
         return "there is no file " + path;
     if (!fs::is_regular_file(path, ec))
         return path + " is not a file";
+    if (path.ends_with(".ini"))
+        return ReadIniFile(path, settings);
     // A name SQLite could take for a URI ("file:…") is made a plain relative path.
     const std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
     sqlite3* raw = nullptr;
@@ -131,10 +157,12 @@ SettingsPlaces ProgramSettingsPlaces() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         places.appDir = exe.parent_path().string();
-        places.appDirWritable = access(places.appDir.c_str(), W_OK) == 0;
-        // The office's folder by the installation's rule: PREFIX/lib/salvero2010 has /etc/salvero2010 for
-        // the prefix /usr, PREFIX/etc/salvero2010 otherwise.
-        const fs::path prefix = exe.parent_path().parent_path().parent_path();
+        // Installed in PREFIX/bin, the program never keeps its data beside itself, even for root.
+        const bool inBin = exe.parent_path().filename() == "bin";
+        places.appDirWritable = !inBin && access(places.appDir.c_str(), W_OK) == 0;
+        // The office's folder by the installation's rule: PREFIX/bin (or PREFIX/lib/salvero2010) has
+        // /etc/salvero2010 for the prefix /usr, PREFIX/etc/salvero2010 otherwise.
+        const fs::path prefix = inBin ? exe.parent_path().parent_path() : exe.parent_path().parent_path().parent_path();
         places.officeDir =
             ((prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc") / "salvero2010")
                 .string();
@@ -159,7 +187,7 @@ std::string FindProgramSettings(const SettingsPlaces& places) {
     if (places.appDirWritable && IsFile(appFile))
         return appFile;
     const std::string officeFile =
-        places.officeDir.empty() ? std::string() : (fs::path(places.officeDir) / SettingsFileName).string();
+        places.officeDir.empty() ? std::string() : (fs::path(places.officeDir) / OfficeSettingsFileName).string();
     if (IsFile(dataFile))
         return dataFile;
     if (IsFile(officeFile))

@@ -39,15 +39,25 @@ bool FolderIsWritable(const QString& dir) {
     return info.isDir() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
+namespace {
+
+// PREFIX/bin: the programs installed among the system's others.
+bool InBinFolder(const QString& appDir) {
+    return QFileInfo(QDir::cleanPath(appDir)).fileName() == QLatin1String("bin");
+}
+
+} // namespace
+
 AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir) {
     AppPaths paths{appDir, {}, {}, {}};
-    if (!FolderIsWritable(appDir))
+    if (InBinFolder(appDir) || !FolderIsWritable(appDir))
         paths.dataDir = userDataDir;
     return paths;
 }
 
 void SetInstalledFolders(AppPaths& paths) {
-    const QString prefix = QDir::cleanPath(paths.appDir + QStringLiteral("/../.."));
+    const QString prefix =
+        QDir::cleanPath(paths.appDir + (InBinFolder(paths.appDir) ? QStringLiteral("/..") : QStringLiteral("/../..")));
     const QString configuration = QFileInfo(prefix).fileName() == QLatin1String("usr")
                                       ? QDir::cleanPath(prefix + QStringLiteral("/../etc"))
                                       : prefix + QStringLiteral("/etc");

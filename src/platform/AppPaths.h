@@ -41,11 +41,12 @@ struct AppPaths {
 bool FolderIsWritable(const QString& dir);
 
 // The folders of one run: everything in `appDir` while it is writable (a portable or development folder);
-// otherwise the data in `userDataDir` (the user's own data folder) and the rest in `appDir`.
+// otherwise, and always for a program installed in PREFIX/bin (root's too), the data in `userDataDir` (the
+// user's own data folder) and the rest in `appDir`.
 AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir);
 
 // The office and shared folders of an installation whose application folder is `appDir`
-// (PREFIX/lib/salvero2010): PREFIX/share/salvero2010 and the system configuration folder's salvero2010,
+// (PREFIX/bin, or PREFIX/lib/salvero2010 as earlier releases installed it): PREFIX/share/salvero2010 and the system configuration folder's salvero2010,
 // which is /etc/salvero2010 for the prefix /usr and PREFIX/etc/salvero2010 otherwise.
 void SetInstalledFolders(AppPaths& paths);
 

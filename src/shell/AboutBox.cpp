@@ -6,6 +6,7 @@
 #include "platform/Translation.h"
 #include "shell/SharedState.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -51,14 +52,19 @@ QGroupBox* Frame(QWidget* parent) {
 } // namespace
 
 QFont BoxFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    // The desktop's font at the desktop's size, in bold: a user who reads at 18 points reads the box at 18.
+    QFont font = QApplication::font();
     font.setBold(true);
     return font;
+}
+
+QString LicenceNotice() {
+    return QStringLiteral(
+        "Salvero 2010 is free software: you can redistribute it and/or modify it under the terms of the "
+        "GNU General Public License as published by the Free Software Foundation, either version 3 of the "
+        "License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY, to the "
+        "extent permitted by law. The text of the licence is in /usr/share/common-licenses/GPL-3 and at "
+        "https://www.gnu.org/licenses/gpl-3.0.html.");
 }
 
 std::optional<bool> ReadAboutPreference(const QString& iniFile) {
@@ -131,14 +137,10 @@ AboutBox::AboutBox(SharedState& state, QString preferenceFile, MessagePresenter&
 
     auto* legal = Frame(this);
     auto* legalLayout = new QVBoxLayout(legal);
-    auto* warning =
-        BoxLabel(QStringLiteral("Warning: this program is protected by copyright law. Unauthorised "
-                                "reproduction or distribution of this program, or of any part of "
-                                "it, may result in civil and criminal penalties and will be "
-                                "prosecuted to the full extent of the law."),
-                 legal, Qt::AlignHCenter);
-    warning->setObjectName(QStringLiteral("lblWarning"));
-    legalLayout->addWidget(warning);
+    auto* notice = BoxLabel(LicenceNotice(), legal, Qt::AlignHCenter);
+    notice->setObjectName(QStringLiteral("lblLicence"));
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    legalLayout->addWidget(notice);
 
     auto* choice = Frame(this);
     auto* choiceLayout = new QVBoxLayout(choice);

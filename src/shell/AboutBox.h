@@ -25,7 +25,10 @@ bool WriteAboutPreference(const QString& iniFile, bool showAtStartup, QString* e
 QString VersionText(int major, int minor, int revision);
 QString ProgramVersionText(); // of this build
 
-// The About box frmAbout: product, maker, contacts, legal warning and the start-up check box.
+// The licence's own notice: GPL-3.0-or-later, no warranty, and where the licence text is.
+QString LicenceNotice();
+
+// The About box frmAbout: product, maker, contacts, the licence notice and the start-up check box.
 // Closing it, however it closes, stores the preference.
 class AboutBox final : public QWidget {
     Q_OBJECT
@@ -73,7 +76,7 @@ private:
     bool m_closeAllowed = false;
 };
 
-// The look of the two boxes: bold 8.25 point MS Sans Serif, or the nearest sans serif there is.
+// The look of the two boxes: the desktop's font, in bold.
 QFont BoxFont();
 
 } // namespace salvero

@@ -1,11 +1,13 @@
-#include "kit/StoreMessages.h"
+#include "locale/MessageLanguage.h"
 #include "platform/AppPaths.h"
 #include "platform/FocusStyle.h"
 #include "platform/MessagePresenter.h"
 #include "platform/PrinterSetup.h"
 #include "platform/ProgramIcon.h"
+#include "kit/StoreMessages.h"
 #include "platform/Translation.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramCommandLine.h"
 #include "shell/SharedState.h"
 #include "shell/TimingProbe.h"
 #include "store/DataFolder.h"
@@ -20,43 +22,19 @@
 
 namespace {
 
-#define SALVERO_VERSION_TEXT                                                                                 \
-    QT_STRINGIFY(SALVERO_VERSION_MAJOR) "." QT_STRINGIFY(SALVERO_VERSION_MINOR) "." QT_STRINGIFY(SALVERO_VERSION_PATCH)
-
-const char* const kVersion =
-    "salvero2010 (Salvero 2010) " SALVERO_VERSION_TEXT "\n"
-    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
-
-const char* const kHelp =
-    "Usage: salvero2010 [OPTION]...\n"
-    "South African employees' tax and remuneration calculator, tax year %s.\n"
-    "\n"
-    "  --help         show this help and exit\n"
-    "  --version      show the version and exit\n"
-    "  -style NAME    the widget style to draw with (the desktop's by default)\n"
-    "  FILE.csv       open the spreadsheet file as a payroll run\n"
-    "\n"
-    "The other options of Qt programs apply as well (-platform, -display, -reverse and so on).\n"
-    "The batch tool salvero-calc runs the same calculators on whole files.\n";
-
-// --help and --version answer on standard output without starting the program (no window, no display
-// needed). Returns the exit status, or -1 to start the program.
-int AnswerInformationOption(int argc, char** argv) {
-    const char* text = nullptr;
-    for (int i = 1; i < argc && !text; ++i) {
-        if (std::strcmp(argv[i], "--") == 0)
-            break;
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            text = kHelp;
-        else if (std::strcmp(argv[i], "--version") == 0)
-            text = kVersion;
-    }
-    if (!text)
+// --help, --version and a mistake answer without starting the program (no window, no display needed):
+// the text on standard output, or the mistake on standard error and status 2. Returns the exit status, or
+// -1 to start the program.
+int AnswerWithoutWindow(const salvero::ProgramCommandLine& commandLine) {
+    using Action = salvero::ProgramCommandLine::Action;
+    if (commandLine.action == Action::Run)
         return -1;
-    const int put = text == kHelp ? std::printf(kHelp, salvero::ProgramTaxYear().Label) : std::fputs(text, stdout);
-    const bool written = put >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const QByteArray text = commandLine.text.toLocal8Bit();
+    if (commandLine.action == Action::Mistake) {
+        std::fputs(text.constData(), stderr);
+        return 2;
+    }
+    const bool written = std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (written)
         return 0;
     std::fprintf(stderr, "salvero2010: cannot write the output: %s\n", std::strerror(errno));
@@ -66,9 +44,21 @@ int AnswerInformationOption(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const int status = AnswerInformationOption(argc, argv); status >= 0)
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    const salvero::ProgramCommandLine commandLine = salvero::ReadProgramCommandLine(arguments);
+    if (const int status = AnswerWithoutWindow(commandLine); status >= 0)
         return status;
-    QApplication app(argc, argv);
+    // Qt takes its own options from the arguments before "--" only: a file after it stays the file.
+    int qtArgc = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            qtArgc = i;
+            break;
+        }
+    }
+    QApplication app(qtArgc, argv);
     salvero::InstallTimingProbeIfAsked(&app);
     salvero::InstallFocusVisibleStyle();
     QApplication::setApplicationName(QStringLiteral("Salvero 2010"));
@@ -86,7 +76,10 @@ int main(int argc, char** argv) {
     const std::vector<salvero::Message> dataProblems =
         salvero::DataFolderMessages(salvero::PrepareDataFolder(paths));
     // The user's language from the settings file, else the system's; English when it cannot be loaded.
-    salvero::InstallLanguage(salvero::ChooseLanguage(paths.AboutPreferenceFile(), QLocale::system()));
+    // The system's is the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as for the command line's texts.
+    const bool afrikaans = salvero::MessageLanguageFromEnvironment() == salvero::MessageLanguage::Afrikaans;
+    salvero::InstallLanguage(salvero::ChooseLanguage(paths.AboutPreferenceFile(),
+                                                     QLocale(afrikaans ? QLocale::Afrikaans : QLocale::English)));
     salvero::BoxMessagePresenter presenter;
     salvero::SharedState state;
     // The one printer the program prints with, as chosen in Printer Setup; built when first needed (the
@@ -94,17 +87,12 @@ int main(int argc, char** argv) {
     salvero::ProgramPrinter printer;
 
     salvero::MainWindow window(state, paths, presenter, printer);
-    window.StartUpAfterFirstFrame([&window, &presenter, &dataProblems] {
+    window.StartUpAfterFirstFrame([&window, &presenter, &dataProblems, &commandLine] {
         for (const salvero::Message& problem : dataProblems) // told over the open window, which stays usable
             presenter.Show(&window, problem);
         // A spreadsheet file named on the command line (a file manager's "Open with") opens as a payroll run.
-        const QStringList arguments = QCoreApplication::arguments().mid(1);
-        for (const QString& argument : arguments) {
-            if (!argument.startsWith(QLatin1Char('-'))) {
-                window.OpenPayrollFile(argument);
-                break;
-            }
-        }
+        if (!commandLine.file.isEmpty())
+            window.OpenPayrollFile(commandLine.file);
     });
     return QApplication::exec();
 }

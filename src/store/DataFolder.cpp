@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Translation.h"
 #include "store/DatabaseSetup.h"
+#include "store/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,7 @@ struct DataDatabase {
 
 constexpr DataDatabase kDatabases[] = {{"Settings.mdb", "Settings.sql"}, {"Crysprin.mdb", "Crysprin.sql"}};
 constexpr const char* kPreferenceFile = "Salvero2010.ini";
+constexpr const char* kOfficeSettingsFile = "settings.ini";
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -64,17 +66,34 @@ QString CopyInstalled(const QString& source, const QString& target) {
     return Publish(work, target);
 }
 
-// Makes `target` from the schema script, through a work file.
-QString CreateFromSchema(const QString& script, const QString& target) {
+QString Reason(const StoreError& error) {
+    QString reason = DescribeStoreError(error);
+    if (!error.detail.isEmpty())
+        reason += QStringLiteral(" (%1)").arg(error.detail);
+    return reason;
+}
+
+// The office's defaults for a new user's settings (settings.ini), read into `values`; the fields it sets.
+struct OfficeSettings {
+    Settings values = kNewInstallationSettings;
+    std::vector<SettingsField> fields;
+};
+
+// Makes `target` from the schema script, through a work file, with the office's settings when given.
+QString CreateFromSchema(const QString& script, const QString& target, const OfficeSettings* office = nullptr) {
     const QString work = WorkName(target);
     QFile::remove(work);
     const auto made = SetUpDatabase(work, script);
     if (!made) {
         QFile::remove(work);
-        QString reason = DescribeStoreError(made.Error());
-        if (!made.Error().detail.isEmpty())
-            reason += QStringLiteral(" (%1)").arg(made.Error().detail);
-        return reason;
+        return Reason(made.Error());
+    }
+    if (office && !office->fields.empty()) {
+        const StoreStatus written = WriteSettings(work, office->values, office->fields);
+        if (!written) {
+            QFile::remove(work);
+            return Reason(written.Error());
+        }
     }
     return Publish(work, target);
 }
@@ -102,7 +121,31 @@ std::optional<QString> PrepareDatabase(const AppPaths& paths, const DataDatabase
     }
 
     QStringList reasons;
-    if (QFileInfo(installed).isFile()) {
+    std::optional<QString> officeProblem;
+    bool madeNew = false;
+    // The office's defaults as text (settings.ini) make a new user's settings, with the schema's table.
+    const QString officeIni = paths.File(QLatin1String(kOfficeSettingsFile));
+    if (name == QLatin1String("Settings.mdb") && haveSchema && QFileInfo(officeIni).isFile()) {
+        OfficeSettings office;
+        QString officeText;
+        std::optional<std::string> wrong;
+        if (!ReadText(officeIni, officeText))
+            wrong = QFile(officeIni).errorString().toStdString();
+        else
+            wrong = ReadOfficeSettingsIni(officeText.toStdString(), office.values, &office.fields);
+        if (wrong) {
+            officeProblem = Tr("The office's settings for new users in %1 could not be read: %2. Your "
+                                 "contribution settings start with a new installation's values; check them "
+                                 "under Settings before you rely on them.")
+                                  .arg(Shown(officeIni), QString::fromStdString(*wrong));
+            office = {};
+        }
+        const QString createFailed = CreateFromSchema(schema, target, &office);
+        if (createFailed.isEmpty())
+            return officeProblem;
+        reasons << Tr("Making it new failed: %1").arg(createFailed);
+        madeNew = true;
+    } else if (QFileInfo(installed).isFile()) {
         const QString copyFailed = CopyInstalled(installed, target);
         if (copyFailed.isEmpty()) {
             if (haveSchema)
@@ -111,12 +154,12 @@ std::optional<QString> PrepareDatabase(const AppPaths& paths, const DataDatabase
         }
         reasons << Tr("Copying %1 failed: %2.").arg(Shown(installed), copyFailed);
     }
-    if (haveSchema) {
+    if (haveSchema && !madeNew) {
         const QString createFailed = CreateFromSchema(schema, target);
         if (createFailed.isEmpty())
             return std::nullopt;
         reasons << Tr("Making it new failed: %1").arg(createFailed);
-    } else {
+    } else if (!haveSchema) {
         reasons << Tr("Neither %1 nor %2 could be read.").arg(Shown(installed), Shown(schemaFile));
     }
     return Tr("Your own copy of %1 could not be made as %2.\n\n%3\n\nCheck that you may "

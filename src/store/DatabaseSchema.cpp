@@ -1,6 +1,8 @@
 #include "store/DatabaseSchema.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace salvero {
@@ -126,6 +128,71 @@ std::string Wrapped(const std::string& head, const std::vector<std::string>& nam
 
 std::span<const TableDeclaration> StagingTableDeclarations() {
     return kStagingTables;
+}
+
+std::string OfficeSettingsIni() {
+    std::string ini =
+        "# The contribution settings every new user of Salvero 2010 on this computer starts with. The program\n"
+        "# reads them into a user's own settings when it makes them, on the user's first start; a user who\n"
+        "# already has settings keeps them. Percentages are the number of percent (1 means 1 %), UIFLimit is\n"
+        "# Rand per month; numbers take a decimal point. A field left out takes the value shown here.\n"
+        "\n"
+        "[" + std::string(kSettingsTable) + "]\n";
+    for (const SettingDeclaration& setting : kSettingsDeclaration)
+        ini += std::string(setting.name) + " = " + SqlNumber(setting.newInstallation) + "\n";
+    return ini;
+}
+
+std::optional<std::string> ReadOfficeSettingsIni(std::string_view text, Settings& settings,
+                                                 std::vector<SettingsField>* given) {
+    constexpr std::string_view blanks = " \t\r";
+    const auto trimmed = [&](std::string_view part) {
+        const auto first = part.find_first_not_of(blanks);
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return part.substr(first, part.find_last_not_of(blanks) - first + 1);
+    };
+    Settings read = settings;
+    std::vector<SettingsField> fields;
+    bool inSetup = true; // lines before any section count as the settings'
+    std::size_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const auto end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (line.empty() || line.front() == '#' || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            if (line.back() != ']')
+                return where + "a section name ends with ]";
+            inSetup = trimmed(line.substr(1, line.size() - 2)) == kSettingsTable;
+            continue;
+        }
+        if (!inSetup)
+            continue;
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos)
+            return where + "not a setting (Field = value)";
+        const std::string_view name = trimmed(line.substr(0, equals));
+        const std::string_view value = trimmed(line.substr(equals + 1));
+        const auto setting = std::find_if(kSettingsDeclaration.begin(), kSettingsDeclaration.end(),
+                                          [&](const SettingDeclaration& s) { return s.name == name; });
+        if (setting == kSettingsDeclaration.end())
+            return where + "no setting is called " + std::string(name);
+        double figure = 0;
+        const auto parsed = std::from_chars(value.data(), value.data() + value.size(), figure);
+        if (value.empty() || parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() ||
+            !std::isfinite(figure))
+            return where + std::string(name) + " is not a number: " + std::string(value);
+        read[setting->field] = figure + 0.0; // a written -0 is 0
+        fields.push_back(setting->field);
+    }
+    settings = read;
+    if (given)
+        given->insert(given->end(), fields.begin(), fields.end());
+    return std::nullopt;
 }
 
 std::string SettingsSchemaSql() {

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The two databases beside the program, declared once: the contribution settings (Settings.mdb) and the
 // report staging database (Crysprin.mdb). Their installer scripts (Settings.sql, Crysprin.sql) are written
@@ -135,6 +137,17 @@ std::span<const TableDeclaration> StagingTableDeclarations();
 // The installer scripts, run on a new or an existing file: they create what is missing (the tables, each
 // table's one record) and never change a value.
 std::string SettingsSchemaSql();
+
+// The office's defaults for a new user's settings, as a text file an office edits (settings.ini in the
+// system's configuration folder): a [Setup] section with one "Field = value" line per field of table Setup,
+// holding a new installation's values, each with what it means.
+std::string OfficeSettingsIni();
+// Reads such a file's text into `settings`, field by field; a field the file leaves out keeps its value.
+// The fields it sets are added to `given`. On a line that is not a comment, a section, nor a known field
+// with a finite number (a decimal point, not a comma), returns what is wrong, with the line's number, and
+// changes nothing.
+std::optional<std::string> ReadOfficeSettingsIni(std::string_view text, Settings& settings,
+                                                 std::vector<SettingsField>* given = nullptr);
 std::string StagingSchemaSql();
 
 } // namespace salvero

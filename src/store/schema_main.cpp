@@ -1,6 +1,6 @@
 // salvero-schema FOLDER
-// Writes the installer scripts of the two databases, Settings.sql and Crysprin.sql, into FOLDER, from the
-// program's own declaration of them. The build runs it; the scripts go into the application folder and the
+// Writes the installer scripts of the two databases, Settings.sql and Crysprin.sql, and the office's
+// defaults for a new user's settings, settings.ini, into FOLDER, from the program's own declaration of them. The build runs it; the scripts go into the application folder and the
 // installation, and salvero-dbsetup makes the databases from them.
 #include "store/DatabaseSchema.h"
 
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool written = WriteWhole(folder / "Settings.sql", salvero::SettingsSchemaSql()) &&
-                         WriteWhole(folder / "Crysprin.sql", salvero::StagingSchemaSql());
+                         WriteWhole(folder / "Crysprin.sql", salvero::StagingSchemaSql()) &&
+                         WriteWhole(folder / "settings.ini", salvero::OfficeSettingsIni());
     return written ? 0 : 1;
 }

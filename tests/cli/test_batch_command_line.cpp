@@ -1,3 +1,5 @@
+#include "cli/Messages.h"
+#include "locale/MessageLanguage.h"
 #include "support/BatchRun.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -149,6 +153,202 @@ INSTANTIATE_TEST_SUITE_P(
                  "salvero-calc: cannot write @no/such/answers.jsonl: No such file or directory\n"},
         FormCase{"SwitchTakesNoValue", {"--list=yes"}, "", 2, "", "salvero-calc: --list takes no value\n..."},
         FormCase{"EmptyValueAfterEquals", {"--format="}, "", 2, "", "salvero-calc: --format takes jsonl or csv\n..."}));
+
+// ---- GNU's conventions, in English and in Afrikaans by the locale ----
+
+// The locale variables as a test sets them; every other one is unset while it runs.
+struct Locale {
+    const char* language = nullptr;
+    const char* lcAll = nullptr;
+    const char* lcMessages = nullptr;
+    const char* lang = nullptr;
+};
+
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const Locale& locale) {
+        Set("LANGUAGE", locale.language);
+        Set("LC_ALL", locale.lcAll);
+        Set("LC_MESSAGES", locale.lcMessages);
+        Set("LANG", locale.lang);
+    }
+    ~ScopedLocale() {
+        for (const auto& [name, value] : m_saved)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+const Locale English{nullptr, nullptr, nullptr, "C.UTF-8"};
+const Locale Afrikaans{nullptr, nullptr, nullptr, "af_ZA.UTF-8"};
+
+struct ConventionCase {
+    const char* name;
+    Locale locale;
+    std::vector<std::string> args; // "@" stands for the temporary folder, which holds cases.jsonl
+    const char* input;
+    int status;
+    const char* out; // as in FormCase: whole, or its start when it ends in "..."
+    const char* err;
+};
+
+std::ostream& operator<<(std::ostream& os, const ConventionCase& c) {
+    return os << c.name;
+}
+
+class Conventions : public ::testing::TestWithParam<ConventionCase> {};
+
+TEST_P(Conventions, AnswerAsGnuProgramsDo) {
+    const ConventionCase& c = GetParam();
+    TempFolder folder;
+    std::ofstream(folder / "cases.jsonl") << TaxScaleLine;
+    const std::string dir = (folder / "").string();
+    const auto placed = [&](std::string text) {
+        for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+            text.replace(at, 1, dir);
+        return text;
+    };
+    std::vector<std::string> args;
+    for (const auto& a : c.args)
+        args.push_back(placed(a));
+    const ScopedLocale locale(c.locale);
+    const auto run = Batch(args, c.input);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_TRUE(Matches(run.out, placed(c.out))) << run.out;
+    EXPECT_TRUE(Matches(run.err, placed(c.err))) << run.err;
+}
+
+const char* const TaxScaleAnswer = "{\"calculator\":\"tax-scale\",\"outputs\":{\"ScaleTax\":28260,...";
+const char* const CsvAnswer = "TaxableIncome,Age,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
+                              "150000,40,28260,9756,18504,,\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Conventions,
+    ::testing::Values(
+        ConventionCase{"FileOperandIsTheInput", English, {"@cases.jsonl"}, "", 0, TaxScaleAnswer, ""},
+        ConventionCase{"DoubleDashEndsTheOptions", English, {"--", "@cases.jsonl"}, "", 0, TaxScaleAnswer, ""},
+        ConventionCase{"DashAfterDoubleDashIsStandardInput", English, {"--", "-"}, TaxScaleLine, 0, TaxScaleAnswer, ""},
+        ConventionCase{"OptionAfterTheOperand", English, {"@cases.jsonl", "--display"}, "", 0,
+                       "{\"calculator\":\"tax-scale\",\"outputs\":{\"ScaleTax\":28260.00,...", ""},
+        ConventionCase{"DoubleDashMakesAnOptionAnOperand", English, {"--", "--display"}, "", 2, "",
+                       "salvero-calc: cannot read --display: No such file or directory\n"},
+        ConventionCase{"UniqueBeginnings", English, {"--form=csv", "--calc", "tax-scale"}, "TaxableIncome,Age\n150000,40\n",
+                       0, CsvAnswer, ""},
+        ConventionCase{"ShortOptions", English, {"-f", "csv", "-ctax-scale"}, "TaxableIncome,Age\n150000,40\n", 0,
+                       CsvAnswer, ""},
+        ConventionCase{"ShortLettersTogether", English, {"-dl"}, "", 0, "Calculators of salvero-calc...", ""},
+        ConventionCase{"VersionShortened", English, {"--vers"}, "", 0, "salvero-calc (Salvero 2010) 1...", ""},
+        ConventionCase{"VersionLetter", English, {"-V"}, "", 0, "salvero-calc (Salvero 2010) 1...", ""},
+        ConventionCase{"HelpLetter", English, {"-h"}, "", 0, "Usage: salvero-calc [OPTION]... [FILE]\n...", ""},
+        ConventionCase{"UnknownOption", English, {"--bogus"}, "", 2, "",
+                       "salvero-calc: unknown option --bogus\nUsage: salvero-calc [OPTION]... [FILE]\n"
+                       "  or:  salvero-calc --list | --help | --version\n"},
+        ConventionCase{"UnknownLetter", English, {"-x"}, "", 2, "", "salvero-calc: unknown option -x\n..."},
+        ConventionCase{"MistypedVersion", English, {"--versoin"}, "", 2, "", "salvero-calc: unknown option --versoin\n..."},
+        ConventionCase{"ShortenedSwitchTakesNoValue", English, {"--vers=1"}, "", 2, "",
+                       "salvero-calc: --version takes no value\n..."},
+        ConventionCase{"StrayOperand", English, {"@cases.jsonl", "@other.jsonl"}, "", 2, "",
+                       "salvero-calc: unexpected operand @other.jsonl: only one FILE is read\n..."},
+        ConventionCase{"OperandAndInputOption", English, {"--input", "@cases.jsonl", "@cases.jsonl"}, "", 2, "",
+                       "salvero-calc: the input is named twice: --input @cases.jsonl and @cases.jsonl\n..."},
+        ConventionCase{"OptionWithoutItsValue", English, {"--calculator"}, "", 2, "",
+                       "salvero-calc: --calculator takes a name\n..."},
+        ConventionCase{"AfrikaansHelp", Afrikaans, {"--help"}, "", 0,
+                       "Gebruik: salvero-calc [OPSIE]... [LÊER]\n     of: salvero-calc --list | --help | --version\n"
+                       "Bereken elke geval van LÊER...",
+                       ""},
+        ConventionCase{"AfrikaansVersion", Afrikaans, {"-V"}, "", 0,
+                       "salvero-calc (Salvero 2010) 1.2.0\nLisensie GPLv3+...", ""},
+        ConventionCase{"AfrikaansUnknownOption", Afrikaans, {"--bogus"}, "", 2, "",
+                       "salvero-calc: onbekende opsie --bogus\nGebruik: salvero-calc [OPSIE]... [LÊER]\n"
+                       "     of: salvero-calc --list | --help | --version\n"},
+        ConventionCase{"AfrikaansStrayOperand", Afrikaans, {"a.jsonl", "b.jsonl"}, "", 2, "",
+                       "salvero-calc: onverwagte operand b.jsonl: net een LÊER word gelees\n..."},
+        ConventionCase{"AfrikaansMissingFileWithTheSystemsReason", Afrikaans, {"@missing.jsonl"}, "", 2, "",
+                       "salvero-calc: kan nie @missing.jsonl lees nie: Lêer of gids bestaan nie\n"},
+        ConventionCase{"AfrikaansUnknownCalculator", Afrikaans, {"-c", "nope"}, "", 2, "",
+                       "salvero-calc: onbekende sakrekenaar nope (sien --list)\n"},
+        ConventionCase{"AfrikaansCsvWithoutCalculator", Afrikaans, {"--format=csv"}, "TaxableIncome\n1\n", 2, "",
+                       "salvero-calc: --format csv het --calculator NAAM of 'n \"calculator\"-kolom nodig\n..."},
+        ConventionCase{"AfrikaansAnswersAreTheSame", Afrikaans, {"@cases.jsonl"}, "", 0, TaxScaleAnswer, ""},
+        ConventionCase{"LanguageListBeforeLang", {"af:en", nullptr, nullptr, "en_ZA.UTF-8"}, {"--bogus"}, "", 2, "",
+                       "salvero-calc: onbekende opsie --bogus\n..."},
+        ConventionCase{"LcAllBeforeLang", {nullptr, "en_GB.UTF-8", nullptr, "af_ZA.UTF-8"}, {"--bogus"}, "", 2, "",
+                       "salvero-calc: unknown option --bogus\n..."},
+        ConventionCase{"LcMessagesBeforeLang", {nullptr, nullptr, "af_ZA", "en_ZA.UTF-8"}, {"--bogus"}, "", 2, "",
+                       "salvero-calc: onbekende opsie --bogus\n..."}));
+
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads them, whether or not the locale is generated.
+struct LanguageCase {
+    Locale locale;
+    MessageLanguage expected;
+};
+
+class EnvironmentLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(EnvironmentLanguage, FollowsTheLocaleVariables) {
+    const Locale& l = GetParam().locale;
+    const auto variable = [&](const char* name) -> const char* {
+        const std::string_view n = name;
+        return n == "LANGUAGE" ? l.language : n == "LC_ALL" ? l.lcAll : n == "LC_MESSAGES" ? l.lcMessages : l.lang;
+    };
+    EXPECT_EQ(MessageLanguageFrom(variable), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, EnvironmentLanguage,
+    ::testing::Values(LanguageCase{{}, MessageLanguage::English},
+                      LanguageCase{{nullptr, nullptr, nullptr, "af_ZA.UTF-8"}, MessageLanguage::Afrikaans},
+                      LanguageCase{{nullptr, nullptr, nullptr, "af"}, MessageLanguage::Afrikaans},
+                      LanguageCase{{nullptr, nullptr, nullptr, "af_ZA@euro"}, MessageLanguage::Afrikaans},
+                      LanguageCase{{nullptr, nullptr, nullptr, "en_ZA.UTF-8"}, MessageLanguage::English},
+                      LanguageCase{{nullptr, nullptr, nullptr, "de_DE.UTF-8"}, MessageLanguage::English},
+                      LanguageCase{{nullptr, nullptr, "", "af_ZA.UTF-8"}, MessageLanguage::Afrikaans},
+                      LanguageCase{{nullptr, "C", nullptr, "af_ZA.UTF-8"}, MessageLanguage::English},
+                      LanguageCase{{nullptr, nullptr, "af_ZA.UTF-8", "C"}, MessageLanguage::Afrikaans},
+                      LanguageCase{{"af", nullptr, nullptr, "C"}, MessageLanguage::English},
+                      LanguageCase{{"af", nullptr, nullptr, nullptr}, MessageLanguage::English},
+                      LanguageCase{{"de:af", nullptr, nullptr, "en_US.UTF-8"}, MessageLanguage::Afrikaans},
+                      LanguageCase{{"en:af", nullptr, nullptr, "af_ZA.UTF-8"}, MessageLanguage::English},
+                      LanguageCase{{"de", nullptr, nullptr, "af_ZA.UTF-8"}, MessageLanguage::Afrikaans}));
+
+// Every usage message written whole in the command line's code has its Afrikaans, and each Afrikaans entry
+// keeps the places of the English one.
+TEST(Catalogue, EveryUsageMessageHasItsAfrikaans) {
+    const char* source = std::getenv("SALVERO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string code = Slurp(fs::path(source) / "src/cli/CommandLine.cpp");
+    std::size_t found = 0;
+    for (std::size_t at = 0; (at = code.find("usageError(\"", at)) != std::string::npos; ++at) {
+        const std::size_t start = at + 12;
+        const std::size_t end = code.find('"', start);
+        if (code.compare(end, 2, "\")") != 0)
+            continue; // a message with names in it: the table above writes it
+        ++found;
+        const std::string text = code.substr(start, end - start);
+        EXPECT_TRUE(HasAfrikaans(text)) << text;
+    }
+    EXPECT_GE(found, 6u);
+    const Messages afrikaans(MessageLanguage::Afrikaans);
+    for (const char* english : {"unknown option %1", "cannot read %1: %2", "option %1 is ambiguous: %2"}) {
+        const std::string translated = afrikaans.Text(english);
+        EXPECT_NE(translated, english);
+        EXPECT_NE(translated.find("%1"), std::string::npos) << translated;
+    }
+    EXPECT_EQ(afrikaans.Line("option --c is ambiguous: --calculator, --csv"),
+              "opsie --c is dubbelsinnig: --calculator, --csv");
+    EXPECT_EQ(afrikaans.Line("nothing of the catalogue"), "nothing of the catalogue");
+    EXPECT_EQ(Messages(MessageLanguage::English).Line("unknown option --x"), "unknown option --x");
+}
 
 TEST(CommandLine, HelpNamesTheNewForms) {
     const auto run = Batch({"--help"}, "");

@@ -37,7 +37,11 @@ protected:
     }
     std::string AppDb() const { return (m_dir / "app" / "Settings.mdb").string(); }
     std::string DataDb() const { return (m_dir / "data" / "Settings.mdb").string(); }
-    std::string OfficeDb() const { return (m_dir / "office" / "Settings.mdb").string(); }
+    // The office's defaults are a text file, settings.ini.
+    std::string OfficeDb() const { return (m_dir / "office" / "settings.ini").string(); }
+    static void WriteText(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
     std::string OtherDb() const { return (m_dir / "other.mdb").string(); }
 
     // The outputs of one monthly check of R 20 000.
@@ -124,7 +128,7 @@ TEST_P(BatchSettingsPlace, FindsTheDatabaseTheProgramUses) {
     if (c.inData)
         WriteSettingsDb(DataDb(), {});
     if (c.inOffice)
-        WriteSettingsDb(OfficeDb(), {});
+        WriteText(OfficeDb(), OfficeSettingsIni());
     const std::string expected = std::string(c.found) == "app"      ? AppDb()
                                  : std::string(c.found) == "data"   ? DataDb()
                                  : std::string(c.found) == "office" ? OfficeDb()
@@ -238,12 +242,63 @@ TEST_F(BatchSettings, ListAndHelpSayWhichSettingsAreInForce) {
         std::string::npos);
     const auto help = BatchWith(Places(), {"--help"}, "");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--settings FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("--settings=FILE"), std::string::npos);
     EXPECT_NE(help.out.find("from " + AppDb()), std::string::npos) << help.out;
     const SettingsPlaces nowhere{(m_dir / "no-app").string(), (m_dir / "no-data").string(), true, {}};
     EXPECT_NE(BatchWith(nowhere, {"--help"}, "").out.find("none found, a new installation's values"),
               std::string::npos);
 }
+
+// The office's settings.ini: the fields it names win, the others keep a new installation's values.
+TEST_F(BatchSettings, OfficeTextFileGivesANewUsersSettings) {
+    std::string ini = OfficeSettingsIni();
+    ini.replace(ini.find("UIFLimit = 12478"), 16, "UIFLimit = 10000");
+    ini.replace(ini.find("SkillLevy = 1"), 13, "  SkillLevy=0.5  ");
+    WriteText(OfficeDb(), ini);
+    const json o = Monthly(BatchWith(Places(false), {}, MonthlyLine));
+    EXPECT_EQ(o["UIFEmployee"], 100); // 1 % of the office's limit 10000
+    EXPECT_EQ(o["SDL"], 100);         // 0.5 % of 20000
+    WriteText(OfficeDb(), "[Setup]\nUIFLimit = 10000\n");
+    const json only = Monthly(BatchWith(Places(false), {}, MonthlyLine));
+    EXPECT_EQ(only["UIFEmployee"], 100);
+    EXPECT_EQ(only["SDL"], 200); // left out: a new installation's 1 %
+}
+
+struct IniCase {
+    const char* name;
+    const char* text;
+    const char* error; // empty: read
+};
+
+std::ostream& operator<<(std::ostream& os, const IniCase& c) {
+    return os << c.name;
+}
+
+class OfficeIni : public BatchSettings, public ::testing::WithParamInterface<IniCase> {};
+
+TEST_P(OfficeIni, ReadsOrSaysWhichLineIsWrong) {
+    const std::string file = (m_dir / "office.ini").string();
+    WriteText(file, GetParam().text);
+    const auto run = BatchWith(Places(), {"--settings", file}, MonthlyLine);
+    if (std::string(GetParam().error).empty()) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        return;
+    }
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "salvero-calc: the settings cannot be read: " + file + ", " + GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OfficeIni,
+    ::testing::Values(IniCase{"CommentsAndOtherSections",
+                              "# note\n; note\n[Other]\nWhatever = x\n[Setup]\r\nEmployeeUIF = 1.5\r\n", ""},
+                      IniCase{"Empty", "", ""},
+                      IniCase{"UnknownField", "[Setup]\nUIFLimitt = 1\n", "line 2: no setting is called UIFLimitt"},
+                      IniCase{"DecimalComma", "[Setup]\nSkillLevy = 0,5\n", "line 2: SkillLevy is not a number: 0,5"},
+                      IniCase{"NoValue", "[Setup]\nSkillLevy =\n", "line 2: SkillLevy is not a number: "},
+                      IniCase{"NotFinite", "SkillLevy = inf\n", "line 1: SkillLevy is not a number: inf"},
+                      IniCase{"NoEquals", "[Setup]\nSkillLevy 1\n", "line 2: not a setting (Field = value)"},
+                      IniCase{"OpenSection", "[Setup\n", "line 1: a section name ends with ]"}));
 
 } // namespace
 } // namespace salvero::cli

@@ -198,7 +198,53 @@ TEST_F(ShellTest, AboutBoxLooksAsDesigned) {
               QStringLiteral("Do not display this message again on start up"));
     EXPECT_EQ(box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(box->font().bold());
-    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblLicence"))->text(), LicenceNotice());
+}
+
+// A user who reads the desktop at 18 points reads the About box and the help notice at 18 points too.
+TEST_F(ShellTest, AboutBoxAndHelpNoticeFollowTheDesktopFont) {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(18);
+    QApplication::setFont(large);
+    AboutBox about(m_state, m_paths.AboutPreferenceFile(), m_presenter);
+    HelpNotice notice;
+    QApplication::setFont(desktop);
+    for (QWidget* box : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&notice)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->font().family(), large.family());
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 18.0);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 18.0) << label->objectName().toStdString();
+    }
+}
+
+QString SourceFile(const char* relative) {
+    QFile file(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QString::fromUtf8(relative)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The About box tells what the licence says: the GNU GPL, version 3 or any later version, no warranty, and a
+// place where the licence's text is that holds the project's own licence.
+TEST(LicenceNoticeTest, TellsWhatTheLicenceSays) {
+    const QString licence = SourceFile("LICENSE");
+    ASSERT_TRUE(licence.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE\n                       Version 3")));
+    const QString copyright = SourceFile("debian/copyright");
+    ASSERT_FALSE(copyright.isEmpty());
+    EXPECT_TRUE(copyright.contains(QStringLiteral("License: GPL-3.0-or-later")));
+
+    const QString notice = LicenceNotice();
+    for (const char* words : {"GNU General Public License", "version 3 of the License",
+                              "or (at your option) any later version", "NO WARRANTY",
+                              "/usr/share/common-licenses/GPL-3", "https://www.gnu.org/licenses/gpl-3.0.html"})
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(words))) << words;
+    // Nothing that the licence contradicts: it lets anyone copy and redistribute the program.
+    for (const char* words : {"prosecute", "nauthorised", "penalt", "protected by copyright"})
+        EXPECT_FALSE(notice.contains(QString::fromUtf8(words), Qt::CaseInsensitive)) << words;
+    // Debian's copy of the licence, where the notice sends the user, is the licence of this program.
+    QFile common(QStringLiteral("/usr/share/common-licenses/GPL-3"));
+    if (common.open(QIODevice::ReadOnly))
+        EXPECT_EQ(QString::fromUtf8(common.readAll()), licence);
 }
 
 struct VersionCase {

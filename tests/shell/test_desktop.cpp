@@ -2,12 +2,14 @@
 
 #include "platform/FocusStyle.h"
 #include "platform/PrintPanel.h"
+#include "shell/ProgramCommandLine.h"
 
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <sys/wait.h>
 
@@ -144,22 +146,25 @@ TEST_F(ShellTest, WholeMenuBarShowsAtTwelvePoints) {
     QApplication::setFont(before);
 }
 
-// ---- --help and --version answer without starting the program ----
+// ---- the command line answers without starting the program: --help, --version and every mistake ----
 
 struct InformationCase {
-    const char* option;
-    const char* firstLine;
+    const char* environment; // variables put before the command
+    const char* arguments;
+    int status;
+    const char* firstLine; // of standard output, or of standard error for a mistake
 };
 
 class InformationOption : public ::testing::TestWithParam<InformationCase> {};
 
-TEST_P(InformationOption, AnswersOnStandardOutputWithoutAWindow) {
+TEST_P(InformationOption, AnswersWithoutAWindow) {
     const QString dir = qEnvironmentVariable("SALVERO_APP_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "needs SALVERO_APP_DIR";
     // A platform that does not exist: had the program made its QApplication, it would have ended in error.
-    const std::string command = "QT_QPA_PLATFORM=no-such-platform '" + dir.toStdString() + "/salvero2010' " +
-                                GetParam().option + " 2>&1";
+    const std::string command = std::string("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 ") +
+                                GetParam().environment + " QT_QPA_PLATFORM=no-such-platform '" +
+                                dir.toStdString() + "/salvero2010' " + GetParam().arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -167,15 +172,64 @@ TEST_P(InformationOption, AnswersOnStandardOutputWithoutAWindow) {
     for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         out.append(buffer, got);
     const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == GetParam().status) << out;
     EXPECT_EQ(out.substr(0, out.find('\n')), GetParam().firstLine) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, InformationOption,
-    ::testing::Values(InformationCase{"--version", "salvero2010 (Salvero 2010) " SALVERO_TEST_VERSION},
-                      InformationCase{"--help", "Usage: salvero2010 [OPTION]..."},
-                      InformationCase{"-style fusion --help", "Usage: salvero2010 [OPTION]..."}));
+    ::testing::Values(
+        InformationCase{"", "--version", 0, "salvero2010 (Salvero 2010) " SALVERO_TEST_VERSION},
+        InformationCase{"", "--vers", 0, "salvero2010 (Salvero 2010) " SALVERO_TEST_VERSION},
+        InformationCase{"", "-V", 0, "salvero2010 (Salvero 2010) " SALVERO_TEST_VERSION},
+        InformationCase{"", "--help", 0, "Usage: salvero2010 [OPTION]... [FILE.csv]"},
+        InformationCase{"", "-h", 0, "Usage: salvero2010 [OPTION]... [FILE.csv]"},
+        InformationCase{"", "--he", 0, "Usage: salvero2010 [OPTION]... [FILE.csv]"},
+        InformationCase{"", "-style fusion --help", 0, "Usage: salvero2010 [OPTION]... [FILE.csv]"},
+        InformationCase{"", "--style=fusion -reverse --help", 0, "Usage: salvero2010 [OPTION]... [FILE.csv]"},
+        InformationCase{"", "--bogus", 2, "salvero2010: unknown option --bogus"},
+        InformationCase{"", "--versio=1", 2, "salvero2010: --version takes no value"},
+        InformationCase{"", "--versoin", 2, "salvero2010: unknown option --versoin"},
+        InformationCase{"", "-x", 2, "salvero2010: unknown option -x"},
+        InformationCase{"", "-style", 2, "salvero2010: -style needs a value"},
+        InformationCase{"", "one.csv two.csv", 2, "salvero2010: unexpected operand two.csv: only one FILE.csv is opened"},
+        InformationCase{"", "-- one.csv --help", 2, "salvero2010: unexpected operand --help: only one FILE.csv is opened"},
+        InformationCase{"LANG=af_ZA.UTF-8", "--help", 0, "Gebruik: salvero2010 [OPSIE]... [LÊER.csv]"},
+        InformationCase{"LANG=af_ZA.UTF-8", "--version", 0, "salvero2010 (Salvero 2010) " SALVERO_TEST_VERSION},
+        InformationCase{"LANG=af_ZA.UTF-8", "--bogus", 2, "salvero2010: onbekende opsie --bogus"},
+        InformationCase{"LANGUAGE=af LANG=en_ZA.UTF-8", "-- a.csv b.csv", 2,
+                        "salvero2010: onverwagte operand b.csv: net een LÊER.csv word oopgemaak"},
+        InformationCase{"LC_ALL=en_ZA.UTF-8 LANG=af_ZA.UTF-8", "--bogus", 2, "salvero2010: unknown option --bogus"}));
+
+// The spreadsheet named on the command line, and Qt's own options left to Qt.
+TEST(ProgramCommandLineTest, TakesTheFileAndLeavesQtsOptions) {
+    const auto read = [](QStringList arguments) {
+        arguments.prepend(QStringLiteral("salvero2010"));
+        return ReadProgramCommandLine(arguments);
+    };
+    using Action = ProgramCommandLine::Action;
+    EXPECT_EQ(read({}).action, Action::Run);
+    EXPECT_EQ(read({QStringLiteral("staff.csv")}).file, QStringLiteral("staff.csv"));
+    const ProgramCommandLine dashed = read({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--"),
+                                            QStringLiteral("-staff.csv")});
+    EXPECT_EQ(dashed.action, Action::Run);
+    EXPECT_EQ(dashed.file, QStringLiteral("-staff.csv"));
+    EXPECT_EQ(read({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("staff.csv")}).file,
+              QStringLiteral("staff.csv"));
+    EXPECT_EQ(read({QStringLiteral("--bogus"), QStringLiteral("staff.csv")}).action, Action::Mistake);
+}
+
+// Every text the command line writes has its Afrikaans in the program's translation.
+TEST(ProgramCommandLineTest, EveryTextHasItsAfrikaans) {
+    QTranslator afrikaans;
+    ASSERT_TRUE(afrikaans.load(QStringLiteral(":/i18n/salvero2010_af.qm")));
+    for (const QString& text : ProgramCommandLineTexts()) {
+        const QByteArray source = text.toUtf8();
+        const QString translated = afrikaans.translate("Window", source.constData());
+        EXPECT_FALSE(translated.isEmpty()) << source.constData();
+        EXPECT_NE(translated, text);
+    }
+}
 
 } // namespace
 } // namespace salvero::test

@@ -160,6 +160,63 @@ TEST_F(DataFolderTest, OfficeDefaultsInTheConfigurationFolderWin) {
     EXPECT_TRUE(ReadStagingRecord(paths.ReportDatabase(), QStringLiteral("CompHouse")));
 }
 
+// Today's layout: the programs in PREFIX/bin (writable by root, who still gets a data folder of its own), the
+// office's new-user settings as text in /etc/salvero2010/settings.ini, read into the new user's database.
+struct OfficeIniCase {
+    const char* name;
+    const char* ini;           // nullptr: no settings.ini
+    double uifLimit;           // what the new user's settings hold
+    double skillLevy;
+    const char* told;          // the start of what the user is told, or empty
+};
+
+std::ostream& operator<<(std::ostream& os, const OfficeIniCase& c) {
+    return os << c.name;
+}
+
+class OfficeIniTest : public DataFolderTest, public ::testing::WithParamInterface<OfficeIniCase> {};
+
+TEST_P(OfficeIniTest, NewUsersSettingsComeFromTheOfficesTextFile) {
+    const OfficeIniCase& c = GetParam();
+    const QDir root(m_root.path());
+    for (const char* dir : {"usr/bin", "usr/share/salvero2010", "etc/salvero2010"})
+        ASSERT_TRUE(root.mkpath(QLatin1String(dir)));
+    const QString bin = root.filePath(QStringLiteral("usr/bin"));
+    const QString share = root.filePath(QStringLiteral("usr/share/salvero2010"));
+    for (const char* name : {"Settings.sql", "Crysprin.sql", "Crysprin.mdb"})
+        ASSERT_TRUE(QFile::copy(AppFile(QLatin1String(name)), QDir(share).filePath(QLatin1String(name))));
+    if (c.ini) {
+        QFile ini(root.filePath(QStringLiteral("etc/salvero2010/settings.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(c.ini);
+    }
+
+    AppPaths paths = ChooseAppPaths(bin, UserDataDir()); // bin is writable here, as /usr/bin is for root
+    SetInstalledFolders(paths);
+    EXPECT_EQ(paths.DataDir(), UserDataDir());
+    m_told = DataFolderMessages(PrepareDataFolder(paths));
+    if (std::string(c.told).empty()) {
+        EXPECT_TRUE(m_told.empty()) << m_told[0].text.toStdString();
+    } else {
+        ASSERT_EQ(m_told.size(), 1u);
+        EXPECT_TRUE(m_told[0].text.contains(QString::fromUtf8(c.told))) << m_told[0].text.toStdString();
+    }
+    const auto settings = ReadSettings(paths.SettingsDatabase(), kAllSettingsFields);
+    ASSERT_TRUE(settings) << DescribeStoreError(settings.Error()).toStdString();
+    EXPECT_EQ(settings.Value().UIFLimit, c.uifLimit);
+    EXPECT_EQ(settings.Value().SkillLevy, c.skillLevy);
+    EXPECT_EQ(settings.Value().EmployeeUIF, 1.0);
+    EXPECT_TRUE(QDir(bin).entryList(QDir::Files).isEmpty()); // nothing written beside the programs
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OfficeIniTest,
+    ::testing::Values(OfficeIniCase{"AsInstalled", nullptr, 12478, 1, ""},
+                      OfficeIniCase{"OfficeChangedTwo", "[Setup]\nUIFLimit = 14872\nSkillLevy = 0.5\n", 14872, 0.5, ""},
+                      OfficeIniCase{"OfficeLeftOneOut", "# ours\n[Setup]\nSkillLevy = 2\n", 12478, 2, ""},
+                      OfficeIniCase{"Damaged", "[Setup]\nUIFLimit = lots\n", 12478, 1,
+                                    "settings.ini could not be read: line 2: UIFLimit is not a number: lots"}));
+
 struct PrefixCase {
     const char* appDir;
     const char* office;
@@ -177,7 +234,9 @@ TEST_P(InstalledFolderRule, FollowsThePrefix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefixes, InstalledFolderRule,
-    ::testing::Values(PrefixCase{"/usr/lib/salvero2010", "/etc/salvero2010", "/usr/share/salvero2010"},
+    ::testing::Values(PrefixCase{"/usr/bin", "/etc/salvero2010", "/usr/share/salvero2010"},
+                      PrefixCase{"/usr/local/bin", "/usr/local/etc/salvero2010", "/usr/local/share/salvero2010"},
+                      PrefixCase{"/usr/lib/salvero2010", "/etc/salvero2010", "/usr/share/salvero2010"},
                       PrefixCase{"/usr/local/lib/salvero2010", "/usr/local/etc/salvero2010",
                                  "/usr/local/share/salvero2010"},
                       PrefixCase{"/opt/salvero/lib/salvero2010", "/opt/salvero/etc/salvero2010",
