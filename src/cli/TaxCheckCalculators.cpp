@@ -20,7 +20,7 @@ std::string RebateAge() {
     return FormatFixed(ThisTaxYear.SecondaryRebateAge, 0);
 }
 std::string MedicalAid() {
-    return "medical aid contributions (count from age " + RebateAge() + "), whole Rand";
+    return "medical aid contributions (count from age " + RebateAge() + "), Rand";
 }
 std::string MedAsHeld() {
     return "Med as the window holds it (0 below age " + RebateAge() + ").";
@@ -31,21 +31,21 @@ InputSpec AgeInput() {
                  "age in whole years (" + RebateAge() + " or more: secondary rebate, medical aid)");
 }
 
-// Amount fields of the annual and monthly windows: whole Rand.
-std::vector<InputSpec> WholeRandAmounts() {
+// Amount fields of the annual and monthly windows, in Rand and cents.
+std::vector<InputSpec> PeriodAmounts() {
     return {
         AgeInput(),
-        Whole("Rem", limits::TaxCheckWholeRand, "remuneration/salary of the period, whole Rand"),
-        Whole("Com", limits::TaxCheckWholeRand, "commissions of the period, whole Rand"),
-        Whole("Bon", limits::TaxCheckWholeRand, "bonus of the period, whole Rand"),
-        Whole("Trav", limits::TaxCheckWholeRand, "travel allowance received in the period, whole Rand"),
-        Whole("Med", limits::TaxCheckWholeRand, MedicalAid()),
-        Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
-        Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
+        Amount("Rem", limits::TaxCheckAmount, "remuneration/salary of the period, Rand"),
+        Amount("Com", limits::TaxCheckAmount, "commissions of the period, Rand"),
+        Amount("Bon", limits::TaxCheckAmount, "bonus of the period, Rand"),
+        Amount("Trav", limits::TaxCheckAmount, "travel allowance received in the period, Rand"),
+        Amount("Med", limits::TaxCheckAmount, MedicalAid()),
+        Amount("Pen", limits::TaxCheckAmount, "allowable pension contributions, Rand"),
+        Amount("RA", limits::TaxCheckAmount, "allowable R/A contributions, Rand"),
     };
 }
 
-// Amount fields of the weekly and daily windows: Rand and cents for earnings, whole Rand for deductions.
+// Amount fields of the weekly and daily windows, in Rand and cents.
 std::vector<InputSpec> RandCentsAmounts(const char* period) {
     const std::string of = std::string(" of ") + period;
     return {
@@ -54,9 +54,9 @@ std::vector<InputSpec> RandCentsAmounts(const char* period) {
         Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
         Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
         Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
-        Whole("Med", limits::TaxCheckMedicalWhole, MedicalAid()),
-        Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
-        Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
+        Amount("Med", limits::TaxCheckMedical, MedicalAid()),
+        Amount("Pen", limits::TaxCheckAmount, "allowable pension contributions, Rand"),
+        Amount("RA", limits::TaxCheckAmount, "allowable R/A contributions, Rand"),
     };
 }
 
@@ -121,7 +121,7 @@ template <typename Values> void SetContributionOutputs(const Values& v, const Ch
 }
 
 void AddAnnual(Registry& registry) {
-    auto inputs = WholeRandAmounts();
+    auto inputs = PeriodAmounts();
     inputs.push_back(Date("S", TaxYearStart, TaxYearEnd, "first day of the period", TaxYearStart));
     inputs.push_back(Date("E", TaxYearStart, TaxYearEnd, "last day of the period, not before S", TaxYearEnd));
     std::vector<std::string> outputs{"SITE", "PAYE", "Total", "Med"};
@@ -148,12 +148,12 @@ void AddAnnual(Registry& registry) {
             out.SetAt(k.Total, v.Total);
             out.SetAt(k.MedOut, v.Med);
         },
-        {{"Med", Shown::Whole}},
+        {{"Med", Shown::WholeOrCents}},
     });
 }
 
 void AddMonthly(Registry& registry) {
-    auto inputs = WholeRandAmounts();
+    auto inputs = PeriodAmounts();
     inputs.push_back(Date("S", TaxYearStart, TaxYearEnd, "first day of the period", MonthlyDefaultStart));
     inputs.push_back(
         Date("E", TaxYearStart, TaxYearEnd, "last day of the period, in the month of S", MonthlyDefaultEnd));
@@ -182,9 +182,8 @@ void AddMonthly(Registry& registry) {
             out.SetAt(k.TaxableTravelAllowance, v.TaxableTravelAllowance);
             SetContributionOutputs(v, k, out);
         },
-        // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole
-        // Rand.
-        {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::Whole}},
+        // The taxable travel allowance beside the Trav field shows whole Rand; Med as it was entered.
+        {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::WholeOrCents}},
     });
 }
 
@@ -214,7 +213,7 @@ void AddWeekly(Registry& registry) {
             }
             SetContributionOutputs(v, k, out);
         },
-        {{"Med", Shown::Whole}},
+        {{"Med", Shown::WholeOrCents}},
     });
 }
 
@@ -236,7 +235,7 @@ void AddDaily(Registry& registry) {
             CalculateDailyCheck(v, SettingsOf(in, k));
             SetContributionOutputs(v, k, out);
         },
-        {{"Med", Shown::Whole}}, // the medical aid field takes whole Rand
+        {{"Med", Shown::WholeOrCents}}, // as it was entered
     });
 }
 

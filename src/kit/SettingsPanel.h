@@ -14,7 +14,7 @@ class QPushButton;
 // The "Setup" panel of the windows that use the contribution settings: a framed panel shown over the
 // window with one row per setting and the button "O&K" (cmdSetupOK). The window decides when it shows
 // (CalculatorWindow::ShowPanel, with the buttons it disables) and what O&K does after the settings are
-// stored (hide the panel, calculate). The fields hold the window's values: what they show is what the
+// stored (hide the panel, calculate) and what Escape does (hide it). The fields hold the window's values: what they show is what the
 // window's calculations use.
 namespace salvero {
 
@@ -61,10 +61,14 @@ signals:
     // O&K pressed (its focus taken, so the field being left has committed its entry; not when that entry
     // was refused), or Enter in the panel.
     void okClicked();
+    // Escape: the fields show again what they showed when the panel opened; the window hides the panel.
+    void cancelled();
 
 protected:
     // Enter (or Return) in a field, once the field has accepted its entry, answers the panel as O&K does.
+    // Escape answers it as a dialog's Cancel (cancelled()).
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::vector<SettingsField> RowFields() const;
@@ -76,6 +80,7 @@ private:
     bool m_refused = false; // an entry was refused since a field last got the focus
     bool m_readFailed = false; // the fields hold stand-ins, not the stored settings
     Settings m_shownAtRead;    // what the fields showed after the last read or save
+    Settings m_shownAtOpening; // what the fields showed when the panel last opened
 };
 
 // The first sentence of the message box when a save is refused because the stored settings cannot be read.

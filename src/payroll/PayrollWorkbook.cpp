@@ -97,9 +97,9 @@ std::optional<std::string> SaveWorkbook(const PayrollRun& run, const std::string
         r += 2;
         const std::pair<const char*, double> lines[] = {
             {"PAYE/SITE", summary->taxDeducted},
-            {"UIF employee", summary->uifEmployee},
-            {"UIF employer", summary->uifEmployer},
-            {"Skills levy", summary->skillsLevy},
+            {"UIF contribution Employee", summary->uifEmployee},
+            {"UIF contribution Employer", summary->uifEmployer},
+            {"S.D.L.", summary->skillsLevy},
             {"Total to pay", summary->Sum()},
         };
         for (const auto& [caption, amount] : lines) {

@@ -3,8 +3,11 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/TaxRules.h"
+
+#include <QLabel>
 
 namespace salvero {
 namespace {
@@ -14,18 +17,18 @@ using V = MonthlyCheckValues;
 // The rows down to the travel allowance, whose taxable part stands beside it.
 const Row<V> Earnings[] = {
     WholeRow("Age", "silgEdit9", limits::Age, &V::Age),
-    WholeRow("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
-    WholeRow("Commissions", "silgEdit11", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
-    WholeRow("Bonus", "silgEdit12", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
+    AmountRow("Remuneration/salary", "silgEdit10", limits::TaxCheckAmount, &V::Rem, Unit::Rand),
+    AmountRow("Commissions", "silgEdit11", limits::TaxCheckAmount, &V::Com, Unit::Rand),
+    AmountRow("Bonus", "silgEdit12", limits::TaxCheckAmount, &V::Bon, Unit::Rand),
     // "Travel Allowance R": the "R" stands in the column of the other amounts' "R"s.
-    WholeRow("Travel Allowance", "silgEdit13", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),
+    AmountRow("Travel Allowance", "silgEdit13", limits::TaxCheckAmount, &V::Trav, Unit::Rand),
 };
 
 // Unlike the annual window's, the date limits stay at the tax year: Calculate checks the two together.
 const Row<V> DeductionsAndPeriod[] = {
-    WholeRow("Medical aid contributions", "silgEdit15", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
-    WholeRow("Allowable pension contributions", "silgEdit16", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
-    WholeRow("Allowable R/A contributions", "silgEdit17", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    AmountRow("Medical aid contributions", "silgEdit15", limits::TaxCheckAmount, &V::Med, Unit::Rand),
+    AmountRow("Allowable pension contributions", "silgEdit16", limits::TaxCheckAmount, &V::Pen, Unit::Rand),
+    AmountRow("Allowable R/A contributions", "silgEdit17", limits::TaxCheckAmount, &V::RA, Unit::Rand),
     DateRow("Start date", "dtMStartDate", TaxYearStart, TaxYearEnd, &V::S),
     DateRow("End date", "dtMEndDate", TaxYearStart, TaxYearEnd, &V::E),
 };
@@ -38,7 +41,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     auto* rows = new RowTable(form);
     rows->AddRows(Earnings, m_values);
     // At the right, its taxable 60 % in whole Rand.
-    const auto* trav = rows->Get<WholeNumberField>("silgEdit13");
+    const auto* trav = rows->Get<DecimalField>("silgEdit13");
     m_taxableTravel = new DecimalField(this);
     m_taxableTravel->setObjectName(QStringLiteral("numMTAAns"));
     m_taxableTravel->SetDecimals(0);
@@ -47,9 +50,12 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
                                    fontMetrics().horizontalAdvance(QStringLiteral("00")));
     m_taxableTravel->setToolTip(QStringLiteral("The taxable 60 % of the travel allowance"));
     form.Beside(m_taxableTravel, 0, Unit::Rand);
+    // The figure says what it is: its "R" reads "Taxable (60 %) R".
+    if (auto* r = findChild<QLabel*>(QStringLiteral("lblRnumMTAAns")))
+        r->setText(Tr("Taxable (60 %) R"));
     AddResultFields({m_taxableTravel});
     rows->AddRows(DeductionsAndPeriod, m_values);
-    m_med = rows->Get<WholeNumberField>("silgEdit15");
+    m_med = rows->Get<DecimalField>("silgEdit15");
     m_start = rows->Get<DateField>("dtMStartDate");
     m_end = rows->Get<DateField>("dtMEndDate");
     form.Separator();
