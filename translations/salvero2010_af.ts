@@ -3,6 +3,27 @@
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
     <name>Window</name>
+<!--
+  Glossary: one name for each term in each language, in the windows, the payroll run, its summaries
+  (on screen, printed and in the .xlsx workbook) and the printouts. The printouts of the tax checks keep
+  the captions of their design (their records, not this file, hold them).
+
+  term                      English (windows, payroll run)      Afrikaans
+  ========================  ==================================  ====================================
+  UIF                       UIF contribution Employee/Employer  UIF-bydrae werknemer/werkgewer
+  UIF setting               Employee/Employer UIF portion       Werknemer/Werkgewer se UIF-deel
+  skills levy               S.D.L. (tax checks, payroll run);   Vaardigheidsheffing (everywhere)
+                            Skills levy (salary packages, Setup)
+  PAYE / SITE               PAYE, SITE, PAYE/SITE               LBS, SIBW, LBS/SIBW
+  medical aid               Medical aid contributions           Mediesefondsbydraes
+  travel allowance          Travel allowance received           Reistoelae ontvang
+  tax deduction             Tax deduction                       Belastingaftrekking
+  the tax checks            Monthly tax check (and the others)  Maandelikse belastingkontrole (ens.)
+  payroll run               Payroll run                         Salarislys
+  payroll run summary       Payroll run summary                 Salarislys-opsomming
+  Setup panel               Setup                               Opstelling
+  money on screen           1,039,392.43                        1 039 392,43
+-->
     <message>
         <source>
 
@@ -132,7 +153,7 @@
         <translation>&amp;Maandeliks</translation>
     </message>
     <message>
-        <source>&amp;MS-Calculator</source>
+        <source>MS-Ca&amp;lculator</source>
         <translation>MS-Sa&amp;krekenaar</translation>
     </message>
     <message>
@@ -849,7 +870,7 @@ Menlo Park
     </message>
     <message>
         <source>S.D.L.</source>
-        <translation>S.D.L.</translation>
+        <translation>Vaardigheidsheffing</translation>
     </message>
     <message>
         <source>Salary                           R</source>
@@ -1587,8 +1608,8 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>PDF-lêer (*.pdf)</translation>
     </message>
     <message>
-        <source>&amp;Calculator:</source>
-        <translation>&amp;Sakrekenaar:</translation>
+        <source>Calc&amp;ulator:</source>
+        <translation>Sak&amp;rekenaar:</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -1596,14 +1617,14 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     </message>
     <message>
         <source>Rece&amp;nt</source>
-        <translation>O&amp;nlangs</translation>
+        <translation>Onlan&amp;gs</translation>
     </message>
     <message>
         <source>Recent files</source>
         <translation>Onlangse lêers</translation>
     </message>
     <message>
-        <source>&amp;Language:</source>
+        <source>Lan&amp;guage:</source>
         <translation>&amp;Taal:</translation>
     </message>
     <message>
@@ -1651,14 +1672,6 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>LBS/SIBW</translation>
     </message>
     <message>
-        <source>UIF employee</source>
-        <translation>WVF werknemer</translation>
-    </message>
-    <message>
-        <source>UIF employer</source>
-        <translation>WVF werkgewer</translation>
-    </message>
-    <message>
         <source>Total to pay</source>
         <translation>Totaal betaalbaar</translation>
     </message>
@@ -1669,18 +1682,6 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     <message>
         <source>PAYE/SITE:</source>
         <translation>LBS/SIBW:</translation>
-    </message>
-    <message>
-        <source>UIF employee:</source>
-        <translation>WVF werknemer:</translation>
-    </message>
-    <message>
-        <source>UIF employer:</source>
-        <translation>WVF werkgewer:</translation>
-    </message>
-    <message>
-        <source>Skills levy:</source>
-        <translation>Vaardigheidsheffing:</translation>
     </message>
     <message>
         <source>Total to pay:</source>
@@ -1911,36 +1912,36 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>Salarislys-opsomming</translation>
     </message>
     <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Oopmaak…</translation>
+        <source>Op&amp;en…</source>
+        <translation>Oo&amp;pmaak…</translation>
     </message>
     <message>
-        <source>&amp;Save as…</source>
-        <translation>&amp;Stoor as…</translation>
+        <source>Sa&amp;ve as…</source>
+        <translation>Stoor &amp;as…</translation>
     </message>
     <message>
         <source>&amp;Print all…</source>
         <translation>&amp;Druk almal…</translation>
     </message>
     <message>
-        <source>Print su&amp;mmary</source>
-        <translation>Druk op&amp;somming</translation>
+        <source>Pr&amp;int summary</source>
+        <translation>Druk opsomm&amp;ing</translation>
     </message>
     <message>
         <source>&amp;Add row</source>
-        <translation>Voeg ry &amp;by</translation>
+        <translation>&amp;Voeg ry by</translation>
     </message>
     <message>
-        <source>&amp;Delete rows</source>
-        <translation>S&amp;krap rye</translation>
+        <source>Delete ro&amp;ws</source>
+        <translation>Skrap r&amp;ye</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Ontdoen</translation>
+        <source>Un&amp;do</source>
+        <translation>O&amp;ntdoen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>Her&amp;doen</translation>
+        <translation>H&amp;erdoen</translation>
     </message>
     <message>
         <source>Pa&amp;yroll run…</source>
@@ -1981,6 +1982,422 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     <message>
         <source>U.I.F. contribution employer</source>
         <translation>U.I.F. bydrae werkgewer</translation>
+    </message>
+    <message>
+        <source>Car Allowance</source>
+        <comment>menu item</comment>
+        <translation>Motor&amp;toelae</translation>
+    </message>
+    <message>
+        <source>Car Comparison</source>
+        <comment>menu item</comment>
+        <translation>Motor&amp;vergelyking</translation>
+    </message>
+    <message>
+        <source>Employ&amp;ee UIF portion</source>
+        <translation>Werk&amp;nemer se UIF-deel</translation>
+    </message>
+    <message>
+        <source>Employe&amp;r UIF portion</source>
+        <translation>Werk&amp;gewer se UIF-deel</translation>
+    </message>
+    <message>
+        <source>UIF monthly &amp;limit</source>
+        <translation>UIF maandelikse &amp;limiet</translation>
+    </message>
+    <message>
+        <source>&amp;Skills levy</source>
+        <translation>&amp;Vaardigheidsheffing</translation>
+    </message>
+    <message>
+        <source>Employee &amp;pension contribution</source>
+        <translation>Werknemer se &amp;pensioenbydrae</translation>
+    </message>
+    <message>
+        <source>Employer's pe&amp;nsion contribution</source>
+        <translation>Werkgewer se pensi&amp;oenbydrae</translation>
+    </message>
+    <message>
+        <source>Employee pro&amp;vident contribution</source>
+        <translation>Werknemer se voo&amp;rsorgbydrae</translation>
+    </message>
+    <message>
+        <source>Employer's provi&amp;dent contribution</source>
+        <translation>Werkgewer se voorsorgb&amp;ydrae</translation>
+    </message>
+    <message>
+        <source>%1 is not a date. Type the day, the month and the year, as 01/05/2009, 1/5/2009, 01-05-2009, 01.05.2009 or 01052009.</source>
+        <translation>%1 is nie 'n datum nie. Tik die dag, die maand en die jaar, soos 01/05/2009, 1/5/2009, 01-05-2009, 01.05.2009 of 01052009.</translation>
+    </message>
+    <message>
+        <source>UIF contribution Employee:</source>
+        <translation>UIF-bydrae werknemer:</translation>
+    </message>
+    <message>
+        <source>UIF contribution Employer:</source>
+        <translation>UIF-bydrae werkgewer:</translation>
+    </message>
+    <message>
+        <source>S.D.L.:</source>
+        <translation>Vaardigheidsheffing:</translation>
+    </message>
+    <message>
+        <source>Taxable (%1 %) R</source>
+        <translation>Belasbaar (%1 %) R</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Kyk in:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Lêers van tipe:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Gaan terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorentoe</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Gaan vorentoe</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Ouergids</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Gaan na die ouergids</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Skep nuwe gids</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Skep 'n nuwe gids</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Lysaansig</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Skakel oor na die lysaansig</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Besonderhede-aansig</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Skakel oor na die besonderhede-aansig</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Kantbalk</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lys van plekke en boekmerke</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Lêers</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Soek gids</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Stoor as</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Maak oop</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Oopmaak</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kies</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Stoor</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Wys </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Hernoem</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Skrap</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Wys &amp;versteekte lêers</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nuwe gids</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Gids:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Lêer&amp;naam:</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle lêers (*)</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Gidse</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuwe gids</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Onlangse plekke</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Gids nie gevind nie.
+Kontroleer asseblief dat die gidsnaam reg is.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaan reeds.
+Wil u dit vervang?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Lêer nie gevind nie.
+Kontroleer asseblief dat die lêernaam reg is.</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Kon nie die gids skrap nie.</translation>
+    </message>
+    <message>
+        <source>'%1' is write protected.
+Do you want to delete it anyway?</source>
+        <translation>'%1' is teen skryf beskerm.
+Wil u dit tog skrap?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete '%1'?</source>
+        <translation>Is u seker u wil '%1' skrap?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum gewysig</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Rekenaar</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>My rekenaar</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Gids</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Lêer</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-lêer</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Skyf</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Lêergids</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kortpad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Stoor</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Stoor alles</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Maak oop</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja vir &amp;almal</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ee vir almal</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Staak</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Probeer weer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoreer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Gooi weg</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Pas toe</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Stel terug</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Herstel verstekwaardes</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Stoor</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Kanselleer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluit</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>Sluit sonder om te stoor</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Wys besonderhede...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Versteek besonderhede...</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,7 @@ enum class Shown {
     Whole,                   // rounded to a whole number (Rand, days), an exact half to the even one
     WholeFloored,            // the whole number not above the figure (Int)
     TwoDecimalsNotBelowZero, // a negative figure shows as 0.00
+    WholeOrCents,            // an amount as it was entered: whole Rand without cents ("1200"), else two decimals
 };
 
 struct OutputShown {

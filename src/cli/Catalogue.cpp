@@ -63,6 +63,9 @@ void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, s
             case Shown::TwoDecimalsNotBelowZero:
                 out << " (--display: 0.00 when negative, as the window)";
                 break;
+            case Shown::WholeOrCents:
+                out << " (--display: whole Rand without cents, else two decimals)";
+                break;
             }
             out << "\n";
         }

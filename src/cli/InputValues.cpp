@@ -177,12 +177,14 @@ bool QuickNumberCell(const InputSpec& spec, std::string_view t, bool decimalComm
 }
 
 // A number in a cell, read as a clerk's entry in the window's field is read (ReadNumber): grouping by
-// spaces, apostrophes or commas, and a decimal comma unless the file separates its cells with commas (a
-// program that writes such a file writes decimal points). An error names the key and, where the number
-// itself is the fault, the range.
+// spaces, apostrophes or commas, and a decimal point or comma, in every dialect. An error names the key
+// and, where the number itself is the fault, the range.
 std::optional<std::string> NumberFromText(const InputSpec& spec, std::string_view text, bool decimalComma,
                                           double& out) {
-    const NumberForm form{spec.min, spec.max, spec.decimals, decimalComma};
+    // Read as the window's field reads typing, whatever the file's dialect: a program in a locale of decimal
+    // commas quotes "1234,56" in a comma-separated file, and a comma before exactly three digits
+    // ("1,234") still groups thousands in every field but a percentage of three decimals.
+    const NumberForm form{spec.min, spec.max, spec.decimals};
     const NumberReading read = ReadNumber(text, form);
     // The number as the cell holds it ("24600,5"), within reason.
     const bool plain = text.size() <= 40 && text.find_first_of("\"\\") == std::string_view::npos;
@@ -209,7 +211,9 @@ std::optional<std::string> NumberFromText(const InputSpec& spec, std::string_vie
     case NumberRefusal::NotANumber:
         break;
     }
-    return spec.key + " must be " + KindName(spec) + (decimalComma ? " (a decimal comma or point)" : "") +
+    // Of decimals only where the field takes any: a whole-Rand field speaks of whole numbers only.
+    const bool decimals = decimalComma && spec.kind == InputKind::Amount && spec.decimals > 0;
+    return spec.key + " must be " + KindName(spec) + (decimals ? " (a decimal comma or point)" : "") +
            ", not " + Quoted(text);
 }
 

@@ -291,6 +291,8 @@ int ShownDecimals(double& value, Shown shown) {
     case Shown::TwoDecimalsNotBelowZero:
         value = value > 0.0 ? value : 0.0;
         break;
+    case Shown::WholeOrCents:
+        return value == std::trunc(value) ? 0 : 2;
     }
     return 2;
 }

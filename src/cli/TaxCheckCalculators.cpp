@@ -20,7 +20,7 @@ std::string RebateAge(const TaxYearFacts& year) {
     return FormatFixed(year.SecondaryRebateAge, 0);
 }
 std::string MedicalAid(const TaxYearFacts& year) {
-    return "medical aid contributions (count from age " + RebateAge(year) + "), whole Rand";
+    return "medical aid contributions (count from age " + RebateAge(year) + "), Rand";
 }
 std::string MedAsHeld(const TaxYearFacts& year) {
     return "Med as the window holds it (0 below age " + RebateAge(year) + ").";
@@ -31,21 +31,21 @@ InputSpec AgeInput(const TaxYearFacts& year) {
                  "age in whole years (" + RebateAge(year) + " or more: secondary rebate, medical aid)");
 }
 
-// Amount fields of the annual and monthly windows: whole Rand.
-std::vector<InputSpec> WholeRandAmounts(const TaxYearFacts& year) {
+// Amount fields of the annual and monthly windows, in Rand and cents.
+std::vector<InputSpec> PeriodAmounts(const TaxYearFacts& year) {
     return {
         AgeInput(year),
-        Whole("Rem", limits::TaxCheckWholeRand, "remuneration/salary of the period, whole Rand"),
-        Whole("Com", limits::TaxCheckWholeRand, "commissions of the period, whole Rand"),
-        Whole("Bon", limits::TaxCheckWholeRand, "bonus of the period, whole Rand"),
-        Whole("Trav", limits::TaxCheckWholeRand, "travel allowance received in the period, whole Rand"),
-        Whole("Med", limits::TaxCheckWholeRand, MedicalAid(year)),
-        Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
-        Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
+        Amount("Rem", limits::TaxCheckAmount, "remuneration/salary of the period, Rand"),
+        Amount("Com", limits::TaxCheckAmount, "commissions of the period, Rand"),
+        Amount("Bon", limits::TaxCheckAmount, "bonus of the period, Rand"),
+        Amount("Trav", limits::TaxCheckAmount, "travel allowance received in the period, Rand"),
+        Amount("Med", limits::TaxCheckAmount, MedicalAid(year)),
+        Amount("Pen", limits::TaxCheckAmount, "allowable pension contributions, Rand"),
+        Amount("RA", limits::TaxCheckAmount, "allowable R/A contributions, Rand"),
     };
 }
 
-// Amount fields of the weekly and daily windows: Rand and cents for earnings, whole Rand for deductions.
+// Amount fields of the weekly and daily windows, in Rand and cents.
 std::vector<InputSpec> RandCentsAmounts(const TaxYearFacts& year, const char* period) {
     const std::string of = std::string(" of ") + period;
     return {
@@ -54,9 +54,9 @@ std::vector<InputSpec> RandCentsAmounts(const TaxYearFacts& year, const char* pe
         Amount("Com", limits::TaxCheckRandCents, "commissions" + of + ", Rand"),
         Amount("Bon", limits::TaxCheckRandCents, "bonus" + of + ", Rand"),
         Amount("Trav", limits::TaxCheckRandCents, "travel allowance received" + of + ", Rand"),
-        Whole("Med", limits::TaxCheckMedicalWhole, MedicalAid(year)),
-        Whole("Pen", limits::TaxCheckWholeRand, "allowable pension contributions, whole Rand"),
-        Whole("RA", limits::TaxCheckWholeRand, "allowable R/A contributions, whole Rand"),
+        Amount("Med", limits::TaxCheckMedical, MedicalAid(year)),
+        Amount("Pen", limits::TaxCheckAmount, "allowable pension contributions, Rand"),
+        Amount("RA", limits::TaxCheckAmount, "allowable R/A contributions, Rand"),
     };
 }
 
@@ -121,7 +121,7 @@ template <typename Values> void SetContributionOutputs(const Values& v, const Ch
 }
 
 void AddAnnual(Registry& registry, const TaxYearFacts& year) {
-    auto inputs = WholeRandAmounts(year);
+    auto inputs = PeriodAmounts(year);
     const AnnualCheckValues opening = AnnualCheckValues::ForYear(year);
     inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(Date("E", year.StartDay, year.EndDay, "last day of the period, not before S", opening.E));
@@ -149,12 +149,12 @@ void AddAnnual(Registry& registry, const TaxYearFacts& year) {
             out.SetAt(k.Total, v.Total);
             out.SetAt(k.MedOut, v.Med);
         },
-        {{"Med", Shown::Whole}},
+        {{"Med", Shown::WholeOrCents}},
     });
 }
 
 void AddMonthly(Registry& registry, const TaxYearFacts& year) {
-    auto inputs = WholeRandAmounts(year);
+    auto inputs = PeriodAmounts(year);
     const MonthlyCheckValues opening = MonthlyCheckValues::ForYear(year);
     inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(
@@ -184,9 +184,8 @@ void AddMonthly(Registry& registry, const TaxYearFacts& year) {
             out.SetAt(k.TaxableTravelAllowance, v.TaxableTravelAllowance);
             SetContributionOutputs(v, k, out);
         },
-        // The taxable travel allowance beside the Trav field shows whole Rand, the Med field takes whole
-        // Rand.
-        {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::Whole}},
+        // The taxable travel allowance beside the Trav field shows whole Rand; Med as it was entered.
+        {{"TaxableTravelAllowance", Shown::Whole}, {"Med", Shown::WholeOrCents}},
     });
 }
 
@@ -216,7 +215,7 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
             }
             SetContributionOutputs(v, k, out);
         },
-        {{"Med", Shown::Whole}},
+        {{"Med", Shown::WholeOrCents}},
     });
 }
 
@@ -238,7 +237,7 @@ void AddDaily(Registry& registry, const TaxYearFacts& year) {
             CalculateDailyCheck(year, v, SettingsOf(in, k));
             SetContributionOutputs(v, k, out);
         },
-        {{"Med", Shown::Whole}}, // the medical aid field takes whole Rand
+        {{"Med", Shown::WholeOrCents}}, // as it was entered
     });
 }
 

@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,7 +29,7 @@ namespace salvero {
 namespace {
 
 QString Shown(double value, int decimals) {
-    return QString::fromStdString(FormatGrouped(value, decimals));
+    return MoneyText(value, decimals);
 }
 
 } // namespace
@@ -119,8 +121,13 @@ QString DateRangeText(const std::string& sentence) {
 
 Message RangeMessageFor(const EntryField& field, RangeError error) {
     if (const auto* date = qobject_cast<const DateField*>(&field)) {
-        return {DateRangeText(DateOutOfRangeText(date->Earliest(), date->Latest())), Tr(IncorrectDateTitle),
-                MessageIcon::Error, MessageButtons::Ok};
+        QString text = DateRangeText(DateOutOfRangeText(date->Earliest(), date->Latest()));
+        if (error == RangeError::NotAValue)
+            text = Tr("%1 is not a date. Type the day, the month and the year, as 01/05/2009, 1/5/2009, "
+                      "01-05-2009, 01.05.2009 or 01052009.")
+                       .arg(QStringLiteral("\u201C%1\u201D").arg(field.RefusedText().trimmed())) +
+                   QLatin1Char('\n') + text;
+        return {text, Tr(IncorrectDateTitle), MessageIcon::Error, MessageButtons::Ok};
     }
     const QString reason = ReasonSentence(field, error);
     const QString range = RangeSentence(field);
@@ -142,6 +149,7 @@ void CalculatorWindow::Finish(FormBuilder& form) {
         layout->setSpacing(10);
         form.Grid()->setColumnStretch(form.Grid()->columnCount(), 1);
         layout->addLayout(form.Grid());
+        m_rowsGrid = form.Grid();
         layout->addStretch(1);
         if (form.ButtonRow())
             layout->addLayout(form.ButtonRow());
@@ -241,7 +249,67 @@ void CalculatorWindow::FitIntoFrame(const QMargins& frame) {
     // Room for every panel the window shows over itself.
     for (QWidget* panel : m_panels)
         size = size.expandedTo(panel->sizeHint().grownBy(QMargins(4, 4, 4, 4)));
+    // A window taller than the screen leaves (a small screen, or a large scale: 200 % on 1920 x 1200) scrolls
+    // its rows and keeps its buttons in view.
+    const int room = RoomOnScreen(frame);
+    if (size.height() > room && ScrollRows()) {
+        int least = minimumSizeHint().height();
+        for (QWidget* panel : m_panels)
+            least = std::max(least, panel->sizeHint().height() + 8);
+        size.setHeight(std::max(room, least));
+    }
     setFixedSize(size);
+}
+
+int CalculatorWindow::RoomOnScreen(const QMargins& frame) const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return QWIDGETSIZE_MAX;
+    // What the main window takes above and around its workspace: its title bar, menu bar and borders.
+    constexpr int mainWindowChrome = 90;
+    return s->availableGeometry().height() - frame.top() - frame.bottom() - mainWindowChrome;
+}
+
+bool CalculatorWindow::ScrollRows() {
+    auto* outer = qobject_cast<QVBoxLayout*>(layout());
+    if (m_rowsArea)
+        return true;
+    if (!outer || !m_rowsGrid)
+        return false;
+    const int at = outer->indexOf(m_rowsGrid);
+    if (at < 0)
+        return false;
+    outer->removeItem(m_rowsGrid);
+    m_rowsGrid->setParent(nullptr);
+    const QObjectList before = children();
+    auto* rows = new QWidget;
+    rows->setObjectName(QStringLiteral("wgtRows"));
+    rows->setLayout(m_rowsGrid); // the rows' widgets move into it
+    // In the order they had (which a screen reader reads), not the order of the grid's cells.
+    for (QObject* child : before)
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->parentWidget() == rows)
+            widget->raise();
+    m_rowsArea = new QScrollArea(this);
+    m_rowsArea->setObjectName(QStringLiteral("scrRows"));
+    m_rowsArea->setFrameShape(QFrame::NoFrame);
+    m_rowsArea->setWidgetResizable(true);
+    m_rowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowsArea->setFocusPolicy(Qt::NoFocus);
+    m_rowsArea->setWidget(rows);
+    // As wide as the rows and their vertical scroll bar; as tall as the window lets it be.
+    m_rowsArea->setMinimumWidth(rows->sizeHint().width() + m_rowsArea->verticalScrollBar()->sizeHint().width());
+    outer->insertWidget(at, m_rowsArea, 1);
+    // The rows take the room the stretch below them took.
+    if (QLayoutItem* below = outer->itemAt(at + 1); below && below->spacerItem()) {
+        outer->removeItem(below);
+        delete below;
+    }
+    // The field that takes the focus, by Tab, a letter or a click, scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this, rows](QWidget*, QWidget* now) {
+        if (now && rows->isAncestorOf(now))
+            m_rowsArea->ensureWidgetVisible(now);
+    });
+    return true;
 }
 
 void CalculatorWindow::OnActivated() {
@@ -269,8 +337,7 @@ void CalculatorWindow::OnRangeError(EntryField* field, int rangeError) {
     // The window's own message speaks of the range (or of a date); a number that is malformed or that the
     // field cannot hold is told with the reason and the field's form.
     const auto error = static_cast<RangeError>(rangeError);
-    const bool ownFits = error == RangeError::TooLow || error == RangeError::TooHigh ||
-                         qobject_cast<const DateField*>(field) != nullptr;
+    const bool ownFits = error == RangeError::TooLow || error == RangeError::TooHigh;
     const auto own = m_rangeMessages.find(field);
     TellAfterEvent(field, own != m_rangeMessages.end() && ownFits ? own->second(rangeError)
                                                                   : RangeMessageFor(*field, error));

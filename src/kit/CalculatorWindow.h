@@ -19,7 +19,9 @@
 #include <vector>
 
 class QAbstractButton;
+class QGridLayout;
 class QLineEdit;
+class QScrollArea;
 class QKeyEvent;
 
 // The base of every calculator window. A window builds its rows with a FormBuilder, hands them over with
@@ -55,7 +57,8 @@ class QKeyEvent;
 //   what to enter.
 // - Size: a window with a design size (twips, frame included) is made that size less the frame its child
 //   window really has, or larger where this font's captions or a panel need it; one without is fixed at the
-//   size its rows need.
+//   size its rows need. Where that is taller than the screen leaves it, the rows scroll above the buttons,
+//   which stay in view, and the field that takes the focus scrolls into view.
 namespace salvero {
 
 class CommandButton;
@@ -164,6 +167,11 @@ private:
     friend class PrintStep;
 
     PrintStep& Printing(const QString& engineName = QStringLiteral("rptMainPrint"));
+    // The height the window may take on its screen inside the main window, frame `frame` aside.
+    int RoomOnScreen(const QMargins& frame) const;
+    // Puts the rows into a scroll area of their own above the buttons; false when the window's layout is
+    // not the kit's.
+    bool ScrollRows();
     // Tells every entry `field` refuses (OnRangeError); once per field.
     void TellRefusals(EntryField* field);
     void OnRangeError(EntryField* field, int rangeError);
@@ -179,6 +187,8 @@ private:
     std::map<EntryField*, std::function<Message(int)>> m_rangeMessages;
     std::set<EntryField*> m_told; // the fields whose refusals are told
     MnemonicScope* m_mnemonics = nullptr;
+    QGridLayout* m_rowsGrid = nullptr;   // the rows, where the window itself holds them
+    QScrollArea* m_rowsArea = nullptr;   // where they scroll, on a screen too small for them
     bool m_changed = false;
     bool m_hasResults = true;
     std::optional<QString> m_noResult; // the last stop had no message of its own: what to enter

@@ -394,6 +394,10 @@ void FormBuilder::Beside(QWidget* control, int column, Unit unit) {
 void FormBuilder::InCaptionColumn(QWidget* control, const char* spoken) {
     m_grid->addWidget(control, m_row - 1, 0);
     Speak(control, spoken ? Tr(spoken) : QString(), Unit::None, {});
+    // A screen reader reads the controls in the order of their parent's children: this one stands left of
+    // the row's field, so it comes before it.
+    if (!m_lastRow.empty() && m_lastRow.front()->parentWidget() == control->parentWidget())
+        control->stackUnder(m_lastRow.front());
     m_lastRow.insert(m_lastRow.begin(), control);
     if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
         if (!m_lines.empty())

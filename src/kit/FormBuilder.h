@@ -22,7 +22,7 @@ class QWidget;
 //
 //     FormBuilder form(*this);
 //     m_age = form.Whole("Age", "silgEdit9", limits::Age);
-//     m_rem = form.Whole("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, Unit::Rand);
+//     m_rem = form.Amount("Remuneration/salary", "silgEdit10", limits::TaxCheckAmount, Unit::Rand);
 //     m_start = form.Date("Start date", "dtMStartDate", year.StartDay, year.EndDay);
 //     form.Separator();
 //     m_tax = form.Result("Tax deduction", "numMAns", Unit::Rand);

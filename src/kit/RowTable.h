@@ -21,7 +21,7 @@
 //     using V = MonthlyCheckValues;
 //     const Row<V> Rows[] = {
 //         WholeRow("Age", "silgEdit9", limits::Age, &V::Age),
-//         WholeRow("Remuneration/salary", "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
+//         AmountRow("Remuneration/salary", "silgEdit10", limits::TaxCheckAmount, &V::Rem, Unit::Rand),
 //         DateRow("Start date", "dtMStartDate", year, &V::S), // any day of the tax year
 //     };
 //     auto* rows = new RowTable(form);

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -22,6 +23,9 @@ SettingsPanel::SettingsPanel(QWidget* window, std::vector<SettingRow> rows)
     setAutoFillBackground(true);
     for (const SettingRow& row : m_rows) {
         m_fields.push_back(m_form->Amount(row.caption, row.name, row.limit, row.unit, row.suffix));
+        // Alt and the caption's letter goes to its field.
+        if (QLabel* caption = m_form->Caption())
+            caption->setBuddy(m_fields.back());
         // The two kinds of panel show the same stored settings with different decimals: each shows a
         // setting as it is stored and used, never rounded to another figure.
         m_fields.back()->SetShowsWholeValue(true);

@@ -78,6 +78,7 @@ signals:
 
 protected:
     // Enter (or Return) in a field, once the field has accepted its entry, answers the panel as O&K does.
+    // Escape answers it as a dialog's Cancel (dismissed()).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

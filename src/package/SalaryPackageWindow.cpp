@@ -44,20 +44,20 @@ const char* FirstRowCaption(PackageWindow kind, PackagePeriod period) {
 // The "Setup" panel's rows, top to bottom.
 std::vector<SettingRow> SetupRows() {
     return {
-        {SettingsField::PensionCont, "Employee pension contribution", "numPenContPerc", Unit::None, "%",
+        {SettingsField::PensionCont, "Employee &pension contribution", "numPenContPerc", Unit::None, "%",
          limits::PackagePercent},
-        {SettingsField::EmployerPenCont, "Employer's pension contribution", "numPenPercentage", Unit::None,
+        {SettingsField::EmployerPenCont, "Employer's pe&nsion contribution", "numPenPercentage", Unit::None,
          "%", limits::PackagePercent},
-        {SettingsField::EmployeeUIF, "Employee UIF portion", "numEmpEUIF", Unit::None, "%",
+        {SettingsField::EmployeeUIF, "Employ&ee UIF portion", "numEmpEUIF", Unit::None, "%",
          limits::PackagePercent},
-        {SettingsField::EmployerUIF, "Employer UIF portion", "numEmpRUIF", Unit::None, "%",
+        {SettingsField::EmployerUIF, "Employe&r UIF portion", "numEmpRUIF", Unit::None, "%",
          limits::PackagePercent},
-        {SettingsField::UIFLimit, "UIF monthly limit", "numUIFLimit", Unit::Rand, nullptr,
+        {SettingsField::UIFLimit, "UIF monthly &limit", "numUIFLimit", Unit::Rand, nullptr,
          limits::PackageUIFLimit},
-        {SettingsField::SkillLevy, "Skills levy", "numSkillPercent", Unit::None, "%", limits::PackagePercent},
-        {SettingsField::ProvCont, "Employee provident contribution", "numProvContPerc", Unit::None, "%",
+        {SettingsField::SkillLevy, "&Skills levy", "numSkillPercent", Unit::None, "%", limits::PackagePercent},
+        {SettingsField::ProvCont, "Employee pro&vident contribution", "numProvContPerc", Unit::None, "%",
          limits::PackagePercent},
-        {SettingsField::EmployerProvCont, "Employer's provident contribution", "numCCProvContPerc",
+        {SettingsField::EmployerProvCont, "Employer's provi&dent contribution", "numCCProvContPerc",
          Unit::None, "%", limits::PackagePercent},
     };
 }
@@ -99,6 +99,7 @@ SalaryPackageWindow::SalaryPackageWindow(const WindowServices& services, Package
     connect(m_raExplained, &QPushButton::clicked, this, &SalaryPackageWindow::ShowRAExplained);
     PrintPanelOptions options;
     options.nameLabel = QStringLiteral("Taxpayer's &name :(max50Chrs.");
+    options.limitInCaption = true;
     EnablePrinting(m_print, options, QStringLiteral("rptMainPrint"),
                    Buttons({m_ok, m_calculate, m_settings, m_raExplained}));
 }

@@ -56,8 +56,8 @@ constexpr CaptionEntry Captions[] = {
     {"Rem", RemunerationCaption},
     {"Com", "Commissions"},
     {"Bon", "Bonus"},
-    {"Trav", "Travel allowance"},
-    {"Med", "Medical expenses"},
+    {"Trav", "Travel allowance received"},
+    {"Med", "Medical aid contributions"},
     {"Pen", "Allowable pension contributions"},
     {"RA", "Allowable R/A contributions"},
     {"S", "Start date"},
@@ -70,8 +70,8 @@ constexpr CaptionEntry Captions[] = {
     {"UIFLimit", "UIF monthly limit"},
     {"TaxDeduction", "Tax deduction"},
     {"TaxableTravelAllowance", "Taxable travel allowance"},
-    {"UIFEmployee", "U.I.F. contribution employee"},
-    {"UIFEmployer", "U.I.F. contribution employer"},
+    {"UIFEmployee", "UIF contribution Employee"},
+    {"UIFEmployer", "UIF contribution Employer"},
     {"SDL", "S.D.L."},
     {"SITE", "SITE"},
     {"PAYE", "PAYE"},
@@ -498,6 +498,15 @@ std::string PayrollRun::ToCsv() const {
     std::string out;
     if (m_dialect.byteOrderMark)
         out += "\xEF\xBB\xBF";
+    // The file names its calculator, so that it opens again as the same run (in the program or through
+    // salvero-calc) whatever calculator is chosen then: a run without a calculator column gets one first.
+    const bool namesCalculator = std::any_of(m_columns.begin(), m_columns.end(), [](const RunColumn& column) {
+        return column.role == ColumnRole::Calculator;
+    });
+    if (!namesCalculator) {
+        out += CalculatorColumn;
+        out += d;
+    }
     for (const auto& column : m_columns) {
         cli::AppendCsvField(out, column.name, d, true);
         out += d;
@@ -512,6 +521,10 @@ std::string PayrollRun::ToCsv() const {
     out += rowEnd;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         const RunRow& row = m_rows[r];
+        if (!namesCalculator) {
+            cli::AppendCsvField(out, m_calc->name, d);
+            out += d;
+        }
         for (const auto& cell : row.cells) {
             cli::AppendCsvField(out, cell, d);
             out += d;

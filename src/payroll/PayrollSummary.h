@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QString>
 
+#include <string>
+
 class QLabel;
 
 // The employer's summary of a payroll run: the box beside the run's table (employees, PAYE/SITE, UIF of
@@ -28,6 +30,9 @@ private:
 };
 
 // The summary's printout as the report preview shows it, in English or Afrikaans.
+// The calculator as a printout names it ("Monthly tax check", "Maandelikse belastingkontrole"), never by the
+// batch tool's key.
+const char* PrintedCalculatorName(const std::string& name, bool afrikaans);
 QString EmployerSummaryHtml(const PayrollRun& run, const EmployerSummary& summary, bool afrikaans);
 
 } // namespace salvero::payroll

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 
 namespace salvero::payroll {
 namespace {
@@ -89,6 +90,19 @@ private:
     std::vector<std::size_t> m_order;
 };
 
+// The decimals the run shows a figure of output `index` with (a total: whole only where every figure is).
+int FigureDecimals(const PayrollRun& run, std::size_t index, double figure, bool total) {
+    switch (cli::ShownAs(run.Calculator(), index)) {
+    case cli::Shown::Whole:
+    case cli::Shown::WholeFloored:
+        return 0;
+    case cli::Shown::WholeOrCents:
+        return !total && figure == std::trunc(figure) ? 0 : 2;
+    default:
+        return 2;
+    }
+}
+
 } // namespace
 
 PayrollTableModel::PayrollTableModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), m_undo(undo) {}
@@ -147,8 +161,13 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
         if (totals) {
             if (column == 0)
                 return Tr("Total");
-            if (output)
+            if (output) {
+                // Money in the interface's form; a figure of another kind (whole days) as the run shows it.
+                if (role == Qt::DisplayRole && m_run->IsMoney(outputIndex))
+                    if (const auto total = m_run->Total(outputIndex))
+                        return MoneyText(*total, FigureDecimals(*m_run, outputIndex, *total, true));
                 return QString::fromStdString(m_run->ShownTotal(outputIndex));
+            }
             if (column == MessageColumn() && m_run->RowsWithError() == 1)
                 return Tr("1 row with an error left out");
             if (column == MessageColumn() && m_run->RowsWithError() > 1)
@@ -158,8 +177,12 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
         const RunRow& data = m_run->Rows()[static_cast<std::size_t>(row)];
         if (column < FirstOutputColumn())
             return QString::fromStdString(data.cells[static_cast<std::size_t>(column)]);
-        if (output)
+        if (output) {
+            if (role == Qt::DisplayRole && m_run->IsMoney(outputIndex))
+                if (const auto figure = m_run->ShownFigure(static_cast<std::size_t>(row), outputIndex))
+                    return MoneyText(*figure, FigureDecimals(*m_run, outputIndex, *figure, false));
             return QString::fromStdString(m_run->ShownOutput(static_cast<std::size_t>(row), outputIndex));
+        }
         if (data.result.error)
             return QString::fromStdString(*data.result.error);
         if (data.result.message)
@@ -173,10 +196,18 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
                 return QString::fromStdString(*data.result.error);
         }
         return {};
-    case Qt::TextAlignmentRole:
-        if (output)
+    case Qt::TextAlignmentRole: {
+        // Figures stand right-aligned, those typed in as well as those worked out; texts to the left.
+        bool figure = output;
+        if (column < FirstOutputColumn()) {
+            const RunColumn& c = m_run->Columns()[static_cast<std::size_t>(column)];
+            figure = c.role == ColumnRole::Input &&
+                     m_run->Calculator().inputs[c.input].kind != cli::InputKind::Choice;
+        }
+        if (figure)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
+    }
     case Qt::FontRole:
         if (totals) {
             QFont bold;

@@ -14,6 +14,8 @@
 #include "platform/SaveFile.h"
 #include "platform/Translation.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -148,6 +150,31 @@ protected:
     }
 };
 
+// A drop-down spoken by its name and then its value ("Calculator, combo box, Monthly tax check"): Qt's own
+// accessible combo box names itself by its current text on this platform, and leaves the name to the
+// caption's relation, which not every screen reader follows.
+class NamedComboBox final : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* box = static_cast<QComboBox*>(widget());
+        if (t == QAccessible::Name)
+            return box->accessibleName();
+        if (t == QAccessible::Value)
+            return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* NamedComboBoxes(const QString& className, QObject* object) {
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (className != QLatin1String("QComboBox") || !box || box->accessibleName().isEmpty() ||
+        !box->property("spokenByName").toBool())
+        return nullptr;
+    return new NamedComboBox(box);
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(Tr(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -182,7 +209,8 @@ PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
         return QFileDialog::getSaveFileName(parent, Tr("Print all to PDF"), suggested, Tr("PDF file (*.pdf)"));
     };
     BuildControls();
-    // The window's Alt letters (Save, Calculator, Open, Print summary…) ahead of the menu bar's same letters.
+    // The window's Alt letters: none of them is a letter of the menu bar, whose menus Alt and their letter
+    // open from here; a letter that nothing answers goes nowhere.
     new MnemonicScope(this);
     ChooseCalculator(QString::fromLatin1(FirstCalculator));
 }
@@ -204,9 +232,11 @@ QSize PayrollWindow::sizeHint() const {
 
 void PayrollWindow::BuildControls() {
     auto* top = new QHBoxLayout;
-    auto* calculatorLabel = new QLabel(Tr("&Calculator:"), this);
+    auto* calculatorLabel = new QLabel(Tr("Calc&ulator:"), this);
     m_calculator = new QComboBox(this);
     m_calculator->setObjectName(QStringLiteral("cboCalculator"));
+    static const bool spokenByName = (QAccessible::installFactory(NamedComboBoxes), true);
+    m_calculator->setProperty("spokenByName", spokenByName);
     m_calculator->setAccessibleName(Tr("Calculator"));
     calculatorLabel->setBuddy(m_calculator);
     // The monthly check first: the payroll of most offices.
@@ -223,18 +253,21 @@ void PayrollWindow::BuildControls() {
     top->addWidget(calculatorLabel);
     top->addWidget(m_calculator, 1);
 
-    m_open = Button(this, "cmdOpen", "&Open…");
+    m_open = Button(this, "cmdOpen", "Op&en…");
     m_recent = new RecentFilesButton(m_services.paths.AboutPreferenceFile(),
                                      [this](const QString& file) { OpenFile(file); }, this);
-    m_save = Button(this, "cmdSave", "&Save as…");
+    m_save = Button(this, "cmdSave", "Sa&ve as…");
     m_printAll = Button(this, "cmdPrintAll", "&Print all…");
-    m_printSummary = Button(this, "cmdPrintSummary", "Print su&mmary");
-    auto* languageLabel = new QLabel(Tr("&Language:"), this);
+    m_printSummary = Button(this, "cmdPrintSummary", "Pr&int summary");
+    auto* languageLabel = new QLabel(Tr("Lan&guage:"), this);
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("cboLanguage"));
+    m_language->setProperty("spokenByName", true);
     m_language->setAccessibleName(Tr("Language of the printouts"));
     m_language->addItem(Tr("English"));
     m_language->addItem(Tr("Afrikaans"));
+    // The printouts speak the interface's language unless the clerk chooses the other.
+    m_language->setCurrentIndex(InstalledLanguage() == Language::Afrikaans ? 1 : 0);
     languageLabel->setBuddy(m_language);
     top->addWidget(languageLabel);
     top->addWidget(m_language);
@@ -264,8 +297,8 @@ void PayrollWindow::BuildControls() {
 
     auto* rowButtons = new QHBoxLayout;
     m_addRow = Button(this, "cmdAddRow", "&Add row");
-    m_deleteRow = Button(this, "cmdDeleteRow", "&Delete rows");
-    m_undoButton = Button(this, "cmdUndo", "&Undo");
+    m_deleteRow = Button(this, "cmdDeleteRow", "Delete ro&ws");
+    m_undoButton = Button(this, "cmdUndo", "Un&do");
     m_redoButton = Button(this, "cmdRedo", "&Redo");
     m_undoButton->setToolTip(Tr("Ctrl+Z"));
     m_redoButton->setToolTip(Tr("Ctrl+Y"));
@@ -399,6 +432,8 @@ void PayrollWindow::ChooseCalculator(const QString& name) {
         return;
     if (!run || run->RowCount() == 0) {
         m_model->SetRun(std::make_unique<PayrollRun>(*calc, m_settings));
+        // Every header whole from the start, as after opening a file.
+        m_table->resizeColumnsToContents();
         m_status->setText(Tr("A new run: add a row for each employee, or open a file."));
         return;
     }

@@ -142,9 +142,9 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
         r += 2;
         const std::pair<const char*, double> lines[] = {
             {"PAYE/SITE", summary->taxDeducted},
-            {"UIF employee", summary->uifEmployee},
-            {"UIF employer", summary->uifEmployer},
-            {"Skills levy", summary->skillsLevy},
+            {"UIF contribution Employee", summary->uifEmployee},
+            {"UIF contribution Employer", summary->uifEmployer},
+            {"S.D.L.", summary->skillsLevy},
             {"Total to pay", summary->Sum()},
         };
         for (const auto& [caption, amount] : lines) {

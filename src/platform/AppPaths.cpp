@@ -30,6 +30,10 @@ QString AppPaths::DataFile(const QString& name) const {
     return InFolder(DataDir(), name);
 }
 
+QString AppPaths::AboutPreferenceFile() const {
+    return InFolder(configDir.isEmpty() ? DataDir() : configDir, QStringLiteral("Salvero2010.ini"));
+}
+
 bool AppPaths::SeparateDataFolder() const {
     return !dataDir.isEmpty() && QDir(dataDir) != QDir(appDir);
 }
@@ -48,11 +52,23 @@ bool InBinFolder(const QString& appDir) {
 
 } // namespace
 
-AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir) {
-    AppPaths paths{appDir, {}, {}, {}};
-    if (InBinFolder(appDir) || !FolderIsWritable(appDir))
+AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir, const QString& userConfigDir) {
+    AppPaths paths{appDir, {}, {}, {}, {}};
+    if (InBinFolder(appDir) || !FolderIsWritable(appDir)) {
         paths.dataDir = userDataDir;
+        paths.configDir = userConfigDir;
+    }
     return paths;
+}
+
+void AdoptOldPreferences(const AppPaths& paths) {
+    if (paths.configDir.isEmpty())
+        return;
+    const QString now = paths.AboutPreferenceFile();
+    const QString before = paths.DataFile(QStringLiteral("Salvero2010.ini"));
+    if (QFileInfo::exists(now) || !QFileInfo(before).isFile() || !QDir().mkpath(paths.configDir))
+        return;
+    QFile::copy(before, now);
 }
 
 void SetInstalledFolders(AppPaths& paths) {

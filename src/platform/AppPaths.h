@@ -20,6 +20,7 @@ struct AppPaths {
     QString dataDir;   // empty: the application folder
     QString officeDir; // empty: none
     QString sharedDir; // empty: none
+    QString configDir; // the user's preferences; empty: the data folder
 
     // The installed file `name` ("\\comphosE.rpt", "Settings.sql"): the office's copy, else the one in the
     // application folder, else the shared one; the application folder's name when none is there.
@@ -32,7 +33,8 @@ struct AppPaths {
     QString SettingsDatabase() const { return DataFile(QStringLiteral("Settings.mdb")); }
     QString ReportDatabase() const { return DataFile(QStringLiteral("Crysprin.mdb")); }
     QString HelpFile() const { return File(QStringLiteral("Salvero2010.hlp")); }
-    QString AboutPreferenceFile() const { return DataFile(QStringLiteral("Salvero2010.ini")); }
+    // The preferences (the About box at start-up, the language, the main window's place, recent files).
+    QString AboutPreferenceFile() const;
 };
 
 // True when this user may make and change files in `dir`. A folder whose owner may not write it counts as
@@ -42,8 +44,13 @@ bool FolderIsWritable(const QString& dir);
 
 // The folders of one run: everything in `appDir` while it is writable (a portable or development folder);
 // otherwise, and always for a program installed in PREFIX/bin (root's too), the data in `userDataDir` (the
-// user's own data folder) and the rest in `appDir`.
-AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir);
+// user's own data folder), the preferences in `userConfigDir` (the user's configuration folder; empty: with
+// the data) and the rest in `appDir`.
+AppPaths ChooseAppPaths(const QString& appDir, const QString& userDataDir, const QString& userConfigDir = {});
+
+// Preferences kept in the data folder by an earlier release move to the configuration folder: read once from
+// the old file, which is copied to the new place when there is none there yet (the old file stays as it is).
+void AdoptOldPreferences(const AppPaths& paths);
 
 // The office and shared folders of an installation whose application folder is `appDir`
 // (PREFIX/bin, or PREFIX/lib/salvero2010 as earlier releases installed it): PREFIX/share/salvero2010 and the system configuration folder's salvero2010,

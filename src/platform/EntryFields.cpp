@@ -1,5 +1,7 @@
 #include "platform/EntryFields.h"
 
+#include "platform/Translation.h"
+
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
 #include "taxrules/NumberText.h"
@@ -7,8 +9,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <algorithm>
@@ -211,19 +211,18 @@ DecimalField::DecimalField(QWidget* parent) : EntryField(parent) {
     connect(this, &QLineEdit::textChanged, this, &DecimalField::OnTextEdited);
 }
 
-// The same text as the printouts' (no "-0.00" on screen beside "0.00" in print), without grouping so that
-// it stays a number the user can edit.
+// The same figure as the printouts' (no "-0.00" on screen beside "0.00" in print), in the interface
+// language's money form without grouping, so that it stays a number the user can edit.
 QString DecimalField::Format(double value) const {
     if (m_showsWholeValue) {
         // Enough decimals to show the value itself (0.755 in a field of two decimals), up to a limit that
         // no stored setting reaches.
         for (int decimals = m_decimals; decimals < m_decimals + 6; ++decimals) {
-            const QString text = QString::fromStdString(FormatFixed(value, decimals));
-            if (text.toDouble() == value)
-                return text;
+            if (QString::fromStdString(FormatFixed(value, decimals)).toDouble() == value)
+                return MoneyText(value, decimals, false);
         }
     }
-    return QString::fromStdString(FormatFixed(value, m_decimals));
+    return MoneyText(value, m_decimals, false);
 }
 
 void DecimalField::SetShowsWholeValue(bool whole) {
@@ -307,9 +306,8 @@ bool DecimalField::CommitEntry() {
 DateField::DateField(QWidget* parent)
     : EntryField(parent), m_value(FirstDay), m_committed(FirstDay), m_earliest(FirstDay),
       m_latest(LastDay) {
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^\\d{0,2}(/\\d{0,2}(/\\d{0,4})?)?$")), this));
-    setMaxLength(10);
+    // Every key is taken: the entry is read whole when it is checked (ParseDayDate: 01/05/2009, 1-5-2009,
+    // 01.05.2009 or 01052009), and refused with a message when it is no date.
     setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
     SetTextQuietly(QString::fromStdString(FormatDayDate(m_value)));
     connect(this, &QLineEdit::textChanged, this, &DateField::OnTextEdited);

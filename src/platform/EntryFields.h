@@ -192,7 +192,8 @@ private:
 
 // A date shown as dd/mm/yyyy and held as a day number (day 0 is 30/12/1899), with an earliest and a
 // latest allowed date that the window may change while it runs. Changing the limits does not move the
-// value; they apply to the next entry.
+// value; they apply to the next entry. A date may be typed as 01/05/2009, 1/5/2009, 01-05-2009,
+// 01.05.2009 or 01052009 (ParseDayDate); it shows as dd/mm/yyyy once it is taken.
 class DateField final : public EntryField {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DateField)

@@ -7,6 +7,14 @@
 #include <QLabel>
 
 namespace salvero {
+namespace {
+
+bool IsAltLetter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return modifiers == Qt::AltModifier && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_Z;
+}
+
+} // namespace
 
 MnemonicScope::MnemonicScope(QWidget* window, std::function<QWidget*()> liveArea)
     : QObject(window), m_window(window), m_liveArea(std::move(liveArea)) {
@@ -46,9 +54,18 @@ bool MnemonicScope::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !m_window->isVisible() || (widget != m_window && !m_window->isAncestorOf(widget)))
         return false;
-    QWidget* target = Target(*static_cast<QKeyEvent*>(event));
-    if (!target)
+    auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* target = Target(*key);
+    if (!target) {
+        // An Alt letter that neither the window nor the menu bar took (the menu bar's shortcuts come
+        // between the two events) goes no further: it never types its letter into a field, starts an edit
+        // in a table or answers a control it was not meant for.
+        if (type == QEvent::KeyPress && IsAltLetter(*key)) {
+            event->accept();
+            return true;
+        }
         return false;
+    }
     event->accept();
     if (type == QEvent::KeyPress) {
         // The focus first, which checks the entry being left, then the click, as a mouse click would do.

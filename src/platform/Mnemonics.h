@@ -17,7 +17,8 @@ namespace salvero {
 // control added, hidden or disabled later needs nothing more; while a panel is showing over the window,
 // only the panel's controls are live (`liveArea` answers the widget whose controls count).
 //
-// A label with a mnemonic and a buddy (QLabel::setBuddy) moves the focus to the buddy.
+// A label with a mnemonic and a buddy (QLabel::setBuddy) moves the focus to the buddy. An Alt letter that
+// neither a control of the window nor the menu bar answers is dropped: it never types into a field.
 class MnemonicScope final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MnemonicScope)

@@ -47,6 +47,7 @@ PrintPanel::PrintPanel(QWidget* window, PrintPanelOptions options)
     grid->addWidget(m_nameLabel, 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(m_maxLabel, 0, 2);
+    m_maxLabel->setVisible(!options.limitInCaption);
     int row = 1;
     if (options.languageChoice) {
         m_english = new QRadioButton(QStringLiteral("&English print"), this);

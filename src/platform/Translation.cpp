@@ -1,6 +1,7 @@
 #include "platform/Translation.h"
 
 #include "platform/Preferences.h"
+#include "taxrules/Money.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,6 +33,25 @@ QString Tr(const QString& text) {
         return text;
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate(Context, source.constData());
+}
+
+QString TrMenuItem(const char* text) {
+    const QString item = QCoreApplication::translate(Context, text, "menu item");
+    return item == QString::fromUtf8(text) ? Tr(text) : item;
+}
+
+QString MoneyText(double value, int decimals, bool grouped) {
+    QString text = QString::fromStdString(grouped ? FormatGrouped(value, decimals) : FormatFixed(value, decimals));
+    if (g_language != Language::Afrikaans)
+        return text;
+    // "1,234.50" to "1 234,50": commas group, the point is the decimal mark.
+    for (QChar& c : text) {
+        if (c == QLatin1Char(','))
+            c = QChar(0x00A0);
+        else if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+    }
+    return text;
 }
 
 QString TrFilled(const char* sentence, const QString& filled) {

@@ -17,11 +17,20 @@ enum class Language { English, Afrikaans };
 // The text in the language installed (the text itself in English, or where no translation exists).
 QString Tr(const char* text);
 QString Tr(const QString& text);
+// A menu item's caption: the translation marked "menu item" where the item carries an access letter that
+// the same words elsewhere (a window's title) do not, else as Tr().
+QString TrMenuItem(const char* text);
 // A sentence filled in with figures or names where no translation is at hand (the Qt-free calculations
 // make their messages in English), put into the language installed: when `filled` follows the English
 // `sentence`, whose %1, %2... stand for the parts filled in, the translated sentence comes back with the
 // same parts; any other text is looked up whole as by Tr().
 QString TrFilled(const char* sentence, const QString& filled);
+
+// An amount as the window layer shows it, in the interface language's way: grouped in threes and with the
+// language's decimal mark ("1,039,392.43" in English, "1 039 392,43" in Afrikaans, grouped by no-break
+// spaces); `grouped` false for a figure the clerk edits ("1039392.43", "1039392,43"). Each form reads back
+// as the same number in every entry field. The printouts and the files keep their own forms.
+QString MoneyText(double value, int decimals = 2, bool grouped = true);
 
 // The language asked for in the settings file ("Interface/Language" = "en" or "af"), if one is.
 std::optional<Language> ReadLanguageChoice(const QString& iniFile);

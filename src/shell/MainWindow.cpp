@@ -7,6 +7,7 @@
 #include "platform/CalculatorLauncher.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessagePresenter.h"
+#include "platform/Preferences.h"
 #include "platform/PrinterSetup.h"
 #include "platform/TranslateTexts.h"
 #include "platform/Translation.h"
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +40,9 @@
 namespace salvero {
 
 namespace {
+
+// The main window's size and place, kept in the preferences file between starts.
+const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
 
 constexpr int MainWidthTwips = 9450;
 constexpr int MainHeightTwips = 7665;
@@ -136,6 +141,8 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A calculator opened over a maximised window (the payroll run) keeps its own size and title bar.
+    m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdiArea);
 
     if (m_options.calculators.empty())
@@ -242,7 +249,7 @@ void MainWindow::CreateMenus() {
         for (const CalculatorWindowInfo& info : m_registry.Windows()) {
             if (info.menu != menuName)
                 continue;
-            auto* item = new QAction(Tr(info.itemCaption), menu);
+            auto* item = new QAction(TrMenuItem(info.itemCaption.toUtf8().constData()), menu);
             item->setObjectName(info.menuItem);
             menu->addAction(item);
             connect(item, &QAction::triggered, this,
@@ -278,6 +285,9 @@ void MainWindow::CreateMenus() {
                                         {}, MessageIcon::Error, MessageButtons::Ok});
                 return;
             }
+            // The language the program speaks now needs no word about the next start.
+            if (chosen == InstalledLanguage())
+                return;
             m_presenter.Show(this, {Tr("The new language takes effect when Salvero 2010 is started again."), {},
                                     MessageIcon::Information, MessageButtons::Ok});
         });
@@ -293,7 +303,8 @@ void MainWindow::CreateMenus() {
         addCalculators(addMenu(menu.name, menu.caption), menu.name);
     // Windows of their own on the menu bar, then the desktop calculator's command.
     addCalculators(bar, QString());
-    QAction* calculator = bar->addAction(Tr("&MS-Calculator"));
+    // "MS-Ca&lculator": the letter M is Company House's on the same bar.
+    QAction* calculator = bar->addAction(Tr("MS-Ca&lculator"));
     calculator->setObjectName(QStringLiteral("mnuMSCalculator"));
     connect(calculator, &QAction::triggered, this, &MainWindow::StartCalculator);
 
@@ -381,7 +392,23 @@ QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
     if (info->cascade)
         m_mdiArea->cascadeSubWindows();
     MakeRoomFor(child);
+    KeepInView(child);
     return child->Content();
+}
+
+// A window opens inside the visible workspace, its title bar showing, also over a maximised window or
+// after the workspace was scrolled: moved in as far as the workspace allows, never above or left of it.
+void MainWindow::KeepInView(QMdiSubWindow* child) {
+    if (child->isMaximized())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    QRect placed = child->geometry();
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    if (placed.topLeft() != child->pos())
+        child->move(placed.topLeft());
 }
 
 // A calculator taller or wider than the main window's working area would open cut off behind a scroll
@@ -481,7 +508,17 @@ void MainWindow::StartUpAfterFirstFrame(std::function<void()> afterwards) {
 }
 
 void MainWindow::ShowAtStartupPlace() {
-    // The window's own size, centred on its screen.
+    // Where the user left it at the last exit, while that is on a screen now; else the window's own size,
+    // centred on its screen.
+    const QByteArray kept =
+        QSettings(m_paths.AboutPreferenceFile(), QSettings::IniFormat).value(GeometryKey).toByteArray();
+    if (!kept.isEmpty() && restoreGeometry(kept)) {
+        const QScreen* on = QGuiApplication::screenAt(frameGeometry().center());
+        if (on && on->availableGeometry().intersects(frameGeometry())) {
+            show();
+            return;
+        }
+    }
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect desk = s ? s->geometry() : QRect(0, 0, 1024, 768);
     resize(OpeningSize());
@@ -568,6 +605,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (QWidget* help = m_help->Window())
         help->close();
+    // The size and place for the next start; a preferences file that cannot be written keeps the old.
+    if (isVisible())
+        WritePreference(m_paths.AboutPreferenceFile(), GeometryKey, saveGeometry(), nullptr);
     event->accept();
 }
 

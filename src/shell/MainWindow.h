@@ -106,6 +106,7 @@ private:
     ChildWindow* OpenChild(const QString& windowName) const;
     void PlaceAtStartup(QMdiSubWindow* frame);
     void MakeRoomFor(QMdiSubWindow* child);
+    void KeepInView(QMdiSubWindow* child);
     void ShowHelpNotice();
     bool CloseAllChildren();
     WindowServices Services();

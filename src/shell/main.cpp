@@ -69,9 +69,12 @@ int main(int argc, char** argv) {
                                             .arg(SALVERO_VERSION_PATCH));
 
     // A read-only (installed) application folder keeps each user's databases in a folder of their own.
+    // Its preferences go to the user's configuration folder ($XDG_CONFIG_HOME/Salvero 2010).
     salvero::AppPaths paths =
         salvero::ChooseAppPaths(QCoreApplication::applicationDirPath(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    salvero::AdoptOldPreferences(paths);
     salvero::SetInstalledFolders(paths); // an office's templates and settings in /etc/salvero2010 win
     const std::vector<salvero::Message> dataProblems =
         salvero::DataFolderMessages(salvero::PrepareDataFolder(paths));

@@ -170,17 +170,18 @@ std::optional<QString> PrepareDatabase(const AppPaths& paths, const DataDatabase
 
 std::optional<QString> PreparePreference(const AppPaths& paths) {
     const QString name = QLatin1String(kPreferenceFile);
-    const QString target = paths.DataFile(name);
+    const QString target = paths.AboutPreferenceFile(); // in the configuration folder, where there is one
     const QString installed = paths.File(name);
     if (QFileInfo::exists(target) || !QFileInfo(installed).isFile())
         return std::nullopt; // without a file the About box opens at start-up, as on a new installation
+    QDir().mkpath(QFileInfo(target).absolutePath());
     const QString copyFailed = CopyInstalled(installed, target);
     if (copyFailed.isEmpty())
         return std::nullopt;
     return Tr("Your own copy of %1 could not be made as %2: %3.\n\nCheck that you may "
               "write in the folder %4. Until then the About box choice at start-up "
               "cannot be kept.")
-        .arg(name, Shown(target), copyFailed, Shown(paths.DataDir()));
+        .arg(name, Shown(target), copyFailed, Shown(QFileInfo(target).absolutePath()));
 }
 
 } // namespace

@@ -14,13 +14,13 @@ using V = AnnualCheckValues;
 // In the monthly window's order.
 const Row<V> Rows[] = {
     WholeRow("Age", "silgEdit1", limits::Age, &V::Age),
-    WholeRow(RemunerationCaption, "silgEdit2", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
-    WholeRow("Commissions", "silgEdit3", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
-    WholeRow("Bonus", "silgEdit4", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
-    WholeRow("Travel allowance received", "silgEdit8", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),
-    WholeRow("Medical aid contributions", "silgEdit5", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
-    WholeRow("Allowable pension contributions", "silgEdit6", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
-    WholeRow("Allowable R/A contributions", "silgEdit7", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    AmountRow(RemunerationCaption, "silgEdit2", limits::TaxCheckAmount, &V::Rem, Unit::Rand),
+    AmountRow("Commissions", "silgEdit3", limits::TaxCheckAmount, &V::Com, Unit::Rand),
+    AmountRow("Bonus", "silgEdit4", limits::TaxCheckAmount, &V::Bon, Unit::Rand),
+    AmountRow("Travel allowance received", "silgEdit8", limits::TaxCheckAmount, &V::Trav, Unit::Rand),
+    AmountRow("Medical aid contributions", "silgEdit5", limits::TaxCheckAmount, &V::Med, Unit::Rand),
+    AmountRow("Allowable pension contributions", "silgEdit6", limits::TaxCheckAmount, &V::Pen, Unit::Rand),
+    AmountRow("Allowable R/A contributions", "silgEdit7", limits::TaxCheckAmount, &V::RA, Unit::Rand),
 };
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/TaxRules.h"
+
+#include <QLabel>
 
 namespace salvero {
 namespace {
@@ -14,17 +17,17 @@ using V = MonthlyCheckValues;
 // The rows down to the travel allowance, whose taxable part stands beside it.
 const Row<V> Earnings[] = {
     WholeRow("Age", "silgEdit9", limits::Age, &V::Age),
-    WholeRow(RemunerationCaption, "silgEdit10", limits::TaxCheckWholeRand, &V::Rem, Unit::Rand),
-    WholeRow("Commissions", "silgEdit11", limits::TaxCheckWholeRand, &V::Com, Unit::Rand),
-    WholeRow("Bonus", "silgEdit12", limits::TaxCheckWholeRand, &V::Bon, Unit::Rand),
+    AmountRow(RemunerationCaption, "silgEdit10", limits::TaxCheckAmount, &V::Rem, Unit::Rand),
+    AmountRow("Commissions", "silgEdit11", limits::TaxCheckAmount, &V::Com, Unit::Rand),
+    AmountRow("Bonus", "silgEdit12", limits::TaxCheckAmount, &V::Bon, Unit::Rand),
     // "Travel Allowance R": the "R" stands in the column of the other amounts' "R"s.
-    WholeRow("Travel Allowance", "silgEdit13", limits::TaxCheckWholeRand, &V::Trav, Unit::Rand),
+    AmountRow("Travel Allowance", "silgEdit13", limits::TaxCheckAmount, &V::Trav, Unit::Rand),
 };
 
 const Row<V> Deductions[] = {
-    WholeRow("Medical aid contributions", "silgEdit15", limits::TaxCheckWholeRand, &V::Med, Unit::Rand),
-    WholeRow("Allowable pension contributions", "silgEdit16", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
-    WholeRow("Allowable R/A contributions", "silgEdit17", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    AmountRow("Medical aid contributions", "silgEdit15", limits::TaxCheckAmount, &V::Med, Unit::Rand),
+    AmountRow("Allowable pension contributions", "silgEdit16", limits::TaxCheckAmount, &V::Pen, Unit::Rand),
+    AmountRow("Allowable R/A contributions", "silgEdit17", limits::TaxCheckAmount, &V::RA, Unit::Rand),
 };
 
 } // namespace
@@ -35,7 +38,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     auto* rows = new RowTable(form);
     rows->AddRows(Earnings, m_values);
     // At the right, its taxable part (the year's share) in whole Rand.
-    const auto* trav = rows->Get<WholeNumberField>("silgEdit13");
+    const auto* trav = rows->Get<DecimalField>("silgEdit13");
     m_taxableTravel = new DecimalField(this);
     m_taxableTravel->setObjectName(QStringLiteral("numMTAAns"));
     m_taxableTravel->SetDecimals(0);
@@ -45,6 +48,9 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_taxableTravel->setToolTip(QStringLiteral("The taxable %1 % of the travel allowance")
                                     .arg(QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6)));
     form.Beside(m_taxableTravel, 0, Unit::Rand);
+    // The figure says what it is: its "R" reads "Taxable (60 %) R", with the year's share.
+    if (auto* r = findChild<QLabel*>(QStringLiteral("lblRnumMTAAns")))
+        r->setText(Tr("Taxable (%1 %) R").arg(QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6)));
     AddResultFields({m_taxableTravel});
     rows->AddRows(Deductions, m_values);
     // Unlike the annual window's, the date limits stay at the tax year: Calculate checks the two together.
@@ -53,7 +59,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
         DateRow("End date", "dtMEndDate", Year(), &V::E),
     };
     rows->AddRows(period, m_values);
-    m_med = rows->Get<WholeNumberField>("silgEdit15");
+    m_med = rows->Get<DecimalField>("silgEdit15");
     m_start = rows->Get<DateField>("dtMStartDate");
     m_end = rows->Get<DateField>("dtMEndDate");
     form.Separator();

@@ -28,7 +28,7 @@ protected:
 
 private:
     MonthlyCheckValues m_values;
-    WholeNumberField* m_med = nullptr;
+    DecimalField* m_med = nullptr;
     DateField* m_start = nullptr;
     DateField* m_end = nullptr;
     DecimalField* m_taxableTravel = nullptr;

@@ -15,11 +15,11 @@ namespace {
 // The Setup panel's rows, top to bottom.
 std::vector<SettingRow> SetupRows() {
     return {
-        {SettingsField::EmployeeUIF, "Employee UIF portion", "numEmpEUIF", Unit::None, "%", limits::Percent},
-        {SettingsField::EmployerUIF, "Employer UIF portion", "numEmpRUIF", Unit::None, "%", limits::Percent},
-        {SettingsField::UIFLimit, "UIF monthly limit", "numUIFLimit", Unit::Rand, nullptr,
+        {SettingsField::EmployeeUIF, "Employ&ee UIF portion", "numEmpEUIF", Unit::None, "%", limits::Percent},
+        {SettingsField::EmployerUIF, "Employe&r UIF portion", "numEmpRUIF", Unit::None, "%", limits::Percent},
+        {SettingsField::UIFLimit, "UIF monthly &limit", "numUIFLimit", Unit::Rand, nullptr,
          limits::UIFMonthlyLimit},
-        {SettingsField::SkillLevy, "Skills levy", "numSkillPercent", Unit::None, "%", limits::Percent},
+        {SettingsField::SkillLevy, "&Skills levy", "numSkillPercent", Unit::None, "%", limits::Percent},
     };
 }
 

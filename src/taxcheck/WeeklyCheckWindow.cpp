@@ -17,9 +17,9 @@ const Row<V> Rows[] = {
     AmountRow("Commissions", "sidbEdit3", limits::TaxCheckRandCents, &V::Com, Unit::Rand),
     AmountRow("Bonus", "sidbEdit4", limits::TaxCheckRandCents, &V::Bon, Unit::Rand),
     AmountRow("Travel allowance received", "sidbEdit6", limits::TaxCheckRandCents, &V::Trav, Unit::Rand),
-    WholeRow("Medical aid contributions", "silgEdit18", limits::TaxCheckMedicalWhole, &V::Med, Unit::Rand),
-    WholeRow("Allowable pension contributions", "silgEdit19", limits::TaxCheckWholeRand, &V::Pen, Unit::Rand),
-    WholeRow("Allowable R/A contributions", "silgEdit20", limits::TaxCheckWholeRand, &V::RA, Unit::Rand),
+    AmountRow("Medical aid contributions", "silgEdit18", limits::TaxCheckMedical, &V::Med, Unit::Rand),
+    AmountRow("Allowable pension contributions", "silgEdit19", limits::TaxCheckAmount, &V::Pen, Unit::Rand),
+    AmountRow("Allowable R/A contributions", "silgEdit20", limits::TaxCheckAmount, &V::RA, Unit::Rand),
     WholeRow("Normal work week", "silgEdit21", limits::WorkWeekDays, &V::Wn),
     WholeRow("This work week", "silgEdit22", limits::WorkWeekDays, &V::Wt),
 };

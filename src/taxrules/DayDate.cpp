@@ -57,15 +57,25 @@ CivilDate CivilFromDayNumber(int dayNumber) {
 }
 
 std::optional<int> ParseDayDate(std::string_view text) {
-    const auto first = text.find('/');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const auto second = text.find('/', first + 1);
-    if (second == std::string_view::npos)
-        return std::nullopt;
-    const auto dayText = text.substr(0, first);
-    const auto monthText = text.substr(first + 1, second - first - 1);
-    const auto yearText = text.substr(second + 1);
+    std::string_view dayText, monthText, yearText;
+    if (text.size() == 8 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+        // ddmmyyyy, typed without separators.
+        dayText = text.substr(0, 2);
+        monthText = text.substr(2, 2);
+        yearText = text.substr(4);
+    } else {
+        // The separator is the first character after the day; both separators must be the same.
+        const auto first = text.find_first_of("/-.");
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        const char separator = text[first];
+        const auto second = text.find(separator, first + 1);
+        if (second == std::string_view::npos)
+            return std::nullopt;
+        dayText = text.substr(0, first);
+        monthText = text.substr(first + 1, second - first - 1);
+        yearText = text.substr(second + 1);
+    }
     int d = 0, m = 0, y = 0;
     if (dayText.size() > 2 || monthText.size() > 2 || yearText.size() != 4)
         return std::nullopt;

@@ -27,8 +27,9 @@ inline int YearOf(int dayNumber) { return CivilFromDayNumber(dayNumber).year; }
 // Days in the period from start to end, both counted: end − start + 1.
 inline int DaysInPeriod(int startDay, int endDay) { return endDay - startDay + 1; }
 
-// "dd/mm/yyyy" (one-digit day and month accepted, the year in four digits); nullopt when the text
-// is not a real calendar date.
+// "dd/mm/yyyy" (one-digit day and month accepted, the year in four digits), with "-" or "." in place of
+// both "/" ("1-5-2009", "01.05.2009"), or the eight digits ddmmyyyy ("01052009"); nullopt for any other
+// text and for a text that is not a real calendar date.
 std::optional<int> ParseDayDate(std::string_view text);
 std::string FormatDayDate(int dayNumber);
 

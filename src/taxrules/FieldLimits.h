@@ -20,11 +20,12 @@ inline constexpr FieldLimit Age{0, 999, 0};
 // Percentages of the settings panels (pension, provident, UIF, skills levy).
 inline constexpr FieldLimit Percent{0, 100, 2};
 
-// Tax checks. The annual and monthly windows take whole Rand; the weekly and daily ones take Rand and
-// cents for earnings and whole Rand for deductions.
-inline constexpr FieldLimit TaxCheckWholeRand{0, 99999999, 0};
+// Tax checks: every amount in Rand and cents. The annual and monthly windows' amounts and the weekly and
+// daily deductions up to 99 999 999.99; the weekly and daily earnings up to 9 999 999.99 and their medical
+// aid up to 999 999.99.
+inline constexpr FieldLimit TaxCheckAmount{0, 99999999.99, 2};
 inline constexpr FieldLimit TaxCheckRandCents{0, 9999999.99, 2};
-inline constexpr FieldLimit TaxCheckMedicalWhole{0, 999999, 0}; // weekly and daily medical aid
+inline constexpr FieldLimit TaxCheckMedical{0, 999999.99, 2}; // weekly and daily medical aid
 inline constexpr FieldLimit UIFMonthlyLimit{0, 999999.99, 2};   // "UIF monthly limit" of the tax checks
 inline constexpr FieldLimit WorkWeekDays{0, 7, 0};              // one digit
 
@@ -47,7 +48,9 @@ inline constexpr FieldLimit PeriodMonths{0, 99, 0}; // a two-digit field; the wi
 inline constexpr FieldLimit PeriodMonthsAccepted{1, 12, 0};
 
 // Company house.
-inline constexpr FieldLimit HouseAmount{0, 2147483647, 0}; // salary and rent per year
+// Salary and rent per year: nine digits, a range a clerk can be told (the field once took any 32-bit
+// number, 2 147 483 647 at most, which no message should quote).
+inline constexpr FieldLimit HouseAmount{0, 999999999, 0};
 inline constexpr FieldLimit HouseRooms{0, 99, 0};
 
 } // namespace limits

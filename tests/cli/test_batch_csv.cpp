@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "TaxableIncome\tAge\tScaleTax\tRebateForAge\tTaxAfterPrimaryRebate\tmessage\terror\n"
                     "100000,5\t65\t18000,09\t15156\t8244,09\t\t\n",
                     0},
-        // A decimal comma is no thousands separator, nor is a comma decimal in a comma-separated file.
+        // A decimal comma is no thousands separator. A comma-separated file of a spreadsheet in a locale of
+        // decimal commas quotes its amounts: a comma then followed by other than three digits is decimal.
         DialectCase{"GroupedNumberRefused",
                     {},
                     "TaxableIncome;Age\n1.234,5;40\n",
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "TaxableIncome\n\"100000,5\"\n",
                     "TaxableIncome,ScaleTax,RebateForAge,TaxAfterPrimaryRebate,message,error\n"
-                    "\"100000,5\",,,,,\"line 2: TaxableIncome must be a number, not \"\"100000,5\"\"\"\n",
-                    1},
+                    "\"100000,5\",18000.09,9756,8244.09,,\n",
+                    0},
         DialectCase{"IdPassesThrough",
                     {},
                     "id;TaxableIncome\nSmith, J.;100000\n\"Nel; P\";0\n",
@@ -124,14 +125,15 @@ TEST(BatchCsv, ResultFileFedBackGivesTheSameFile) {
                                    "id;Age;Rem;Trav;Med\r\n"
                                    "emp-1;40;20000;1001;0\r\n"
                                    "emp-2;70;15000;0;1200\r\n"
-                                   "emp-3;40;15000,5;0;0\r\n");
+                                   "emp-3;40;15000,555;0;0\r\n");
     EXPECT_EQ(first.status, 1);
     EXPECT_EQ(first.out, "\xEF\xBB\xBF"
                          "id;Age;Rem;Trav;Med;TaxDeduction;TaxableTravelAllowance;UIFEmployee;UIFEmployer;"
                          "SDL;MedResult;message;error\r\n"
                          "emp-1;40;20000;1001;0;3722,18;601;0,00;0,00;0,00;0;;\r\n"
                          "emp-2;70;15000;0;1200;1417,00;0;0,00;0,00;0,00;1200;;\r\n"
-                         "emp-3;40;15000,5;0;0;;;;;;;;line 4: Rem must be a whole number, not 15000,5\r\n");
+                         "emp-3;40;15000,555;0;0;;;;;;;;line 4: Rem takes at most 2 decimals in the range 0 to "
+                         "99999999.99, not 15000,555\r\n");
     const auto again = Batch(args, first.out);
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(again.status, 1);
@@ -181,20 +183,32 @@ TEST_P(BatchCsvCell, ReadsAsTheWindowsFieldDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, BatchCsvCell,
     ::testing::Values(
-        // Whole Rand (the monthly check's remuneration).
-        CellCase{"WholeRandZeroCents", "monthly-check", "Rem", ';', "100000.00", "100000", nullptr},
-        CellCase{"WholeRandSpaces", "monthly-check", "Rem", ';', "100 000", "100000", nullptr},
-        CellCase{"WholeRandSpacesCommaFile", "monthly-check", "Rem", ',', "100 000", "100000", nullptr},
-        CellCase{"WholeRandCommaGroups", "monthly-check", "Rem", ';', "100,000", "100000", nullptr},
-        CellCase{"WholeRandCents", "monthly-check", "Rem", ';', "45000.50", nullptr,
-                 "Rem must be a whole number, not 45000.50"},
-        CellCase{"WholeRandTooLong", "monthly-check", "Rem", ';', "123456789012", nullptr,
-                 "Rem is 123456789012, outside the range 0 to 99999999"},
+        // Whole Rand (the car comparison's present taxable income).
+        CellCase{"WholeRandZeroCents", "car-comparison", "PresentTaxableIncome", ';', "100000.00", "100000", nullptr},
+        CellCase{"WholeRandSpaces", "car-comparison", "PresentTaxableIncome", ';', "100 000", "100000", nullptr},
+        CellCase{"WholeRandSpacesCommaFile", "car-comparison", "PresentTaxableIncome", ',', "100 000", "100000",
+                 nullptr},
+        CellCase{"WholeRandCommaGroups", "car-comparison", "PresentTaxableIncome", ';', "100,000", "100000",
+                 nullptr},
+        CellCase{"WholeRandCents", "car-comparison", "PresentTaxableIncome", ';', "45000.50", nullptr,
+                 "PresentTaxableIncome must be a whole number, not 45000.50"},
+        CellCase{"WholeRandLetters", "car-comparison", "PresentTaxableIncome", ';', "12abc", nullptr,
+                 "PresentTaxableIncome must be a whole number, not \"\"12abc\"\""},
+        // Rand and cents in every tax check, earnings and deductions alike, in either dialect.
+        CellCase{"MonthlyRemCents", "monthly-check", "Rem", ';', "59 900,55", "59900.55", nullptr},
+        CellCase{"MonthlyRemCentsCommaFile", "monthly-check", "Rem", ',', "59900,55", "59900.55", nullptr},
+        CellCase{"MonthlyRemZeroCents", "monthly-check", "Rem", ';', "100000.00", "100000", nullptr},
+        CellCase{"MonthlyMedicalCents", "monthly-check", "Med", ';', "1250,75", "1250.75", nullptr},
+        CellCase{"AnnualPensionCents", "annual-check", "Pen", ',', "1,234.50", "1234.5", nullptr},
+        CellCase{"WeeklyRACents", "weekly-check", "RA", ';', "99,99", "99.99", nullptr},
+        CellCase{"DailyMedicalCents", "daily-check", "Med", ',', "10,01", "10.01", nullptr},
+        CellCase{"MonthlyTooLong", "monthly-check", "Rem", ';', "123456789012", nullptr,
+                 "Rem is 123456789012, outside the range 0 to 99999999.99"},
         // Rand and cents (the weekly check's remuneration).
         CellCase{"CentsDecimalComma", "weekly-check", "Rem", ';', "1234,56", "1234.56", nullptr},
         CellCase{"CentsPoint", "weekly-check", "Rem", ',', "45000.50", "45000.5", nullptr},
-        CellCase{"CentsCommaFileGroupsOnly", "weekly-check", "Rem", ',', "1234,56", nullptr,
-                 "Rem must be a number, not \"\"1234,56\"\""},
+        CellCase{"CentsCommaFileDecimalComma", "weekly-check", "Rem", ',', "1234,56", "1234.56", nullptr},
+        CellCase{"CentsCommaFileThousands", "weekly-check", "Rem", ',', "1,234", "1234", nullptr},
         CellCase{"CentsTooMany", "weekly-check", "Rem", ';', "12.345", nullptr,
                  "Rem takes at most 2 decimals in the range 0 to 9999999.99, not 12.345"},
         CellCase{"CentsMinus", "weekly-check", "Rem", ';', "-250", nullptr,
@@ -206,6 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "1e5"},
         CellCase{"CentsLetters", "weekly-check", "Rem", ';', "12abc", nullptr,
                  "Rem must be a number (a decimal comma or point), not \"\"12abc\"\""},
+        // Dates in every form a clerk types one.
+        CellCase{"DateEightDigits", "monthly-check", "S", ';', "01032009", "01/03/2009", nullptr},
+        CellCase{"DateOneDigits", "monthly-check", "S", ',', "1/3/2009", "01/03/2009", nullptr},
+        CellCase{"DateDashes", "monthly-check", "S", ';', "01-03-2009", "01/03/2009", nullptr},
+        CellCase{"DatePoints", "monthly-check", "S", ',', "1.3.2009", "01/03/2009", nullptr},
+        CellCase{"DateTwoDigitYear", "monthly-check", "S", ';', "1/3/09", nullptr,
+                 "S must be a date written dd/mm/yyyy, not \"\"1/3/09\"\""},
+        CellCase{"DateMixedSeparators", "monthly-check", "S", ';', "01/03-2009", nullptr,
+                 "S must be a date written dd/mm/yyyy, not \"\"01/03-2009\"\""},
         // Percentages of the package windows (three decimals), an age, a count of days.
         CellCase{"PercentDecimalComma", "salvero-monthly", "PensionCont", ';', "15,5", "15.5", nullptr},
         CellCase{"PercentThreeDecimalsComma", "salvero-monthly", "PensionCont", ';', "1,234", "1.234",

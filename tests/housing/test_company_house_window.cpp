@@ -161,8 +161,8 @@ TEST_F(HouseWindowTest, FixedChildWindowWithAMinimiseButtonAndTheFocusInTheSalar
     EXPECT_TRUE(Panel()->isHidden());
     EXPECT_EQ(Focused(), Field("numSalary"));
     EXPECT_EQ(Field("numRooms")->Maximum(), 99);
-    EXPECT_EQ(Field("numSalary")->Maximum(), 2147483647);
-    EXPECT_EQ(Field("numRent")->Maximum(), 2147483647);
+    EXPECT_EQ(Field("numSalary")->Maximum(), 999999999);
+    EXPECT_EQ(Field("numRent")->Maximum(), 999999999);
     EXPECT_EQ(Field("numPeriod")->Minimum(), 1);
     EXPECT_EQ(Field("numPeriod")->Maximum(), 12);
 }
@@ -402,7 +402,7 @@ TEST_F(HouseWindowTest, MnemonicsOfTheWindowComeBeforeTheMenuBar) {
     Type("numSalary", QStringLiteral("100000"), false);
     QTest::keyClick(Focused(), Qt::Key_U, Qt::AltModifier);
     EXPECT_TRUE(Box("chkUnfurnished")->isChecked());
-    QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier); // also Co&mpany House and &MS-Calculator
+    QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier); // also Co&mpany House on the menu bar
     EXPECT_TRUE(Box("chkEmployer")->isChecked());
     EXPECT_EQ(m_state.House.HousePowerPaidBy, 2);
     Type("numPeriod", QStringLiteral("12"), false);

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{R"({"HouseFurnishing": 3})", "HouseFurnishing is 3, outside the range 0 to 2"},
         Refusal{R"({"HousePowerPaidBy": -1})", "HousePowerPaidBy is -1, outside the range 0 to 2"},
         Refusal{R"({"HouseRooms": 100})", "HouseRooms is 100, outside the range 0 to 99"},
-        Refusal{R"({"HouseSalary": 2147483648})",
-                "HouseSalary is 2147483648, outside the range 0 to 2147483647"},
+        Refusal{R"({"HouseSalary": 1000000000})",
+                "HouseSalary is 1000000000, outside the range 0 to 999999999"},
         Refusal{R"({"HouseRent": 12.5})", "HouseRent must be a whole number"},
         Refusal{R"({"HouseRate": 0.18})", "unknown input key \"HouseRate\""}));
 

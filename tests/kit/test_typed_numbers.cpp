@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QPushButton>
 
+#include <tuple>
+
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
@@ -107,18 +109,35 @@ TEST_P(TypedIntoAWindow, GivesTheFigureOrTellsWhy) {
 #define CENTS_RANGE                                                                                          \
     "The amount entered is not correct please enter an amount in Rand and cents between 0.00 and "           \
     "9,999,999.99"
+#define PERIOD_CENTS_RANGE                                                                                   \
+    "The amount entered is not correct please enter an amount in Rand and cents between 0.00 and "           \
+    "99,999,999.99"
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, TypedIntoAWindow,
     ::testing::Values(
-        // Whole Rand: the monthly check's remuneration.
-        Typed{"WholeRandZeroCents", "mnuMonthly", "frmMonthly", "silgEdit10", "100000.00", "100000", ""},
-        Typed{"WholeRandSpaces", "mnuMonthly", "frmMonthly", "silgEdit10", "100 000", "100000", ""},
-        Typed{"WholeRandCommaGroups", "mnuMonthly", "frmMonthly", "silgEdit10", "1,234", "1234", ""},
-        Typed{"WholeRandCents", "mnuMonthly", "frmMonthly", "silgEdit10", "45000.50", "0",
+        // Whole Rand: the car comparison's present taxable income.
+        Typed{"WholeRandZeroCents", "mnuCarComparison", "frmCarComparison", "numIncome", "100000.00", "100000", ""},
+        Typed{"WholeRandSpaces", "mnuCarComparison", "frmCarComparison", "numIncome", "100 000", "100000", ""},
+        Typed{"WholeRandCommaGroups", "mnuCarComparison", "frmCarComparison", "numIncome", "1,234", "1234", ""},
+        Typed{"WholeRandCents", "mnuCarComparison", "frmCarComparison", "numIncome", "45000.50", "0",
               "\u201C45000.50\u201D has cents, but this field takes whole Rand.\n" WHOLE_RAND_RANGE},
-        Typed{"WholeRandTooLong", "mnuMonthly", "frmMonthly", "silgEdit10", "123456789012", "0",
+        Typed{"WholeRandTooLong", "mnuCarComparison", "frmCarComparison", "numIncome", "123456789012", "0",
               WHOLE_RAND_RANGE},
+        // Rand and cents in every kind of tax check, earnings and deductions alike.
+        Typed{"AnnualRemCents", "mnuAnnual", "frmAnnual", "silgEdit2", "59 900,55", "59900.55", ""},
+        Typed{"AnnualPensionCents", "mnuAnnual", "frmAnnual", "silgEdit6", "1234.5", "1234.50", ""},
+        Typed{"MonthlyRemCents", "mnuMonthly", "frmMonthly", "silgEdit10", "45000.50", "45000.50", ""},
+        Typed{"MonthlyRemZeroCents", "mnuMonthly", "frmMonthly", "silgEdit10", "100000.00", "100000.00", ""},
+        Typed{"MonthlyMedicalCents", "mnuMonthly", "frmMonthly", "silgEdit15", "1 250,75", "1250.75", ""},
+        Typed{"MonthlyRACents", "mnuMonthly", "frmMonthly", "silgEdit17", "500,10", "500.10", ""},
+        Typed{"MonthlyTooManyDecimals", "mnuMonthly", "frmMonthly", "silgEdit10", "45000.505", "0.00",
+              "\u201C45000.505\u201D has more decimals than this field holds (2).\n" PERIOD_CENTS_RANGE},
+        Typed{"MonthlyTooLong", "mnuMonthly", "frmMonthly", "silgEdit10", "123456789012", "0.00",
+              PERIOD_CENTS_RANGE},
+        Typed{"WeeklyMedicalCents", "mnuWeekly", "frmWeekly", "silgEdit18", "99.99", "99.99", ""},
+        Typed{"WeeklyPensionCents", "mnuWeekly", "frmWeekly", "silgEdit19", "12,5", "12.50", ""},
+        Typed{"DailyRACents", "mnuDaily", "frmDaily", "silgEdit26", "0,01", "0.01", ""},
         // Rand and cents: the weekly check's remuneration.
         Typed{"CentsDecimalComma", "mnuWeekly", "frmWeekly", "sidbEdit2", "1234,56", "1234.56", ""},
         Typed{"CentsPoint", "mnuWeekly", "frmWeekly", "sidbEdit2", "45000.50", "45000.50", ""},
@@ -146,6 +165,69 @@ INSTANTIATE_TEST_SUITE_P(
               "\u201C1.2.3\u201D is not a number. Group thousands in threes (100 000) and write at most one "
               "decimal point or comma.\nThe number entered is not correct please enter a whole number "
               "between 1 and 12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A date typed in any of the forms a clerk uses is 1 May 2009; anything else is refused with a message that
+// names the forms, every key typed kept until then.
+struct TypedDate {
+    const char* name;
+    const char* text;
+    const char* shown;   // the field's text after leaving it
+    bool refused;
+};
+
+void PrintTo(const TypedDate& t, std::ostream* os) {
+    *os << t.name << " \"" << t.text << "\"";
+}
+
+class TypedIntoADateField : public TypedNumberTest, public ::testing::WithParamInterface<TypedDate> {};
+
+TEST_P(TypedIntoADateField, IsReadWholeOrRefusedWithAMessage) {
+    const TypedDate& t = GetParam();
+    for (const auto& [menuItem, windowName, fieldName] :
+         {std::tuple{"mnuMonthly", "frmMonthly", "dtMStartDate"}, std::tuple{"mnuAnnual", "frmAnnual", "dtEndDate"}}) {
+        SCOPED_TRACE(windowName);
+        m_presenter.messages.clear();
+        Open(menuItem, windowName);
+        auto* field = Child<DateField>(fieldName);
+        ASSERT_NE(field, nullptr);
+        const QString before = field->text();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(t.text));
+        EXPECT_EQ(field->text(), QString::fromUtf8(t.text)) << "a key was dropped";
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!t.refused) {
+            EXPECT_EQ(field->text(), QString::fromUtf8(t.shown));
+            EXPECT_TRUE(m_presenter.messages.empty());
+        } else {
+            EXPECT_EQ(field->text(), before);
+            ASSERT_EQ(m_presenter.messages.size(), 1u);
+            EXPECT_TRUE(m_presenter.messages[0].text.startsWith(QStringLiteral("\u201C%1\u201D is not a date.")
+                                                                     .arg(QString::fromUtf8(t.text))))
+                << m_presenter.messages[0].text.toStdString();
+            EXPECT_EQ(m_presenter.messages[0].title, QStringLiteral("Incorrect Date"));
+            EXPECT_EQ(QApplication::focusWidget(), field);
+        }
+        window->close();
+        QApplication::processEvents();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, TypedIntoADateField,
+    ::testing::Values(TypedDate{"EightDigits", "01052009", "01/05/2009", false},
+                      TypedDate{"OneDigitDayAndMonth", "1/5/2009", "01/05/2009", false},
+                      TypedDate{"Dashes", "01-05-2009", "01/05/2009", false},
+                      TypedDate{"Points", "01.05.2009", "01/05/2009", false},
+                      TypedDate{"Slashes", "01/05/2009", "01/05/2009", false},
+                      TypedDate{"TwoDigitYear", "1/5/09", "", true},
+                      TypedDate{"MixedSeparators", "01/05-2009", "", true},
+                      TypedDate{"SevenDigits", "0152009", "", true},
+                      TypedDate{"NoSuchDay", "31062009", "", true},
+                      TypedDate{"Letters", "1 May 2009", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Setup panel refuses a percentage it cannot hold, with a word, and shows only what is stored and used:

@@ -119,7 +119,7 @@ class Pinger:
 # windows (menus, fields, buttons) rather than with any one dialog.
 
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
-MENU_LETTERS = "fsotcmh"  # File, Salvero, Ambrovel, TaxCalcs, Car Calculations, Company House/MS-Calculator, Help
+MENU_LETTERS = "fsotcmlh"  # File, Salvero, Ambrovel, TaxCalcs, Car Calculations, Company House, MS-Calculator, Help
 
 
 def digits(rng):

@@ -231,6 +231,19 @@ TEST_P(EachWindow, TabGoesDownTheMainColumnEachCostEntryAfterItsRow) {
     }
 }
 
+// A screen reader reads the controls in their parent's order, which follows the screen: an other expense's
+// description, which stands left of its amount, before the amount.
+TEST_P(EachWindow, AnOtherExpensesDescriptionIsReadBeforeItsAmount) {
+    Open(GetParam());
+    for (int i = 0; i < 4; ++i) {
+        QWidget* description = Child<QWidget>(QStringLiteral("txtOtherDet(%1)").arg(i));
+        QWidget* amount = Child<QWidget>(QStringLiteral("numOtherDet(%1)").arg(i));
+        ASSERT_EQ(description->parentWidget(), amount->parentWidget());
+        const QObjectList order = amount->parentWidget()->children();
+        EXPECT_LT(order.indexOf(description), order.indexOf(amount)) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, EachWindow,
                          ::testing::Values(SalveroAnn, SalveroMon, AmbrovelAnn, AmbrovelMon),
                          [](const auto& info) { return std::string(info.param.name); });

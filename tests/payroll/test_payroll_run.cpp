@@ -168,19 +168,24 @@ TEST(PayrollRun, EmployerSummaryOfTaxChecks) {
     EXPECT_FALSE(OpenRun("CompCarValue\n100000\n", folder.settings, "company-car").Summary());
 }
 
-// Saved as CSV and opened again, a run is the same run, in the same dialect.
+// Saved as CSV and opened again, a run is the same run, in the same dialect, and names its calculator.
 TEST(PayrollRun, CsvRoundTrip) {
     PayrollFolder folder;
     const std::string text = "\xEF\xBB\xBFid;Name;Age;Rem;Trav\r\nE1;\"Smit; Jan\";35;18500;3000\r\nE2;Bad;40;x;0\r\n";
     const PayrollRun run = OpenRun(text, folder.settings, "monthly-check");
     const std::string saved = run.ToCsv();
-    EXPECT_EQ(saved.rfind("\xEF\xBB\xBFid;Name;Age;Rem;Trav;TaxDeduction;", 0), 0u) << saved;
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBF" "calculator;id;Name;Age;Rem;Trav;TaxDeduction;", 0), 0u) << saved;
+    EXPECT_NE(saved.find("\r\nmonthly-check;E1;"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\r\n"), std::string::npos);
-    const PayrollRun again = OpenRun(saved, folder.settings, "monthly-check");
-    ASSERT_EQ(again.Columns().size(), run.Columns().size());
+    // Opened with another calculator chosen, the file's own calculator is the run's.
+    const PayrollRun again = OpenRun(saved, folder.settings, "weekly-check");
+    EXPECT_EQ(again.Calculator().name, "monthly-check");
+    ASSERT_EQ(again.Columns().size(), run.Columns().size() + 1);
     ASSERT_EQ(again.RowCount(), run.RowCount());
     for (std::size_t r = 0; r < run.RowCount(); ++r) {
-        EXPECT_EQ(again.Rows()[r].cells, run.Rows()[r].cells);
+        std::vector<std::string> cells{"monthly-check"};
+        cells.insert(cells.end(), run.Rows()[r].cells.begin(), run.Rows()[r].cells.end());
+        EXPECT_EQ(again.Rows()[r].cells, cells);
         EXPECT_EQ(again.Rows()[r].result.error, run.Rows()[r].result.error);
         for (std::size_t i = 0; i < run.Calculator().outputs.size(); ++i)
             EXPECT_EQ(again.ShownOutput(r, i), run.ShownOutput(r, i));

@@ -1,5 +1,7 @@
 #include "payroll/PayrollWindowFixture.h"
+#include "platform/Translation.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDropEvent>
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+
+#include <nlohmann/json.hpp>
 
 namespace salvero::test {
 namespace {
@@ -44,12 +48,18 @@ TEST_F(PayrollWindowTest, FileOpensWithTheBatchToolsFiguresAndTotals) {
     const auto columnOf = [&](const std::string& name) {
         return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
     };
-    for (int r = 0; r < 4; ++r) {
+    // The same figures, written as the window layer writes money ("3,722.18"; the file says "3722,18").
+    const auto figure = [](QString text) { return text.remove(QLatin1Char(',')).toDouble(); };
+    for (int r = 0; r < 3; ++r) {
         const auto& fields = expected.records[static_cast<std::size_t>(r)].fields;
-        for (const char* key : {"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL"})
-            EXPECT_EQ(Cell(*window, r, Column(*window, QLatin1String(key))).toStdString(), fields[columnOf(key)])
+        for (const char* key : {"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL"}) {
+            const QString shown = Cell(*window, r, Column(*window, QLatin1String(key)));
+            EXPECT_EQ(shown, MoneyText(QString::fromStdString(fields[columnOf(key)]).replace(',', '.').toDouble()))
                 << r << key;
+        }
     }
+    for (const char* key : {"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL"})
+        EXPECT_TRUE(Cell(*window, 3, Column(*window, QLatin1String(key))).isEmpty());
     const std::string batchError = expected.records[3].fields[columnOf("error")];
     EXPECT_FALSE(batchError.empty());
     const QString shownError = Cell(*window, 3, window->Model()->MessageColumn());
@@ -60,27 +70,52 @@ TEST_F(PayrollWindowTest, FileOpensWithTheBatchToolsFiguresAndTotals) {
     const auto uif = Column(*window, QStringLiteral("UIFEmployee"));
     double sum = 0;
     for (int r = 0; r < 3; ++r)
-        sum += QString(Cell(*window, r, uif)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        sum += figure(Cell(*window, r, uif));
     EXPECT_EQ(Cell(*window, 4, 0), QStringLiteral("Total"));
-    EXPECT_NEAR(QString(Cell(*window, 4, uif)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), sum, 0.001);
-    EXPECT_EQ(Label(*window, "lblSumUifEmployee"), QLocale(QLocale::English).toString(sum, 'f', 2));
+    EXPECT_NEAR(figure(Cell(*window, 4, uif)), sum, 0.001);
+    EXPECT_EQ(Label(*window, "lblSumUifEmployee"), MoneyText(sum));
     EXPECT_TRUE(Label(*window, "lblRows").startsWith(QStringLiteral("4 (1 with an error")));
 }
 
 // F2 opens the cell, the typed figure recalculates the row at once, Ctrl+Z puts the error back.
-// The window's Alt letters come before the menu bar's: Alt+M is "Print su&mmary" here, not "Co&mpany
-// House", and Alt+S "&Save as…", not "&Salvero".
+// The window's Alt letters act on its own buttons: Alt+I is "Pr&int summary"; none of them is a letter of
+// the menu bar.
 TEST_F(PayrollWindowTest, AltLettersActOnTheWindowsOwnButtons) {
     PayrollWindow* window = OpenStaff();
     QTableView* table = window->Table();
     table->setFocus();
-    QTest::keyClick(table, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(table, Qt::Key_I, Qt::AltModifier);
     QApplication::processEvents();
     bool previewShown = false;
     for (QWidget* top : QApplication::topLevelWidgets())
         previewShown = previewShown || (top->isVisible() && top->inherits("salvero::ReportPreview"));
     EXPECT_TRUE(previewShown);
-    EXPECT_EQ(m_window->findChild<QWidget*>(QStringLiteral("frmCompHouse")), nullptr);
+    EXPECT_EQ(window->Run()->RowCount(), 4u);
+}
+
+// Every drop-down and the table are spoken by their names, a drop-down then by its value; the printouts'
+// language starts as the interface's.
+TEST_F(PayrollWindowTest, DropDownsAndTableAreSpokenByTheirNames) {
+    PayrollWindow* window = OpenStaff();
+    ASSERT_NE(window, nullptr);
+    const std::pair<const char*, const char*> named[] = {
+        {"cboCalculator", "Calculator"}, {"cboLanguage", "Language of the printouts"},
+        {"tblRun", "Employees of the payroll run"}};
+    for (const auto& [name, spoken] : named) {
+        auto* control = window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(spoken)) << name;
+    }
+    auto* calculator = window->findChild<QComboBox*>(QStringLiteral("cboCalculator"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(calculator)->text(QAccessible::Value), calculator->currentText());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(calculator)->role(), QAccessible::ComboBox);
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("cboLanguage"))->currentIndex(), 0); // English
+    // Figures stand right-aligned, the typed ones as well.
+    const QModelIndex rem = window->Model()->index(0, Column(*window, QStringLiteral("Rem")));
+    EXPECT_EQ(window->Model()->data(rem, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
 }
 
 TEST_F(PayrollWindowTest, TypedCellRecalculatesAndUndoes) {
@@ -170,10 +205,30 @@ TEST_F(PayrollWindowTest, SavedCsvOpensAsTheSameRun) {
     const QString saved = QDir(m_dir.path()).filePath(QStringLiteral("saved.csv"));
     ASSERT_TRUE(window->SaveAs(saved));
     const std::string first = window->Run()->ToCsv();
+    // It names its calculator: chosen otherwise now, the file opens as the run it was.
+    window->ChooseCalculator(QStringLiteral("weekly-check"));
+    ASSERT_TRUE(WaitReady(*window));
     window->OpenFile(saved);
     ASSERT_TRUE(WaitReady(*window));
+    EXPECT_EQ(window->Run()->Calculator().name, "monthly-check");
     EXPECT_EQ(window->Run()->ToCsv(), first);
     EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+// A comma-separated file of a decimal-comma spreadsheet quotes its amounts with cents: each is the number
+// it says, calculated whole, as the monthly window calculates the same entries.
+TEST_F(PayrollWindowTest, CommaFileWithQuotedDecimalCommasCalculatesTheCents) {
+    PayrollWindow* window = OpenStaff("id,Name,Age,Rem,Pen\r\nE1,A,40,\"59900,55\",\"1234,50\"\r\nE2,B,40,59900.55,1234.5\r\n");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Run()->RowsWithError(), 0u) << Cell(*window, 0, window->Model()->MessageColumn()).toStdString();
+    const int tax = Column(*window, QStringLiteral("TaxDeduction"));
+    EXPECT_FALSE(Cell(*window, 0, tax).isEmpty());
+    EXPECT_EQ(Cell(*window, 0, tax), Cell(*window, 1, tax));
+    const auto batch = Batch({"--calculator", "monthly-check", "--display", "--settings",
+                              m_paths.SettingsDatabase().toStdString()},
+                             R"({"inputs": {"Age": 40, "Rem": 59900.55, "Pen": 1234.5}})" "\n");
+    const auto shown = nlohmann::json::parse(batch.out)["outputs"]["TaxDeduction"].get<double>();
+    EXPECT_EQ(Cell(*window, 0, tax), MoneyText(shown));
 }
 } // namespace
 } // namespace salvero::test

@@ -291,7 +291,13 @@ INSTANTIATE_TEST_SUITE_P(Entries, DateFieldTest,
                                            DateCase{"01/03/2010", 1, RangeError::TooHigh, "31/03/2009"},
                                            // No date at all is refused with a word too.
                                            DateCase{"31/02/2009", 1, RangeError::NotAValue, "31/03/2009"},
-                                           DateCase{"15/04/20", 1, RangeError::NotAValue, "31/03/2009"}));
+                                           DateCase{"15/04/20", 1, RangeError::NotAValue, "31/03/2009"},
+                                           // The forms a clerk types, every key kept.
+                                           DateCase{"01052009", 0, RangeError::TooLow, "01/05/2009"},
+                                           DateCase{"1-5-2009", 0, RangeError::TooLow, "01/05/2009"},
+                                           DateCase{"01.05.2009", 0, RangeError::TooLow, "01/05/2009"},
+                                           DateCase{"01/05-2009", 1, RangeError::NotAValue, "31/03/2009"},
+                                           DateCase{"1 May 2009", 1, RangeError::NotAValue, "31/03/2009"}));
 
 TEST_F(FieldTest, DateValueFollowsTypingOnceTheDateIsWhole) {
     auto* field = Add<DateField>();

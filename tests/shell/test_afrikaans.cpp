@@ -15,13 +15,16 @@
 #include "taxrules/TaxYear2010.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -36,7 +39,9 @@ QString SourceText(const QString& relative) {
 }
 
 struct Entry {
+    QString context; // "Window" for the program's own texts; Qt's dialogs have theirs ("QFileDialog")
     QString source;
+    QString comment; // "menu item": the words as a menu item, which may carry an access letter of its own
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty
 };
@@ -45,12 +50,18 @@ std::vector<Entry> ReadTranslationFile() {
     std::vector<Entry> entries;
     QXmlStreamReader xml(SourceText(QStringLiteral("translations/salvero2010_af.ts")));
     Entry current;
+    QString context;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
             current = {};
+            current.context = context;
         } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
             current.source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("comment")) {
+            current.comment = xml.readElementText();
         } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
             current.translation = xml.readElementText();
@@ -84,9 +95,14 @@ TEST(TranslationFileTest, EveryTextHasAFinishedAfrikaansTranslation) {
         SCOPED_TRACE(e.source.toStdString());
         EXPECT_TRUE(e.type.isEmpty()) << e.type.toStdString();
         EXPECT_FALSE(e.translation.trimmed().isEmpty());
-        EXPECT_TRUE(sources.insert(e.source).second) << "twice in the file";
-        // A caption with an Alt letter keeps one; a text without one does not gain one.
-        EXPECT_EQ(Mnemonics(e.translation), Mnemonics(e.source)) << e.translation.toStdString();
+        EXPECT_TRUE(sources.insert(e.context + QLatin1Char('|') + e.source + QLatin1Char('|') + e.comment).second)
+            << "twice in the file";
+        // A caption with an Alt letter keeps one; a text without one does not gain one, but for a menu
+        // item whose English words carry none.
+        if (e.comment == QLatin1String("menu item"))
+            EXPECT_EQ(Mnemonics(e.translation), 1) << e.translation.toStdString();
+        else
+            EXPECT_EQ(Mnemonics(e.translation), Mnemonics(e.source)) << e.translation.toStdString();
         // Placeholders for figures and names stay, each of them.
         for (const QString& mark : {QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3")})
             EXPECT_EQ(e.source.contains(mark), e.translation.contains(mark)) << mark.toStdString();
@@ -262,6 +278,22 @@ TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {
               QStringLiteral("Die Microsoft-sakrekenaar is nie geïnstalleer nie of nie in die Windows-gids nie"));
 }
 
+// Qt's own file dialog (Open, Save as, Export PDF) and its buttons speak Afrikaans with the program.
+TEST_F(AfrikaansTest, QtsFileDialogSpeaksAfrikaans) {
+    QFileDialog dialog(nullptr, Tr("Save payroll run"), m_dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    auto* types = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(lookIn && types && buttons);
+    EXPECT_EQ(lookIn->text(), QStringLiteral("Kyk in:"));
+    EXPECT_EQ(types->text(), QStringLiteral("Lêers van tipe:"));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Kanselleer"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Stoor"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Lêer&naam:"));
+}
+
 TEST_F(AfrikaansTest, TheLanguageChosenIsRememberedForTheNextStart) {
     ShowMainWindow();
     auto* afrikaans = m_window->findChild<QAction*>(QStringLiteral("mnuLanguageAfrikaans"));
@@ -277,6 +309,7 @@ TEST_F(AfrikaansTest, TheLanguageChosenIsRememberedForTheNextStart) {
     m_window = MakeWindow();
     EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuLanguageEnglish"))->isChecked());
     m_window->findChild<QAction*>(QStringLiteral("mnuLanguageAfrikaans"))->trigger();
+    EXPECT_EQ(m_presenter.messages.size(), 1u) << "the language in use says nothing about the next start";
     m_window = MakeWindow();
     EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("mnuLanguageAfrikaans"))->isChecked());
     EXPECT_EQ(ChooseLanguage(m_paths.AboutPreferenceFile(), QLocale(QStringLiteral("en_ZA"))), Language::Afrikaans);

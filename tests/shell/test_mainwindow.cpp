@@ -67,7 +67,7 @@ TEST_F(ShellTest, MenuBarOrderWithTheTwoCommandsOnTheBar) {
     EXPECT_EQ(
         bar, (QStringList{"mnuFile:&File", "mnuSalvero:&Salvero", "mnuAmbrovel:Ambr&ovel",
                           "mnuTaxCalc:&TaxCalcs", "mnuCarCalcs:&Car Calculations",
-                          "mnuCompHouse:Co&mpany House", "mnuMSCalculator:&MS-Calculator", "mnuHelp:&Help"}));
+                          "mnuCompHouse:Co&mpany House", "mnuMSCalculator:MS-Ca&lculator", "mnuHelp:&Help"}));
     EXPECT_EQ(m_window->findChild<QAction*>(QStringLiteral("mnuCompHouse"))->menu(), nullptr);
     EXPECT_EQ(m_window->findChild<QAction*>(QStringLiteral("mnuMSCalculator"))->menu(), nullptr);
 }
@@ -209,6 +209,38 @@ TEST_F(ShellTest, TheMainWindowGrowsToShowATallCalculatorWhole) {
     ASSERT_NE(frame, nullptr);
     const QRect area = m_window->MdiArea()->viewport()->rect();
     EXPECT_TRUE(area.contains(frame->geometry())) << area.height() << " " << frame->geometry().bottom();
+}
+
+// A calculator opened over the payroll run, which fills the workspace, opens whole inside the workspace
+// with its title bar showing; the run stays as it was.
+TEST_F(ShellTest, AWindowOpenedOverAMaximisedOneShowsWholeInTheWorkspace) {
+    ShowMainWindow();
+    RegisterStandIn(QStringLiteral("mnuMonthly"));
+    m_window->OpenCalculator(QStringLiteral("mnuPayrollRun"));
+    QMdiSubWindow* run = m_window->SubWindowOf(QStringLiteral("frmPayrollRun"));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([run] { return run->isMaximized(); }));
+    m_window->OpenCalculator(QStringLiteral("mnuMonthly"));
+    QApplication::processEvents();
+    QMdiSubWindow* monthly = m_window->SubWindowOf(QStringLiteral("frmMonthly"));
+    ASSERT_NE(monthly, nullptr);
+    EXPECT_FALSE(monthly->isMaximized());
+    EXPECT_TRUE(m_window->MdiArea()->viewport()->rect().contains(monthly->geometry()))
+        << monthly->geometry().x() << "," << monthly->geometry().y();
+    EXPECT_TRUE(run->isMaximized());
+}
+
+// The main window opens where it was left, at the size it had, after an exit.
+TEST_F(ShellTest, TheMainWindowsSizeAndPlaceAreRemembered) {
+    m_window->StartUp();
+    const QRect moved(QPoint(40, 30), m_window->size() + QSize(30, 20));
+    m_window->setGeometry(moved);
+    QApplication::processEvents();
+    const QRect left = m_window->geometry();
+    m_window->close();
+    m_window = MakeWindow();
+    m_window->StartUp();
+    EXPECT_EQ(m_window->geometry(), left);
 }
 
 TEST_F(ShellTest, WindowGetsTheServicesOfTheProgram) {

@@ -6,6 +6,7 @@
 
 #include "kit/StoreMessages.h"
 #include "platform/AppPaths.h"
+#include "platform/Translation.h"
 #include "platform/ReportEngine.h"
 #include "platform/ReportPreview.h"
 #include "store/DataFolder.h"
@@ -321,6 +322,28 @@ TEST_F(DataFolderTest, AWritableFolderKeepsEverythingInItself) {
     EXPECT_EQ(paths.ReportDatabase(), AppFile(QStringLiteral("Crysprin.mdb")));
     EXPECT_EQ(paths.AboutPreferenceFile(), AppFile(QStringLiteral("Salvero2010.ini")));
     EXPECT_FALSE(QFileInfo::exists(m_root.filePath(QStringLiteral("home"))));
+}
+
+// An installed program keeps the preferences in the user's configuration folder. The file an earlier
+// release kept in the data folder is read once, copied there, and the new one is used from then on.
+TEST_F(DataFolderTest, PreferencesMoveToTheConfigurationFolderOnce) {
+    SetWritable(AppDir(), false);
+    const QString configDir = m_root.filePath(QStringLiteral("home/.config/Salvero 2010"));
+    ASSERT_TRUE(QDir().mkpath(UserDataDir()));
+    QFile old(QDir(UserDataDir()).filePath(QStringLiteral("Salvero2010.ini")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("[Interface]\nLanguage=af\n");
+    old.close();
+
+    AppPaths paths = ChooseAppPaths(AppDir(), UserDataDir(), configDir);
+    EXPECT_EQ(paths.AboutPreferenceFile(), QDir(configDir).filePath(QStringLiteral("Salvero2010.ini")));
+    AdoptOldPreferences(paths);
+    EXPECT_EQ(ReadLanguageChoice(paths.AboutPreferenceFile()), Language::Afrikaans);
+    // From now on the new file is the one: a later start does not copy the old one over it.
+    ASSERT_TRUE(WriteLanguageChoice(paths.AboutPreferenceFile(), Language::English));
+    AdoptOldPreferences(paths);
+    EXPECT_EQ(ReadLanguageChoice(paths.AboutPreferenceFile()), Language::English);
+    EXPECT_EQ(ReadLanguageChoice(old.fileName()), Language::Afrikaans); // the old file is left as it was
 }
 
 TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheProgramGoesOn) {

@@ -27,11 +27,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DayDate, RefusesTextThatIsNoCalendarDate) {
     for (const char* bad : {"", "1/3", "29/02/2009", "31/04/2009", "00/03/2009", "01/13/2009", "01/03/09",
-                            "aa/03/2009", "01-03-2009", "01/03/2009x", "001/03/2009", "29/02/1900"})
+                            "aa/03/2009", "01-03/2009", "01/03-2009", "01/03/2009x", "001/03/2009", "29/02/1900",
+                            "0132009", "010320090", "31042009", "1 3 2009", "01,03,2009", "1.3.09", "-1/3/2009"})
         EXPECT_FALSE(ParseDayDate(bad).has_value()) << bad;
 }
 
-TEST(DayDate, AcceptsOneDigitDayAndMonth) { EXPECT_EQ(ParseDayDate("1/3/2009"), 39873); }
+// The forms a clerk types: one-digit day and month, dashes or points for both slashes, or eight digits.
+TEST(DayDate, AcceptsTheFormsAClerkTypes) {
+    for (const char* typed : {"1/3/2009", "01-03-2009", "1-3-2009", "01.03.2009", "1.3.2009", "01032009"})
+        EXPECT_EQ(ParseDayDate(typed), 39873) << typed;
+}
 
 TEST(DayDate, PartsAndPeriods) {
     EXPECT_EQ(DayOf(39903), 31);

@@ -8,7 +8,7 @@
 namespace salvero {
 namespace {
 
-constexpr NumberForm WholeRand = NumberForm::Of(limits::TaxCheckWholeRand);    // 0..99 999 999, whole
+constexpr NumberForm WholeRand{0, 99999999, 0};                                // 0..99 999 999, whole
 constexpr NumberForm RandCents = NumberForm::Of(limits::TaxCheckRandCents);    // 0..9 999 999.99
 constexpr NumberForm Percent3 = NumberForm::Of(limits::PackagePercent);        // 0..100, 3 decimals
 constexpr NumberForm Age = NumberForm::Of(limits::Age);                        // 0..999, whole
