@@ -396,8 +396,14 @@ void FormBuilder::InCaptionColumn(QWidget* control, const char* spoken) {
     Speak(control, spoken ? Tr(spoken) : QString(), Unit::None, {});
     // A screen reader reads the controls in the order of their parent's children: this one stands left of
     // the row's field, so it comes before it.
-    if (!m_lastRow.empty() && m_lastRow.front()->parentWidget() == control->parentWidget())
-        control->stackUnder(m_lastRow.front());
+    QWidget* first = nullptr; // the row's widget that comes first among its parent's children
+    for (QWidget* widget : m_lastRow)
+        if (widget->parentWidget() == control->parentWidget() &&
+            (!first || control->parentWidget()->children().indexOf(widget) <
+                           control->parentWidget()->children().indexOf(first)))
+            first = widget;
+    if (first)
+        control->stackUnder(first);
     m_lastRow.insert(m_lastRow.begin(), control);
     if (auto* field = qobject_cast<EntryField*>(control); field && !field->isReadOnly()) {
         if (!m_lines.empty())

@@ -24,10 +24,10 @@ struct PrintPanelOptions {
     // The name box's caption, with its Alt letter: Alt+N in every panel, a letter none of the panel's
     // buttons and options use. The salary package windows read "Taxpayer's &name :(max50Chrs." here.
     QString nameLabel = QStringLiteral("Employee &name :");
-    // The caption says the 50-character limit itself: the note "(max.50 chrs.)" beside the box is left out.
-    bool limitInCaption = false;
     // The tax-check windows offer "&English print" / "&Afrikaans print".
     bool languageChoice = false;
+    // The caption says the 50-character limit itself: the note "(max.50 chrs.)" beside the box is left out.
+    bool limitInCaption = false;
 };
 
 // The print panel every calculator window keeps hidden over itself (`fraPrint`): the name for the printout,

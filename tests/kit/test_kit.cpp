@@ -166,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"dtStart", "01/03/2010",
                 "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010",
                 "Incorrect Date", "01/03/2009"},
+        // No date at all: the forms a date may be typed in, then the range.
         Refused{"dtStart", "31/02/2009",
+                "\u201C31/02/2009\u201D is not a date. Type the day, the month and the year, as 01/05/2009, "
+                "1/5/2009, 01-05-2009, 01.05.2009 or 01052009.\n"
                 "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010",
                 "Incorrect Date", "01/03/2009"}));
 

@@ -57,6 +57,10 @@ TEST_F(PrintPanelTest, OffersTheLanguagesAndAnotherLabelWhereTheWindowAsks) {
     QTest::mouseClick(afrikaans, Qt::LeftButton);
     EXPECT_FALSE(english->isChecked());
     EXPECT_EQ(panel.Language(), PrintLanguage::Afrikaans);
+    // A caption that states the 50-character limit itself: the panel says it once.
+    EXPECT_FALSE(Child<QLabel>(panel, "lblMaxChars")->isHidden());
+    PrintPanel once(&window, {QStringLiteral("Taxpayer's &name :(max50Chrs."), false, true});
+    EXPECT_TRUE(Child<QLabel>(once, "lblMaxChars")->isHidden());
 }
 
 TEST_F(PrintPanelTest, ShowsInFrontOfTheWindowWithTheFocusInTheNameBox) {

@@ -307,11 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"numAns0", "0.00"}, {"numAns1", "0.00"}, {"numAns2", "0.00"}}},
         Example{"SeventyWithMedical",
                 {{"silgEdit1", "70"}, {"silgEdit2", "100000"}, {"silgEdit5", "5000"}},
-                {{"numAns0", "0.00"}, {"numAns1", "1944.00"}, {"numAns2", "1944.00"}, {"silgEdit5", "5000"}}},
+                {{"numAns0", "0.00"}, {"numAns1", "1944.00"}, {"numAns2", "1944.00"}, {"silgEdit5", "5000.00"}}},
         // Below 65 the medical amount is ignored; the field keeps what was typed.
         Example{"FortyWithMedical",
                 {{"silgEdit2", "200000"}, {"silgEdit5", "5000"}},
-                {{"numAns2", "31004.00"}, {"silgEdit5", "5000"}}},
+                {{"numAns2", "31004.00"}, {"silgEdit5", "5000.00"}}},
         Example{"PartYear",
                 {{"silgEdit2", "200000"}, {"dtEndDate", "31/08/2009"}},
                 {{"numAns0", "526.29"}, {"numAns1", "47294.90"}, {"numAns2", "47821.19"}}},
@@ -344,10 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"TaxableTravelInWholeRand", {{"silgEdit13", "1001"}}, {{"numMTAAns", "601"}}},
         Example{"MedicalShowsZeroBelowSixtyFive",
                 {{"silgEdit10", "20000"}, {"silgEdit15", "800"}},
-                {{"silgEdit15", "0"}, {"numMAns", "3542.00"}}},
+                {{"silgEdit15", "0.00"}, {"numMAns", "3542.00"}}},
         Example{"MedicalKeptFromSixtyFive",
                 {{"silgEdit9", "65"}, {"silgEdit15", "800"}},
-                {{"silgEdit15", "800"}}}),
+                {{"silgEdit15", "800.00"}}}),
     kName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"Seventy", {{"silgEdit23", "70"}, {"sidbEdit1", "800"}}, {{"sidbEdit2", "106.53"}}},
         Example{"MedicalKeptInTheFieldBelowSixtyFive",
                 {{"sidbEdit1", "800"}, {"silgEdit24", "100"}},
-                {{"sidbEdit2", "127.22"}, {"silgEdit24", "100"}}}),
+                {{"sidbEdit2", "127.22"}, {"silgEdit24", "100.00"}}}),
     kName);
 
 // ---- refusals ----
@@ -476,7 +476,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "frmAnnual",
                 {{"dtStartDate", "31/02/2009"}},
                 nullptr,
-                kWholeYear,
+                "\u201C31/02/2009\u201D is not a date. Type the day, the month and the year, as 01/05/2009, 1/5/2009, "
+                "01-05-2009, 01.05.2009 or 01052009.\n"
+                "The date entered is not correct please enter a date between 01/03/2009 and 28/02/2010",
                 "Incorrect Date",
                 "dtStartDate"},
         Refusal{"MonthlyStartAfterTheYear",
@@ -859,7 +861,7 @@ TEST_F(TaxCheckWindowTest, ReopeningBringsTheOpenWindowForwardAndInitialiseAllCl
           std::pair{"mnuDaily", "frmDaily"}, std::pair{"mnuAnnual", "frmAnnual"}})
         Open(menu, name);
     EXPECT_EQ(window, first);
-    EXPECT_EQ(Shown("silgEdit2"), QStringLiteral("123"));
+    EXPECT_EQ(Shown("silgEdit2"), QStringLiteral("123.00"));
     m_window->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     Settle();
     for (const char* name : {"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily"})
