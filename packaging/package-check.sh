@@ -148,9 +148,12 @@ for program in salvero2010 salvero-calc; do
     version=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --version) || fail "$program --version failed"
     head -1 <<<"$version"
     grep -q "^$program (Salvero 2010) [0-9]" <<<"$version" || fail "$program --version said $version"
-    env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --help | grep -q "^Usage: $program" || fail "$program --help"
-    env -i PATH=/usr/bin:/bin LANG=af_ZA.UTF-8 "$root/usr/bin/$program" --help | grep -q "^Gebruik: $program" ||
-        fail "$program --help under LANG=af_ZA.UTF-8 is not Afrikaans"
+    # Read whole before it is searched: grep -q would close the pipe early, and a program that cannot write
+    # its help says so.
+    help=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --help) || fail "$program --help failed"
+    grep -q "^Usage: $program" <<<"$help" || fail "$program --help said $help"
+    help=$(env -i PATH=/usr/bin:/bin LANG=af_ZA.UTF-8 "$root/usr/bin/$program" --help) || fail "$program --help failed"
+    grep -q "^Gebruik: $program" <<<"$help" || fail "$program --help under LANG=af_ZA.UTF-8 is not Afrikaans"
     rc=0
     env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --bogus >/dev/null 2>"$work/err" || rc=$?
     [ "$rc" = 2 ] && grep -q "^$program: unknown option --bogus" "$work/err" || fail "$program --bogus: $rc $(cat "$work/err")"
@@ -166,7 +169,8 @@ for program in salvero2010 salvero-calc; do
     done
     grep -qE '@[A-Z_]+@' "$page" && fail "$program(1) kept a placeholder"
     # Every option line of --help, as the page shows it.
-    env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --help | sed -n 's/^ \{2,6\}\(-[^ ]*\(, --[^ ]*\)\?\( [A-Z][A-Za-z.]*\)\?\)  .*/\1/p' |
+    env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --help >"$work/help" || fail "$program --help failed"
+    sed -n 's/^ \{2,6\}\(-[^ ]*\(, --[^ ]*\)\?\( [A-Z][A-Za-z.]*\)\?\)  .*/\1/p' "$work/help" |
         while read -r option; do
             grep -qxF ".B \"${option//-/\\-}\"" "$page" || fail "$program(1) lacks the option $option of --help"
         done
@@ -220,7 +224,8 @@ data="$home/.local/share/Salvero 2010"
 run_program
 [ "$(sql "$data/Settings.mdb" 'SELECT UIFLimit FROM Setup')" = 15000.0 ] ||
     fail "a new user did not get the office's settings from /etc/salvero2010/settings.ini"
-HOME="$work/home3" "$root/usr/bin/salvero-calc" --help | grep -q "from /.*/etc/salvero2010/settings.ini: .*UIFLimit 15000" ||
+help=$(HOME="$work/home3" "$root/usr/bin/salvero-calc" --help)
+grep -q "from /.*/etc/salvero2010/settings.ini: .*UIFLimit 15000" <<<"$help" ||
     fail "salvero-calc does not take a new user's settings from the office's settings.ini"
 
 step "package-check: all good"
