@@ -143,7 +143,7 @@ TEST_F(PayrollOpenTest, Utf16FileOpensAsItsText) {
     EXPECT_TRUE(Told().empty());
     ASSERT_EQ(window->Run()->RowCount(), 1u);
     EXPECT_EQ(Cell(*window, 0, Column(*window, QStringLiteral("Name"))), QStringLiteral("Zoë Ndlovu"));
-    EXPECT_EQ(Cell(*window, 0, Column(*window, QStringLiteral("TaxDeduction"))), QStringLiteral("3092,00"));
+    EXPECT_EQ(Cell(*window, 0, Column(*window, QStringLiteral("TaxDeduction"))), QStringLiteral("3,092.00"));
     EXPECT_TRUE(Label(*window, "lblStatus").contains(QStringLiteral("UTF-16")));
 }
 
@@ -157,7 +157,7 @@ TEST_F(PayrollOpenTest, FilesAreCalculatedWithTheSettingsStoredNow) {
     ExecSql(settings, "UPDATE Setup SET EmployeeUIF = 2");
     window->OpenFile(WriteFile(QStringLiteral("staff.csv"), StaffFile));
     ASSERT_TRUE(WaitReady(*window));
-    EXPECT_EQ(Cell(*window, 0, Column(*window, QStringLiteral("UIFEmployee"))), QStringLiteral("249,56"));
+    EXPECT_EQ(Cell(*window, 0, Column(*window, QStringLiteral("UIFEmployee"))), QStringLiteral("249.56"));
 
     ExecSql(settings, "ALTER TABLE Setup RENAME TO Away");
     const QString other = WriteFile(QStringLiteral("other.csv"), "id;Rem\n1;20000\n");

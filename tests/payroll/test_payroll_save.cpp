@@ -155,14 +155,14 @@ TEST_F(PayrollWindowTest, FormulaTextIsSavedAsTextAndOpensTheSame) {
     ASSERT_TRUE(window->SaveAs(saved));
     const std::string text = FileText(saved.toStdString());
     for (const char* written : {";\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";", ";'=cmd|' /C calc'!A0;", ";'+1+1;",
-                                "\n'@E4;'@SUM(1);", ";'-x;"})
+                                "\nmonthly-check;'@E4;'@SUM(1);", ";'-x;"})
         EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
     window->OpenFile(saved);
     ASSERT_TRUE(WaitReady(*window));
     ASSERT_EQ(window->Run()->RowCount(), names.size());
     for (std::size_t r = 0; r < names.size(); ++r)
         EXPECT_EQ(window->Run()->EmployeeName(r), names[r]);
-    EXPECT_EQ(window->Run()->Rows()[3].cells[0], "@E4");
+    EXPECT_EQ(window->Run()->Rows()[3].cells[1], "@E4"); // after the calculator column the save adds
     EXPECT_EQ(window->Run()->ToCsv(), first);
 }
 
