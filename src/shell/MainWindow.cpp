@@ -29,10 +29,7 @@
 #include <QMimeData>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
@@ -41,74 +38,14 @@ namespace salvero {
 
 namespace {
 
-// The main window's size and place, kept in the preferences file between starts.
-const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
-
 constexpr int MainWidthTwips = 9450;
 constexpr int MainHeightTwips = 7665;
-constexpr int AboutWidthTwips = 4965;
-constexpr int AboutHeightTwips = 4695;
-constexpr int NoticeWidthTwips = 4875;
-constexpr int NoticeHeightTwips = 1905;
-constexpr int AboutMenuOffsetTwips = 100;
-
-const QString AboutName = QStringLiteral("frmAbout");
-const QString NoticeName = QStringLiteral("frmF1");
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
     QAction* action = menu->addAction(Tr(caption));
     action->setObjectName(QString::fromUtf8(name));
     return action;
 }
-
-// Runs a step once a window's first frame is on the screen: the frame is drawn while its window system's
-// expose is handled, so the step is queued from there and runs when the event loop comes back. A window
-// that is never exposed (started minimised, or on another workspace) gets the step after a short wait.
-class FirstFrameWaiter final : public QObject {
-public:
-    FirstFrameWaiter(QWidget* window, std::function<void()> step)
-        : QObject(window), m_window(window), m_step(std::move(step)) {}
-
-    void Start() {
-        QWindow* handle = m_window->windowHandle();
-        if (!handle || handle->isExposed()) {
-            Queue();
-            return;
-        }
-        handle->installEventFilter(this);
-        QTimer::singleShot(NeverExposedWaitMs, this, [this] { Queue(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            Queue();
-        return false;
-    }
-
-private:
-    static constexpr int NeverExposedWaitMs = 1000;
-
-    void Queue() {
-        if (m_queued)
-            return;
-        m_queued = true;
-        if (QWindow* handle = m_window->windowHandle())
-            handle->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const std::function<void()> step = std::move(m_step);
-                deleteLater();
-                step();
-            },
-            Qt::QueuedConnection);
-    }
-
-    QWidget* m_window;
-    std::function<void()> m_step;
-    bool m_queued = false;
-};
 
 } // namespace
 
@@ -220,6 +157,11 @@ int MainWindow::TwipsToPixelsX(int twips) const {
 
 int MainWindow::TwipsToPixelsY(int twips) const {
     return salvero::TwipsToPixelsY(this, twips);
+}
+
+// The main window's size and place, kept in the preferences file between starts.
+QString MainWindow::GeometryPreferenceKey() {
+    return QStringLiteral("MainWindow/Geometry");
 }
 
 QSize MainWindow::OpeningSize() const {
@@ -455,99 +397,6 @@ void MainWindow::InitialiseAll() {
             child->close();
 }
 
-void MainWindow::PlaceAtStartup(QMdiSubWindow* frame) {
-    const QSize area = m_mdiArea->viewport()->size();
-    frame->move(std::max(0, (area.width() - frame->width()) / 2),
-                std::max(0, (area.height() - frame->height()) / 4));
-}
-
-void MainWindow::ShowAboutBox() {
-    ChildWindow* child = OpenChild(AboutName);
-    if (!child) {
-        auto* box = new AboutBox(m_state, m_paths.AboutPreferenceFile(), m_presenter);
-        child =
-            AddChild(box, AboutBox::Caption(), FrameButtons::CloseOnly, QSize(AboutWidthTwips, AboutHeightTwips));
-    }
-    child->move(TwipsToPixelsX(AboutMenuOffsetTwips), TwipsToPixelsY(AboutMenuOffsetTwips));
-    child->show();
-    child->raise();
-    m_mdiArea->setActiveSubWindow(child);
-}
-
-void MainWindow::ShowHelpNotice() {
-    ChildWindow* child = OpenChild(NoticeName);
-    if (!child) {
-        auto* notice = new HelpNotice;
-        child = AddChild(notice, HelpNotice::Caption(), FrameButtons::None,
-                         QSize(NoticeWidthTwips, NoticeHeightTwips));
-    }
-    PlaceAtStartup(child);
-    child->show();
-    child->raise();
-    m_mdiArea->setActiveSubWindow(child);
-}
-
-void MainWindow::StartUp() {
-    ShowAtStartupPlace();
-    // Painted, frame and menus, before the rest.
-    QCoreApplication::processEvents();
-    RecordStartupState();
-    ShowStartupWindows();
-}
-
-void MainWindow::StartUpAfterFirstFrame(std::function<void()> afterwards) {
-    // The state a calculator window needs is there before any key can reach the window.
-    RecordStartupState();
-    ShowAtStartupPlace();
-    auto* waiter = new FirstFrameWaiter(this, [this, afterwards = std::move(afterwards)] {
-        ShowStartupWindows();
-        if (afterwards)
-            afterwards();
-    });
-    waiter->Start();
-}
-
-void MainWindow::ShowAtStartupPlace() {
-    // Where the user left it at the last exit, while that is on a screen now; else the window's own size,
-    // centred on its screen.
-    const QByteArray kept =
-        QSettings(m_paths.AboutPreferenceFile(), QSettings::IniFormat).value(GeometryKey).toByteArray();
-    if (!kept.isEmpty() && restoreGeometry(kept)) {
-        const QScreen* on = QGuiApplication::screenAt(frameGeometry().center());
-        if (on && on->availableGeometry().intersects(frameGeometry())) {
-            show();
-            return;
-        }
-    }
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect desk = s ? s->geometry() : QRect(0, 0, 1024, 768);
-    resize(OpeningSize());
-    move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
-    show();
-}
-
-void MainWindow::RecordStartupState() {
-    m_help->Register(m_paths.HelpFile());
-    ResetSharedState(m_state);
-    m_state.ReportDatabasePath = m_paths.ReportDatabase();
-    m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-}
-
-void MainWindow::ShowStartupWindows() {
-    const std::optional<bool> showAbout = ReadAboutPreference(m_paths.AboutPreferenceFile());
-    if (!showAbout)
-        return; // an unreadable preference ends start-up here; the window is idle and usable
-    m_state.ShowAboutAtStartup = *showAbout;
-    if (m_state.ShowAboutAtStartup) {
-        const BusyCursor busy;
-        ShowAboutBox();
-        PlaceAtStartup(SubWindowOf(AboutName));
-    }
-
-    const int minute = m_options.clock().minute();
-    if (minute / 5 * 5 == minute)
-        ShowHelpNotice();
-}
 
 void MainWindow::ShowHelpContents() {
     m_help->ShowContents();
@@ -607,7 +456,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         help->close();
     // The size and place for the next start; a preferences file that cannot be written keeps the old.
     if (isVisible())
-        WritePreference(m_paths.AboutPreferenceFile(), GeometryKey, saveGeometry(), nullptr);
+        WritePreference(m_paths.AboutPreferenceFile(), GeometryPreferenceKey(), saveGeometry(), nullptr);
     event->accept();
 }
 

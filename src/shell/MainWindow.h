@@ -101,6 +101,8 @@ private:
     void CreateMenus();
     // The design size, widened where the whole menu bar needs more at the user's font.
     QSize OpeningSize() const;
+    // Where the size and place are kept in the preferences file.
+    static QString GeometryPreferenceKey();
     ChildWindow* AddChild(QWidget* content, const QString& caption, FrameButtons buttons,
                           QSize designTwips = {});
     ChildWindow* OpenChild(const QString& windowName) const;
