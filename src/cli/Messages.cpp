@@ -17,36 +17,12 @@ struct Entry {
 // reader's reasons and the system's words for a failed file operation).
 constexpr Entry kCatalogue[] = {
     // --help, --version and the usage after a mistake
-    {"Usage: salvero-calc [OPTION]... [FILE]\n"
-     "  or:  salvero-calc --list | --help | --version\n",
+    {Usage,
      "Gebruik: salvero-calc [OPSIE]... [LÊER]\n"
      "     of: salvero-calc --list | --help | --version\n"},
     {"Usage: salvero-calc [OPTION]... [FILE]", "Gebruik: salvero-calc [OPSIE]... [LÊER]"},
     {"  or:  salvero-calc --list | --help | --version", "     of: salvero-calc --list | --help | --version"},
-    {"Calculates every case of FILE (standard input when FILE is absent or -) with the calculators of\n"
-     "Salvero 2010: one case per line in, one answer per line out.\n"
-     "\n"
-     "  -f, --format=FORMAT      jsonl (JSON Lines, the default) or csv; CSV needs --calculator or a\n"
-     "                           \"calculator\" column. A CSV file may use commas, semicolons or tabs\n"
-     "                           (taken from the header row); with semicolons or tabs numbers have a\n"
-     "                           decimal comma. An \"id\" column passes through.\n"
-     "  -c, --calculator=NAME    the calculator of every line (--list names them)\n"
-     "  -i, --input=FILE         read FILE, as the FILE operand does (- is standard input)\n"
-     "  -o, --output=FILE        write FILE (complete, or not at all) instead of standard output\n"
-     "                           (- is standard output)\n"
-     "  -s, --settings=FILE      take the settings a line leaves out from this settings database\n"
-     "                           (default: the program's own Settings.mdb)\n"
-     "  -d, --display            write figures as the windows show them (two decimals or whole Rand)\n"
-     "  -k, --keep=COL,...       CSV columns that are not inputs and pass through to the output\n"
-     "  -l, --list               list the calculators with their inputs, defaults, ranges and outputs\n"
-     "  -h, --help               show this help and exit\n"
-     "  -V, --version            show the version and exit\n"
-     "      --                   end the options: what follows is the FILE operand\n"
-     "\n"
-     "A long option may be shortened to any unique beginning (--calc, --vers). A long option's value may\n"
-     "also follow an equals sign: --format=csv.\n"
-     "Exit status: 0 every line calculated, 1 some line has an error, 2 a usage error or a file that\n"
-     "cannot be read or written.\n",
+    {OptionsHelp,
      "Bereken elke geval van LÊER (standaardtoevoer wanneer daar geen LÊER is nie, of as dit - is) met die\n"
      "sakrekenaars van Salvero 2010: een geval per reël in, een antwoord per reël uit.\n"
      "\n"
@@ -71,10 +47,7 @@ constexpr Entry kCatalogue[] = {
      "mag ook na 'n gelykaanteken volg: --format=csv.\n"
      "Afsluitstatus: 0 elke reël is bereken, 1 'n reël het 'n fout, 2 'n gebruiksfout of 'n lêer wat\n"
      "nie gelees of geskryf kan word nie.\n"},
-    {"salvero-calc (Salvero 2010) %1\n"
-     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-     "This is free software: you are free to change and redistribute it.\n"
-     "There is NO WARRANTY, to the extent permitted by law.\n",
+    {VersionText,
      "salvero-calc (Salvero 2010) %1\n"
      "Lisensie GPLv3+: GNU GPL weergawe 3 of later <https://gnu.org/licenses/gpl.html>.\n"
      "Dit is vrye sagteware: u mag dit verander en herversprei.\n"
