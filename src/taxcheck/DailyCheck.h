@@ -10,6 +10,9 @@
 namespace salvero {
 
 struct DailyCheckValues : TaxCheckEntries {
+    // The pay date (day number) whose UIF ceiling a year with ceilings by date applies; 0 stands for the
+    // year's last day.
+    int PayDate = 0;
     double TaxableTravelAllowance = 0.0;
     double TaxDeduction = 0.0;
     double UIFEmployee = 0.0;

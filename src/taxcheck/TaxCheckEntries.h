@@ -17,6 +17,9 @@ struct TaxCheckEntries {
     double Med = 0.0;
     double Pen = 0.0;
     double RA = 0.0;
+    // The people on the medical scheme (the employee and dependants), for a year with the medical scheme
+    // fees tax credit (TaxYearFacts::Medical); unused in the other years.
+    std::int16_t MedMembers = 0;
 };
 
 } // namespace salvero

@@ -16,6 +16,9 @@ inline constexpr int DefaultWorkWeekDays = 7;
 struct WeeklyCheckValues : TaxCheckEntries {
     int Wn = DefaultWorkWeekDays; // days of a normal work week
     int Wt = DefaultWorkWeekDays; // days worked this week
+    // The pay date (day number) whose UIF ceiling a year with ceilings by date applies; 0 stands for the
+    // year's last day.
+    int PayDate = 0;
     double TaxableTravelAllowance = 0.0;
     double TaxDeduction = 0.0;
     double UIFEmployee = 0.0;
