@@ -91,7 +91,7 @@ TEST_P(TaxYearTable, DatesFollowOneAnother) {
 }
 
 // The brackets cover every income from 0 up without a gap, at rising rates, and each bracket's base is the
-// tax of the bracket below at their common bound: the scale is continuous.
+// tax of the bracket below at their common bound (to the Rand it is published in): the scale is continuous.
 TEST_P(TaxYearTable, ScaleIsContinuousFromZeroWithoutUpperBound) {
     const auto scale = GetParam()->Scale;
     ASSERT_FALSE(scale.empty());
@@ -103,7 +103,8 @@ TEST_P(TaxYearTable, ScaleIsContinuousFromZeroWithoutUpperBound) {
         SCOPED_TRACE(i);
         EXPECT_EQ(scale[i].Lower, below.Upper);
         EXPECT_GT(scale[i].RatePct, below.RatePct);
-        EXPECT_DOUBLE_EQ(scale[i].Base, below.Base + (below.Upper - below.Lower) * below.RatePct / 100.0);
+        // Published bases are whole Rand: the tax at the bound rounded, so within a Rand of it.
+        EXPECT_NEAR(scale[i].Base, below.Base + (below.Upper - below.Lower) * below.RatePct / 100.0, 1.0);
     }
 }
 
@@ -116,22 +117,61 @@ TEST_P(TaxYearTable, DeemedCostBandsRiseInValue) {
     }
 }
 
+// A figure the sources do not give stays unknown (NaN) and is never 0 or negative in its place.
 TEST_P(TaxYearTable, RatesAreFractionsAndLimitsPositive) {
     const TaxYearFacts& y = *GetParam();
-    for (double rate :
-         {y.TravelAllowanceTaxable, y.FirstCarMonthlyRate, y.SecondCarMonthlyRate, y.FuelPaidReduction,
-          y.MaintenancePaidReduction, y.HouseRate, y.HouseRateLarge, y.HouseRateFurnishedAndPower}) {
+    for (double rate : {y.TravelAllowanceTaxable, y.FirstCarMonthlyRate, y.SecondCarMonthlyRate,
+                        y.FuelPaidReduction, y.MaintenancePaidReduction, y.HouseRate, y.HouseRateLarge,
+                        y.HouseRateFurnishedAndPower, y.CarRateNoPlan, y.CarRateWithPlan, y.CarPayeShare,
+                        y.PayeShareMostlyBusiness, y.CarHeldYearReduction, y.TravelPayeShare}) {
+        if (!KnownFigure(rate))
+            continue;
         EXPECT_GT(rate, 0.0);
         EXPECT_LT(rate, 1.0);
     }
     EXPECT_LE(y.HouseRate, y.HouseRateLarge);
     EXPECT_LE(y.HouseRateLarge, y.HouseRateFurnishedAndPower);
-    EXPECT_GT(y.FirstCarMonthlyRate, y.FuelPaidReduction + y.MaintenancePaidReduction);
-    for (double amount : {y.PrimaryRebate, y.SecondaryRebate, y.AnnualSiteCeiling, y.UIFMonthlyLimitDefault,
-                          y.MedicalCapPerMember, y.MedicalCapPerAdditional, y.RALimitABase, y.RALimitB,
-                          y.RALimitCPct, y.TravelPrivateKm, y.TravelBusinessKm, y.HouseSalaryExempt,
-                          y.TaxWorkingDaysInYear, y.UIFWorkingDaysInYear})
-        EXPECT_GT(amount, 0.0);
+    if (KnownFigure(y.FuelPaidReduction) && KnownFigure(y.MaintenancePaidReduction))
+        EXPECT_GT(y.FirstCarMonthlyRate, y.FuelPaidReduction + y.MaintenancePaidReduction);
+    for (double amount : {y.PrimaryRebate, y.SecondaryRebate, y.UIFMonthlyLimitDefault, y.MedicalCapPerMember,
+                          y.MedicalCapPerAdditional, y.RALimitABase, y.RALimitB, y.RALimitCPct, y.RetirementPct,
+                          y.RetirementCap, y.TravelPrivateKm, y.TravelBusinessKm, y.PrescribedRatePerKm,
+                          y.HouseSalaryExempt, y.TaxWorkingDaysInYear, y.UIFWorkingDaysInYear})
+        if (KnownFigure(amount))
+            EXPECT_GT(amount, 0.0);
+    EXPECT_EQ(y.HasSite, y.AnnualSiteCeiling > 0.0);
+    EXPECT_GE(y.TertiaryRebate, 0.0);
+    EXPECT_GT(y.TertiaryRebateAge, y.SecondaryRebateAge);
+}
+
+// The published thresholds are the rebates of each age band divided by the first bracket's rate, to the
+// nearest Rand: a figure mistyped in the rebates or the thresholds shows here.
+TEST_P(TaxYearTable, ThresholdsAreTheRebatesOverTheFirstRate) {
+    const TaxYearFacts& y = *GetParam();
+    if (!KnownFigure(y.ThresholdBelowSecondaryAge))
+        GTEST_SKIP() << "no published thresholds in the table";
+    const double rate = y.Scale.front().RatePct / 100.0;
+    EXPECT_NEAR(y.ThresholdBelowSecondaryAge, y.PrimaryRebate / rate, 0.5);
+    EXPECT_NEAR(y.ThresholdFromSecondaryAge, (y.PrimaryRebate + y.SecondaryRebate) / rate, 0.5);
+    EXPECT_NEAR(y.ThresholdFromTertiaryAge, (y.PrimaryRebate + y.SecondaryRebate + y.TertiaryRebate) / rate, 0.5);
+}
+
+// The UIF ceilings of a later year start on its first day, follow one another within it, and the first is a
+// new installation's limit; a year with the medical credit has its amounts.
+TEST_P(TaxYearTable, CeilingsAndCreditsHoldTogether) {
+    const TaxYearFacts& y = *GetParam();
+    if (!y.UIFCeilings.empty()) {
+        EXPECT_EQ(y.UIFCeilings.front().FromDay, y.StartDay);
+        EXPECT_EQ(y.UIFCeilings.front().Monthly, y.UIFMonthlyLimitDefault);
+        for (std::size_t i = 1; i < y.UIFCeilings.size(); ++i) {
+            EXPECT_GT(y.UIFCeilings[i].FromDay, y.UIFCeilings[i - 1].FromDay);
+            EXPECT_LE(y.UIFCeilings[i].FromDay, y.EndDay);
+        }
+    }
+    if (y.Medical != MedicalRule::DeductedFromSecondaryAge) {
+        EXPECT_GT(y.MedicalCreditFirstTwo, y.MedicalCreditFurther);
+        EXPECT_GT(y.MedicalCreditFurther, 0.0);
+    }
 }
 
 // The words a printout names the year by say the same as its dates.
@@ -147,7 +187,7 @@ TEST_P(TaxYearTable, WordsNameTheYearsDates) {
     EXPECT_EQ(std::string(y.Label), std::to_string(YearOf(y.StartDay)) + "/" + std::to_string(YearOf(y.EndDay)));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryYear, TaxYearTable, ::testing::Values(&TaxYear2010));
+INSTANTIATE_TEST_SUITE_P(EveryYear, TaxYearTable, ::testing::ValuesIn(KnownTaxYears));
 
 TEST(TaxYear, ANewInstallationCalculatesTheYear2009To2010) {
     EXPECT_EQ(&NewInstallationTaxYear, &TaxYear2010);
