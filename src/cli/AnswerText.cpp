@@ -1,6 +1,7 @@
 #include "cli/AnswerText.h"
 
 #include "cli/BatchRunner.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,13 +90,22 @@ void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, s
     out += "}\n";
 }
 
-void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display) {
+std::string CompareName(std::string_view name, const TaxYearFacts& compareYear) {
+    return std::string(name) + "@" + ShortYearName(compareYear);
+}
+
+void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display, std::string_view year,
+                  const CaseStep* compare) {
     const CalculatorDef& calc = step.Calculator();
     const Prepared& prep = step.Prep();
     const Outcome& outcome = step.Result();
     OpenLine(out, id);
     out += "\"calculator\":\"";
     out += calc.name; // registered names are plain ASCII words
+    if (!year.empty()) {
+        out += "\",\"year\":\"";
+        out += year; // a known year's name: digits and a slash
+    }
     out += "\",\"outputs\":{";
     // The keys and figures gathered here and appended in one piece.
     char text[4 * (AnswerKeyRoom + 1 + QuickFigureRoom)];
@@ -136,10 +146,32 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
         }
     }
     flush();
+    std::string message = outcome.MessageText().value_or(std::string());
+    if (compare) {
+        const TaxYearFacts& again = *compare->Calculator().year;
+        const auto& more = compare->Result().Values();
+        for (std::size_t i = 0; i < more.size(); ++i) {
+            if (!more[i])
+                continue;
+            if (!first)
+                out += ',';
+            first = false;
+            AppendJsonString(out, CompareName(compare->Calculator().outputs[i], again));
+            out += ':';
+            if (const double* d = std::get_if<double>(&*more[i]))
+                AppendFigure(out, *d, display, compare->Prep().shown[i], false);
+            else if (const bool* b = std::get_if<bool>(&*more[i]))
+                out += *b ? "true" : "false";
+            else
+                AppendJsonString(out, std::get<std::string>(*more[i]));
+        }
+        if (const auto& m = compare->Result().MessageText())
+            message += (message.empty() ? "" : " ") + ShortYearName(again) + ": " + *m;
+    }
     out += '}';
-    if (outcome.MessageText()) {
+    if (outcome.MessageText() || !message.empty()) {
         out += ",\"message\":";
-        out += json(*outcome.MessageText()).dump(-1, ' ', false, json::error_handler_t::replace);
+        out += json(message).dump(-1, ' ', false, json::error_handler_t::replace);
     }
     out += "}\n";
 }
