@@ -78,7 +78,35 @@ void OpenLine(std::string& out, std::string_view id) {
     }
 }
 
+// The outputs of the case in the compare year, each under its CompareName, after the others.
+void AppendCompared(std::string& out, const CaseStep& compare, bool display, bool first) {
+    const TaxYearFacts& year = *compare.Calculator().year;
+    const auto& values = compare.Result().Values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i])
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, CompareName(compare.Calculator().outputs[i], year));
+        out += ':';
+        if (const double* d = std::get_if<double>(&*values[i]))
+            AppendFigure(out, *d, display, compare.Prep().shown[i], false);
+        else if (const bool* b = std::get_if<bool>(&*values[i]))
+            out += *b ? "true" : "false";
+        else
+            AppendJsonString(out, std::get<std::string>(*values[i]));
+    }
+}
+
 } // namespace
+
+std::string ComparedMessage(const CaseStep& step, const CaseStep& compare) {
+    std::string message = step.Result().MessageText().value_or(std::string());
+    if (const auto& more = compare.Result().MessageText())
+        message += (message.empty() ? "" : " ") + ShortYearName(*compare.Calculator().year) + ": " + *more;
+    return message;
+}
 
 void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, std::string_view error) {
     OpenLine(out, id);
@@ -146,32 +174,18 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
         }
     }
     flush();
-    std::string message = outcome.MessageText().value_or(std::string());
-    if (compare) {
-        const TaxYearFacts& again = *compare->Calculator().year;
-        const auto& more = compare->Result().Values();
-        for (std::size_t i = 0; i < more.size(); ++i) {
-            if (!more[i])
-                continue;
-            if (!first)
-                out += ',';
-            first = false;
-            AppendJsonString(out, CompareName(compare->Calculator().outputs[i], again));
-            out += ':';
-            if (const double* d = std::get_if<double>(&*more[i]))
-                AppendFigure(out, *d, display, compare->Prep().shown[i], false);
-            else if (const bool* b = std::get_if<bool>(&*more[i]))
-                out += *b ? "true" : "false";
-            else
-                AppendJsonString(out, std::get<std::string>(*more[i]));
-        }
-        if (const auto& m = compare->Result().MessageText())
-            message += (message.empty() ? "" : " ") + ShortYearName(again) + ": " + *m;
-    }
+    if (compare)
+        AppendCompared(out, *compare, display, first);
     out += '}';
-    if (outcome.MessageText() || !message.empty()) {
+    if (compare) {
+        const std::string message = ComparedMessage(step, *compare);
+        if (!message.empty()) {
+            out += ",\"message\":";
+            out += json(message).dump(-1, ' ', false, json::error_handler_t::replace);
+        }
+    } else if (outcome.MessageText()) {
         out += ",\"message\":";
-        out += json(message).dump(-1, ' ', false, json::error_handler_t::replace);
+        out += json(*outcome.MessageText()).dump(-1, ' ', false, json::error_handler_t::replace);
     }
     out += "}\n";
 }

@@ -318,13 +318,10 @@ private:
             if (m_options.compareYear)
                 AppendOutputs(out, m_compare, good);
         }
-        if (good) {
-            std::string message = m_step.Result().MessageText().value_or(std::string());
-            if (m_options.compareYear && m_compare.Result().MessageText())
-                message += (message.empty() ? "" : " ") + ShortYearName(*m_options.compareYear) + ": " +
-                           *m_compare.Result().MessageText();
-            if (!message.empty())
-                AppendCsvField(out, message, m_delimiter);
+        if (good && m_options.compareYear) {
+            AppendCsvField(out, ComparedMessage(m_step, m_compare), m_delimiter);
+        } else if (good && m_step.Result().MessageText()) {
+            AppendCsvField(out, *m_step.Result().MessageText(), m_delimiter);
         }
         out += m_delimiter;
         if (!good) {
