@@ -122,8 +122,8 @@ std::string CompareName(std::string_view name, const TaxYearFacts& compareYear) 
     return std::string(name) + "@" + ShortYearName(compareYear);
 }
 
-void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display, std::string_view year,
-                  const CaseStep* compare) {
+void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display,
+                  std::string_view year, const CaseStep* compare) {
     const CalculatorDef& calc = step.Calculator();
     const Prepared& prep = step.Prep();
     const Outcome& outcome = step.Result();

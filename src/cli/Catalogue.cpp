@@ -38,8 +38,8 @@ void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, s
         << " (--year names another; a line's \"year\" wins). Tax years known: " << KnownTaxYearsText()
         << ".\n";
     for (const auto& calc : registry.All()) {
-        out << "\n" << calc.name << "\n  " << calc.summary << "\n  " << CalculatorYearsText(calc.name)
-            << "\n  inputs:\n";
+        out << "\n" << calc.name << "\n  " << calc.summary;
+        out << "\n  " << CalculatorYearsText(calc.name) << "\n  inputs:\n";
         for (const auto& spec : calc.inputs) {
             std::string what;
             switch (spec.kind) {

@@ -114,7 +114,11 @@ private:
     bool AnswerPlain(const std::string& text, std::string& out) {
         if (!m_plainReader.Read(text, text.capacity(), m_plain, this))
             return false;
-        const CalculatorDef* calc = CalculatorOf(m_plain.calculator, nullptr);
+        const TaxYearFacts* year = m_options.year;
+        if (m_plain.hasYear && !(year = TaxYearNamed(m_plain.year)))
+            return false;
+        const Registry& registry = year == &m_registry.Year() ? m_registry : CalculatorsFor(*year);
+        const CalculatorDef* calc = CalculatorOf(registry, m_plain.calculator, nullptr);
         if (!calc)
             return false;
         m_step.Begin(*calc);
@@ -128,7 +132,12 @@ private:
         }
         if (m_step.Run())
             return false;
-        AppendAnswer(out, m_plain.id, m_step, m_options.display);
+        if (m_plain.hasYear) {
+            m_yearName = ShortYearName(*year);
+            AppendAnswer(out, m_plain.id, m_step, m_options.display, m_yearName);
+        } else {
+            AppendAnswer(out, m_plain.id, m_step, m_options.display);
+        }
         return true;
     }
 
@@ -189,8 +198,8 @@ private:
         if (m_line.hasYear && !(year = TaxYearNamed(m_line.year)))
             return fail(UnknownTaxYearText(m_line.year));
         std::string error;
-        const CalculatorDef* calc =
-            CalculatorOf(year == &m_registry.Year() ? m_registry : CalculatorsFor(*year), m_line.calculator, &error);
+        const Registry& registry = year == &m_registry.Year() ? m_registry : CalculatorsFor(*year);
+        const CalculatorDef* calc = CalculatorOf(registry, m_line.calculator, &error);
         if (!calc)
             return fail(error);
         m_step.Begin(*calc);
@@ -212,7 +221,8 @@ private:
         }
         const CalculatorDef* again = CalculatorsFor(*m_options.compareYear).Find(calc->name);
         if (const std::string* e = m_compare.RunAgain(m_step, *again))
-            return fail("in the tax year " + ShortYearName(*m_options.compareYear) + " (--compare-year): " + *e);
+            return fail("in the tax year " + ShortYearName(*m_options.compareYear) +
+                        " (--compare-year): " + *e);
         AppendAnswer(out, m_id, m_step, m_options.display, yearName, &m_compare);
         return true;
     }
@@ -226,6 +236,7 @@ private:
     PlainLine m_plain;
     JsonLine m_line;
     std::string m_id;
+    std::string m_yearName; // the short name of the year a plain line names
 };
 
 } // namespace

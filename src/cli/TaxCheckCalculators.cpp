@@ -88,6 +88,15 @@ InputSpec PayDateInput(const TaxYearFacts& year) {
                 year.EndDay);
 }
 
+// The inputs the years after 2009/10 brought, after the others so that a line written in the order the
+// inputs had before meets them in that order: the people on the medical scheme, and on the weekly and
+// daily checks (`payYear` given) the pay date.
+void AddLaterYearInputs(std::vector<InputSpec>& inputs, const TaxYearFacts* payYear) {
+    inputs.push_back(MedMembersInput());
+    if (payYear)
+        inputs.push_back(PayDateInput(*payYear));
+}
+
 void AddSettings(std::vector<InputSpec>& inputs, const TaxYearFacts& year) {
     inputs.push_back(Amount("EmployeeUIF", limits::Percent, "setting \"Employee UIF portion\", percent"));
     inputs.push_back(Amount("EmployerUIF", limits::Percent, "setting \"Employer UIF portion\", percent"));
@@ -97,8 +106,9 @@ void AddSettings(std::vector<InputSpec>& inputs, const TaxYearFacts& year) {
             Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
         return;
     }
-    InputSpec limit = Amount("UIFLimit", limits::UIFMonthlyLimit,
-                             "not taken in " + ShortYearName(year) + ": the UIF ceiling in force on the date applies");
+    InputSpec limit =
+        Amount("UIFLimit", limits::UIFMonthlyLimit,
+               "not taken in " + ShortYearName(year) + ": the UIF ceiling in force on the date applies");
     limit.refusedWhenGiven = UIFLimitRefusedText(year);
     inputs.push_back(std::move(limit));
 }
@@ -122,8 +132,8 @@ namespace {
 // does not have.
 struct CheckSlots {
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
-    std::size_t Age, Rem, Com, Bon, Trav, Med, Pen, RA, MedMembers, S, E, Wn, Wt, PayDate, EmployeeUIF, EmployerUIF,
-        SkillLevy, UIFLimit;
+    std::size_t Age, Rem, Com, Bon, Trav, Med, Pen, RA, MedMembers, S, E, Wn, Wt, PayDate, EmployeeUIF,
+        EmployerUIF, SkillLevy, UIFLimit;
     std::size_t TaxDeduction, TaxableTravelAllowance, UIFEmployee, UIFEmployer, SDL, MedOut, SITE, PAYE, Total;
 };
 
@@ -142,7 +152,8 @@ CheckSlots CheckSlotsOf(const std::vector<InputSpec>& inputs, const std::vector<
     };
     return {
         in("Age"), in("Rem"), in("Com"), in("Bon"), in("Trav"), in("Med"), in("Pen"), in("RA"), in("MedMembers"),
-        in("S"), in("E"), in("Wn"), in("Wt"), in("PayDate"), in("EmployeeUIF"), in("EmployerUIF"), in("SkillLevy"), in("UIFLimit"),
+        in("S"), in("E"), in("Wn"), in("Wt"), in("PayDate"), in("EmployeeUIF"), in("EmployerUIF"),
+        in("SkillLevy"), in("UIFLimit"),
         out("TaxDeduction"), out("TaxableTravelAllowance"), out("UIFEmployee"), out("UIFEmployer"), out("SDL"),
         out("Med"), out("SITE"), out("PAYE"), out("Total"),
     };
@@ -174,10 +185,10 @@ template <typename Values> void SetContributionOutputs(const Values& v, const Ch
 
 void AddAnnual(Registry& registry, const TaxYearFacts& year) {
     auto inputs = PeriodAmounts(year);
-    inputs.push_back(MedMembersInput());
     const AnnualCheckValues opening = AnnualCheckValues::ForYear(year);
     inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(Date("E", year.StartDay, year.EndDay, "last day of the period, not before S", opening.E));
+    AddLaterYearInputs(inputs, nullptr);
     std::vector<std::string> outputs{"SITE", "PAYE", "Total", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({"frmAnnual", PrintoutKind::TaxCheck}, {
@@ -210,12 +221,12 @@ void AddAnnual(Registry& registry, const TaxYearFacts& year) {
 
 void AddMonthly(Registry& registry, const TaxYearFacts& year) {
     auto inputs = PeriodAmounts(year);
-    inputs.push_back(MedMembersInput());
     const MonthlyCheckValues opening = MonthlyCheckValues::ForYear(year);
     inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(
         Date("E", year.StartDay, year.EndDay, "last day of the period, in the month of S", opening.E));
     AddSettings(inputs, year);
+    AddLaterYearInputs(inputs, nullptr);
     std::vector<std::string> outputs{"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL",
                                      "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
@@ -250,9 +261,8 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
     inputs.push_back(Whole("Wn", limits::WorkWeekDays, "days of a normal work week", DefaultWorkWeekDays));
     inputs.push_back(Whole("Wt", limits::WorkWeekDays,
                            "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
-    inputs.push_back(MedMembersInput());
-    inputs.push_back(PayDateInput(year));
     AddSettings(inputs, year);
+    AddLaterYearInputs(inputs, &year);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({"frmWeekly", PrintoutKind::TaxCheck}, {
@@ -280,9 +290,8 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
 
 void AddDaily(Registry& registry, const TaxYearFacts& year) {
     auto inputs = RandCentsAmounts(year, "the day");
-    inputs.push_back(MedMembersInput());
-    inputs.push_back(PayDateInput(year));
     AddSettings(inputs, year);
+    AddLaterYearInputs(inputs, &year);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({"frmDaily", PrintoutKind::TaxCheck}, {

@@ -78,7 +78,8 @@ void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v) {
 std::optional<std::string> AnnualSiteNote(const TaxYearFacts& year) {
     if (year.HasSite)
         return std::nullopt;
-    return std::string("There is no SITE in the tax year ") + year.Label + ": SITE is 0.00 and the whole tax is PAYE.";
+    return std::string("There is no SITE in the tax year ") + year.Label +
+           ": SITE is 0.00 and the whole tax is PAYE.";
 }
 
 std::optional<CheckRefusal> AnnualDateCheck(const TaxYearFacts& year, int S, int E) {

@@ -18,8 +18,8 @@ void DailyCheckCalc(const TaxYearFacts& year, DailyCheckValues& v) {
 
 void CalculateDailyCheck(const TaxYearFacts& year, DailyCheckValues& v, const ContributionSettings& settings) {
     DailyCheckCalc(year, v);
-    const double limit = UIFMonthlyCeilingOn(year, PayDayOf(year, v.PayDate), settings.UIFLimit);
-    const Contributions c = ContributionsFor(year, v, DailyUIFLimit(year, limit), settings);
+    v.UIFMonthlyLimitUsed = UIFMonthlyCeilingOn(year, PayDayOf(year, v.PayDate), settings.UIFLimit);
+    const Contributions c = ContributionsFor(year, v, DailyUIFLimit(year, v.UIFMonthlyLimitUsed), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

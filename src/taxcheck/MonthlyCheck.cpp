@@ -68,8 +68,8 @@ std::optional<CheckRefusal> CalculateMonthlyCheck(const TaxYearFacts& year, Mont
         return refusal;
     MonthlyCheckCalc(year, v);
     // A later year's UIF ceiling is the one in force on the period's last day.
-    const double limit = UIFMonthlyCeilingOn(year, v.E, settings.UIFLimit);
-    const Contributions c = ContributionsFor(year, v, MonthlyUIFLimit(limit), settings);
+    v.UIFMonthlyLimitUsed = UIFMonthlyCeilingOn(year, v.E, settings.UIFLimit);
+    const Contributions c = ContributionsFor(year, v, MonthlyUIFLimit(v.UIFMonthlyLimitUsed), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

@@ -22,6 +22,8 @@ struct MonthlyCheckValues : TaxCheckEntries {
     double UIFEmployee = 0.0;
     double UIFEmployer = 0.0;
     double SDL = 0.0;
+    // The UIF monthly limit the last calculation took: the Setup limit in 2009/10, else the ceiling in force.
+    double UIFMonthlyLimitUsed = 0.0;
 
     // A fresh window's values: every amount 0, the period the tax year's first month.
     static MonthlyCheckValues ForYear(const TaxYearFacts& year) {
@@ -46,7 +48,8 @@ void MonthlyCheckCalc(const TaxYearFacts& year, MonthlyCheckValues& v);
 std::optional<CheckRefusal> MonthlyDateCheck(int S, int E);
 
 // The window's Calculate: the date checks, MonthlyCheckCalc and the contribution step with the monthly
-// UIF limit (the Setup limit in 2009/10, a later year's ceiling in force on E). A refusal leaves every value, the figures of the last calculation included, as it was.
+// UIF limit (the Setup limit in 2009/10, a later year's ceiling in force on E). A refusal leaves every value,
+// the figures of the last calculation included, as it was.
 std::optional<CheckRefusal> CalculateMonthlyCheck(const TaxYearFacts& year, MonthlyCheckValues& v,
                                                   const ContributionSettings& settings);
 

@@ -41,8 +41,8 @@ std::optional<CheckRefusal> CalculateWeeklyCheck(const TaxYearFacts& year, Weekl
     if (auto refusal = WorkWeekCheck(v.Wn, v.Wt))
         return refusal;
     WeeklyCheckCalc(year, v);
-    const double limit = UIFMonthlyCeilingOn(year, PayDayOf(year, v.PayDate), settings.UIFLimit);
-    const Contributions c = ContributionsFor(year, v, WeeklyUIFLimit(limit), settings);
+    v.UIFMonthlyLimitUsed = UIFMonthlyCeilingOn(year, PayDayOf(year, v.PayDate), settings.UIFLimit);
+    const Contributions c = ContributionsFor(year, v, WeeklyUIFLimit(v.UIFMonthlyLimitUsed), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

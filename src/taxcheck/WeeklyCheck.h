@@ -24,6 +24,8 @@ struct WeeklyCheckValues : TaxCheckEntries {
     double UIFEmployee = 0.0;
     double UIFEmployer = 0.0;
     double SDL = 0.0;
+    // The UIF monthly limit the last calculation took: the Setup limit in 2009/10, else the ceiling in force.
+    double UIFMonthlyLimitUsed = 0.0;
 };
 
 // Works out the tax deduction; sets Med to 0 where the medical amount is not deducted and takes the

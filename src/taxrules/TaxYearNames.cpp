@@ -15,9 +15,13 @@ const TaxYearFacts* TaxYearNamed(std::string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
-    for (const TaxYearFacts* year : KnownTaxYears)
-        if (text == year->Label || text == ShortYearName(*year))
+    // Each year by its label, "2024/2025", or the label without the second year's first two digits.
+    for (const TaxYearFacts* year : KnownTaxYears) {
+        const std::string_view label = year->Label;
+        if (text == label ||
+            (text.size() == 7 && text.substr(0, 5) == label.substr(0, 5) && text.substr(5) == label.substr(7)))
             return year;
+    }
     return nullptr;
 }
 

@@ -38,7 +38,8 @@ constexpr const char* ClerksCase =
 
 TEST(BatchYears, ALinesYearInEitherFormGivesTheYearsFigures) {
     for (const char* year : {"2024/25", "2024/2025"}) {
-        const json line = OnlyLine({"--display"}, std::string(R"({"id": 1, "year": ")") + year + "\", " + ClerksCase + "}");
+        const json line =
+            OnlyLine({"--display"}, std::string(R"({"id": 1, "year": ")") + year + "\", " + ClerksCase + "}");
         ASSERT_TRUE(line.contains("outputs")) << line;
         EXPECT_EQ(line["year"], "2024/25");
         EXPECT_EQ(line["outputs"]["TaxDeduction"].dump(), "3639.08");
@@ -46,8 +47,8 @@ TEST(BatchYears, ALinesYearInEitherFormGivesTheYearsFigures) {
         EXPECT_EQ(line["outputs"]["UIFEmployee"].dump(), "177.12");
     }
     // --year serves a whole file; a line's own year wins, and a line without one stays in 2009/10 without it.
-    const auto run = Batch({"--year", "2024/25"}, std::string("{") + ClerksCase + "}\n{\"year\": \"2009/10\", " +
-                                                      ClerksCase + "}\n");
+    const auto run = Batch({"--year", "2024/25"}, std::string("{") + ClerksCase +
+                                                      "}\n{\"year\": \"2009/10\", " + ClerksCase + "}\n");
     const auto lines = AnswerLines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_NEAR(lines[0]["outputs"]["TaxDeduction"].get<double>(), 43669.0 / 12, 1e-9);
@@ -92,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{R"({"year": "2025/26", "calculator": "daily-check", "inputs": {"UIFLimit": 0}})",
                     "UIFLimit is the Setup UIF limit of 2009/10 only"},
         // The pay date lies within the line's year.
-        RefusedCase{R"({"year": "2021/22", "calculator": "weekly-check", "inputs": {"PayDate": "01/03/2022"}})",
-                    "01/03/2021 to 28/02/2022"},
+        RefusedCase{
+            R"({"year": "2021/22", "calculator": "weekly-check", "inputs": {"PayDate": "01/03/2022"}})",
+            "01/03/2021 to 28/02/2022"},
         RefusedCase{R"({"calculator": "monthly-check", "inputs": {"MedMembers": 21}})", "0 to 20"},
         // The calculators whose later years are still to come say so in one line.
         RefusedCase{R"({"year": "2024/25", "calculator": "company-car"})",
@@ -110,7 +112,9 @@ TEST(BatchYears, UnknownYearOptionIsAUsageError) {
 }
 
 TEST(BatchYears, WeeklyPayDateEitherSideOfTheJune2021Ceiling) {
-    const auto run = Batch({}, R"({"year": "2021/22", "calculator": "weekly-check", "inputs": {"Rem": 9000, "EmployeeUIF": 1, "PayDate": "31/05/2021"}}
+    const auto run = Batch(
+        {},
+        R"({"year": "2021/22", "calculator": "weekly-check", "inputs": {"Rem": 9000, "EmployeeUIF": 1, "PayDate": "31/05/2021"}}
 {"year": "2021/22", "calculator": "weekly-check", "inputs": {"Rem": 9000, "EmployeeUIF": 1, "PayDate": "01/06/2021"}}
 {"year": "2021/22", "calculator": "weekly-check", "inputs": {"Rem": 9000, "EmployeeUIF": 1}}
 )");
@@ -123,11 +127,13 @@ TEST(BatchYears, WeeklyPayDateEitherSideOfTheJune2021Ceiling) {
 }
 
 TEST(BatchYears, AnnualCheckWithoutSiteSaysSo) {
-    const json line = OnlyLine({}, R"({"year": "2011/12", "calculator": "annual-check", "inputs": {"Rem": 100000}})");
+    const json line =
+        OnlyLine({}, R"({"year": "2011/12", "calculator": "annual-check", "inputs": {"Rem": 100000}})");
     EXPECT_EQ(line["outputs"]["SITE"], 0);
     EXPECT_EQ(line["outputs"]["PAYE"], 18000 - 10755);
     EXPECT_NE(line["message"].get<std::string>().find("no SITE"), std::string::npos) << line;
-    EXPECT_FALSE(OnlyLine({}, R"({"calculator": "annual-check", "inputs": {"Rem": 100000}})").contains("message"));
+    EXPECT_FALSE(
+        OnlyLine({}, R"({"calculator": "annual-check", "inputs": {"Rem": 100000}})").contains("message"));
 }
 
 TEST(BatchCompareYear, EachOutputAgainUnderTheSecondYear) {
@@ -150,16 +156,19 @@ TEST(BatchCompareYear, EachOutputAgainUnderTheSecondYear) {
     EXPECT_EQ(keys.size(), 12u);
 
     // A leap day moves to the last day of February; the second year's SITE note is marked with its year.
-    const json leap = OnlyLine({"--compare-year", "2012/13"},
-                               R"({"year": "2011/12", "calculator": "monthly-check", "inputs": {"Rem": 10000, "S": "01/02/2012", "E": "29/02/2012"}})");
+    const json leap = OnlyLine(
+        {"--compare-year", "2012/13"},
+        R"({"year": "2011/12", "calculator": "monthly-check", "inputs": {"Rem": 10000, "S": "01/02/2012", "E": "29/02/2012"}})");
     EXPECT_NEAR(leap["outputs"]["TaxDeduction@2012/13"].get<double>(), (120000 * 0.18 - 11440) / 12, 1e-9);
-    const json annual = OnlyLine({"--compare-year", "2025/26"}, R"({"calculator": "annual-check", "inputs": {"Rem": 100000}})");
+    const json annual = OnlyLine({"--compare-year", "2025/26"},
+                                 R"({"calculator": "annual-check", "inputs": {"Rem": 100000}})");
     EXPECT_EQ(annual["outputs"]["SITE@2025/26"], 0);
     EXPECT_EQ(annual["message"].get<std::string>().substr(0, 9), "2025/26: ");
 
     // A calculator that does not calculate the second year: the line's error names that year.
     const json car = OnlyLine({"--compare-year", "2024/25"}, R"({"calculator": "company-car"})");
-    EXPECT_NE(car["error"].get<std::string>().find("in the tax year 2024/25 (--compare-year)"), std::string::npos)
+    EXPECT_NE(car["error"].get<std::string>().find("in the tax year 2024/25 (--compare-year)"),
+              std::string::npos)
         << car;
 }
 
@@ -171,9 +180,10 @@ TEST(BatchCompareYear, CsvRowsWithAYearColumnAndTheSecondYearsColumns) {
                            "c,2026/27,1,0,0\n");
     EXPECT_EQ(run.status, 1);
     const std::string header = run.out.substr(0, run.out.find('\n'));
-    EXPECT_EQ(header, "id,year,Rem,Pen,MedMembers,TaxDeduction,TaxableTravelAllowance,UIFEmployee,UIFEmployer,SDL,"
-                      "MedResult,TaxDeduction@2025/26,TaxableTravelAllowance@2025/26,UIFEmployee@2025/26,"
-                      "UIFEmployer@2025/26,SDL@2025/26,MedResult@2025/26,message,error");
+    EXPECT_EQ(header,
+              "id,year,Rem,Pen,MedMembers,TaxDeduction,TaxableTravelAllowance,UIFEmployee,UIFEmployer,SDL,"
+              "MedResult,TaxDeduction@2025/26,TaxableTravelAllowance@2025/26,UIFEmployee@2025/26,"
+              "UIFEmployer@2025/26,SDL@2025/26,MedResult@2025/26,message,error");
     // 2024/25 and 2025/26 have the same tables.
     EXPECT_NE(run.out.find("a,2024/25,30000,3000,1,3639.0833333333335,0,0,0,0,0,3639.0833333333335,"),
               std::string::npos)
@@ -182,8 +192,8 @@ TEST(BatchCompareYear, CsvRowsWithAYearColumnAndTheSecondYearsColumns) {
     EXPECT_NE(run.out.find("line 4: unknown tax year \"\"2026/27\"\""), std::string::npos) << run.out;
 
     // The result file fed back: its output columns are recognised and skipped.
-    const auto again = Batch({"--format", "csv", "--calculator", "monthly-check", "--compare-year", "2025/26"},
-                             run.out);
+    const auto again =
+        Batch({"--format", "csv", "--calculator", "monthly-check", "--compare-year", "2025/26"}, run.out);
     EXPECT_EQ(again.out, run.out);
 }
 
@@ -192,13 +202,15 @@ TEST(BatchYears, ListTellsEachCalculatorsYearsAndTheNewInputs) {
     EXPECT_EQ(run.status, 0);
     const auto section = [&](const std::string& name) {
         const auto at = run.out.find("\n" + name + "\n");
-        return at == std::string::npos ? std::string() : run.out.substr(at, run.out.find("\n\n", at + 1) - at);
+        return at == std::string::npos ? std::string()
+                                       : run.out.substr(at, run.out.find("\n\n", at + 1) - at);
     };
     EXPECT_NE(section("monthly-check").find("tax years: 2009/10 to 2025/26"), std::string::npos);
     EXPECT_NE(section("monthly-check").find("MedMembers"), std::string::npos);
     const std::string weekly = section("weekly-check");
     EXPECT_NE(weekly.find("PayDate"), std::string::npos) << weekly;
-    EXPECT_NE(weekly.find("date, default 28/02/2010, range 01/03/2009 to 28/02/2010"), std::string::npos) << weekly;
+    EXPECT_NE(weekly.find("date, default 28/02/2010, range 01/03/2009 to 28/02/2010"), std::string::npos)
+        << weekly;
     EXPECT_NE(section("company-car").find("tax years: 2009/10 only"), std::string::npos);
     // --year shows that year's defaults and ranges.
     const auto later = Batch({"--list", "--year", "2024/2025"}, "");

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // R30 000 with R3 000 pension and one person on the scheme in 2024/25: 65 272 − 17 235 − 4 368 =
         // 43 669 a year (the published calculator's 43 668.74 puts the bracket at 237 101).
-        MonthlyCase{"2024/25 pension and one member", &TaxYear2025, 40, 30000, 3000, 0, 1, 0, 0, 43669.0 / 12, 0},
+        MonthlyCase{"2024/25 pension and one member", &TaxYear2025, 40, 30000, 3000, 0, 1, 0, 0, 43669.0 / 12,
+                    0},
         // Annual taxable R336 000 in 2013/14: 76 271 − 12 080 = 64 191.
         MonthlyCase{"2013/14 R28 000 a month", &TaxYear2014, 40, 28000, 0, 0, 0, 0, 0, 64191.0 / 12, 0},
         // R10 500 a month at 28 in 2015/16: 22 680 − 13 257 = 9 423 a year, 785.25 a month.
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         MonthlyCase{"2012/13 at 65: deducted", &TaxYear2013, 65, 30000, 0, 2000, 1, 0, 0,
                     (77100.0 - 17830) / 12, 2000},
         // 2011/12 has no credit: the members change nothing.
-        MonthlyCase{"2011/12 no credit", &TaxYear2012, 40, 30000, 0, 2000, 3, 0, 0, (87500.0 - 10755) / 12, 0},
+        MonthlyCase{"2011/12 no credit", &TaxYear2012, 40, 30000, 0, 2000, 3, 0, 0, (87500.0 - 10755) / 12,
+                    0},
         // At 70, 2013/14 still deducts the medical amount; 2014/15 takes the credit at every age.
         MonthlyCase{"2013/14 at 70: deducted", &TaxYear2014, 70, 30000, 0, 2000, 2, 0, 0,
                     (76271.0 - 18830) / 12, 2000},
@@ -96,20 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
         MonthlyCase{"2011/12 at 75", &TaxYear2012, 75, 30000, 0, 0, 0, 0, 0, (87500.0 - 18767) / 12, 0},
         MonthlyCase{"2011/12 at 74", &TaxYear2012, 74, 30000, 0, 0, 0, 0, 0, (87500.0 - 16767) / 12, 0},
         // None in 2010/11: 80 at 2010/11 has the primary and secondary rebates only.
-        MonthlyCase{"2010/11 at 80", &TaxYear2011, 80, 30000, 0, 0, 0, 0, 0, (360000.0 * 0.35 - 305000 * 0.35 +
-                                                                           70650 - 15935) / 12, 0},
+        MonthlyCase{"2010/11 at 80", &TaxYear2011, 80, 30000, 0, 0, 0, 0, 0,
+                    (360000.0 * 0.35 - 305000 * 0.35 + 70650 - 15935) / 12, 0},
         // A leap February has 29 days: half of it is scaled to a month by 29 / 15...
-        MonthlyCase{"February 2024, 15 days", &TaxYear2024, 40, 10000, 0, 0, 0, Day(1, 2, 2024), Day(15, 2, 2024),
-                    (12.0 * 29 / 15 * 10000 * 0.18 - 17235) / 12 * 15 / 29, 0},
+        MonthlyCase{"February 2024, 15 days", &TaxYear2024, 40, 10000, 0, 0, 0, Day(1, 2, 2024),
+                    Day(15, 2, 2024), (12.0 * 29 / 15 * 10000 * 0.18 - 17235) / 12 * 15 / 29, 0},
         // ...and the whole of it is a full month, as March is.
-        MonthlyCase{"February 2012 whole", &TaxYear2012, 40, 10000, 0, 0, 0, Day(1, 2, 2012), Day(29, 2, 2012),
-                    (120000 * 0.18 - 10755) / 12, 0},
-        MonthlyCase{"February 2016 whole", &TaxYear2016, 40, 10000, 0, 0, 0, Day(1, 2, 2016), Day(29, 2, 2016),
-                    (120000 * 0.18 - 13257) / 12, 0},
-        MonthlyCase{"February 2020 whole", &TaxYear2020, 40, 20000, 0, 0, 0, Day(1, 2, 2020), Day(29, 2, 2020),
-                    32512.0 / 12, 0},
-        MonthlyCase{"February 2024 whole", &TaxYear2024, 40, 10000, 0, 0, 0, Day(1, 2, 2024), Day(29, 2, 2024),
-                    (120000 * 0.18 - 17235) / 12, 0},
+        MonthlyCase{"February 2012 whole", &TaxYear2012, 40, 10000, 0, 0, 0, Day(1, 2, 2012),
+                    Day(29, 2, 2012), (120000 * 0.18 - 10755) / 12, 0},
+        MonthlyCase{"February 2016 whole", &TaxYear2016, 40, 10000, 0, 0, 0, Day(1, 2, 2016),
+                    Day(29, 2, 2016), (120000 * 0.18 - 13257) / 12, 0},
+        MonthlyCase{"February 2020 whole", &TaxYear2020, 40, 20000, 0, 0, 0, Day(1, 2, 2020),
+                    Day(29, 2, 2020), 32512.0 / 12, 0},
+        MonthlyCase{"February 2024 whole", &TaxYear2024, 40, 10000, 0, 0, 0, Day(1, 2, 2024),
+                    Day(29, 2, 2024), (120000 * 0.18 - 17235) / 12, 0},
         // 2009/10 as it always was: R20 000 a month is 3 542.
         MonthlyCase{"2009/10 unchanged", &TaxYear2010, 40, 20000, 0, 500, 2, 0, 0, 3542, 0}),
     [](const ::testing::TestParamInfo<MonthlyCase>& info) { return "case" + std::to_string(info.index); });
@@ -165,18 +167,21 @@ TEST_P(UIFCeilingByDate, EachCheckTakesTheCeilingInForce) {
     ASSERT_FALSE(CalculateMonthlyCheck(*c.year, m, OnePercent));
     EXPECT_NEAR(m.UIFEmployee, c.monthlyCeiling / 100, 1e-9);
     EXPECT_NEAR(m.UIFEmployer, c.monthlyCeiling / 100, 1e-9);
+    EXPECT_EQ(m.UIFMonthlyLimitUsed, c.monthlyCeiling);
 
     WeeklyCheckValues w;
     w.Rem = 50000;
     w.PayDate = c.date;
     ASSERT_FALSE(CalculateWeeklyCheck(*c.year, w, OnePercent));
     EXPECT_NEAR(w.UIFEmployee, c.monthlyCeiling * 12 / 52 / 100, 1e-9);
+    EXPECT_EQ(w.UIFMonthlyLimitUsed, c.monthlyCeiling);
 
     DailyCheckValues d;
     d.Rem = 50000;
     d.PayDate = c.date;
     CalculateDailyCheck(*c.year, d, OnePercent);
     EXPECT_NEAR(d.UIFEmployee, c.monthlyCeiling * 12 / 200 / 100, 1e-9);
+    EXPECT_EQ(d.UIFMonthlyLimitUsed, c.monthlyCeiling);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, UIFCeilingByDate,
@@ -264,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnnualCase{"2013/14", &TaxYear2014, 336000, 0, 0, 0, 64191, 64191},
         // Half of the leap year 2023/24 (182 of its 366 days) annualised over 366 days.
         AnnualCase{"2023/24 half year", &TaxYear2024, 100000, Day(1, 9, 2023), Day(29, 2, 2024), 0,
-                   (100000.0 * 366 / 182 * 0.18 - 17235) * 182 / 366, (100000.0 * 366 / 182 * 0.18 - 17235) * 182 / 366}),
+                   (100000.0 * 366 / 182 * 0.18 - 17235) * 182 / 366,
+                   (100000.0 * 366 / 182 * 0.18 - 17235) * 182 / 366}),
     [](const ::testing::TestParamInfo<AnnualCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(LaterYearAnnual, NoteOfTheYearsWithoutSite) {
