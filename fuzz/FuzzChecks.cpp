@@ -22,6 +22,8 @@ std::string PlainReadingDiffers(const cli::PlainLine& plain, const cli::JsonLine
         return "the id";
     if (plain.calculator != full.calculator)
         return "the calculator";
+    if (plain.hasYear != full.hasYear || plain.year != full.year)
+        return "the year";
     if (plain.inputs.size() != full.inputs.size())
         return "the inputs";
     for (std::size_t i = 0; i < plain.inputs.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "cli/AnswerText.h"
 
 #include "cli/BatchRunner.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,7 +78,35 @@ void OpenLine(std::string& out, std::string_view id) {
     }
 }
 
+// The outputs of the case in the compare year, each under its CompareName, after the others.
+void AppendCompared(std::string& out, const CaseStep& compare, bool display, bool first) {
+    const TaxYearFacts& year = *compare.Calculator().year;
+    const auto& values = compare.Result().Values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i])
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, CompareName(compare.Calculator().outputs[i], year));
+        out += ':';
+        if (const double* d = std::get_if<double>(&*values[i]))
+            AppendFigure(out, *d, display, compare.Prep().shown[i], false);
+        else if (const bool* b = std::get_if<bool>(&*values[i]))
+            out += *b ? "true" : "false";
+        else
+            AppendJsonString(out, std::get<std::string>(*values[i]));
+    }
+}
+
 } // namespace
+
+std::string ComparedMessage(const CaseStep& step, const CaseStep& compare) {
+    std::string message = step.Result().MessageText().value_or(std::string());
+    if (const auto& more = compare.Result().MessageText())
+        message += (message.empty() ? "" : " ") + ShortYearName(*compare.Calculator().year) + ": " + *more;
+    return message;
+}
 
 void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, std::string_view error) {
     OpenLine(out, id);
@@ -89,13 +118,22 @@ void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, s
     out += "}\n";
 }
 
-void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display) {
+std::string CompareName(std::string_view name, const TaxYearFacts& compareYear) {
+    return std::string(name) + "@" + ShortYearName(compareYear);
+}
+
+void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display,
+                  std::string_view year, const CaseStep* compare) {
     const CalculatorDef& calc = step.Calculator();
     const Prepared& prep = step.Prep();
     const Outcome& outcome = step.Result();
     OpenLine(out, id);
     out += "\"calculator\":\"";
     out += calc.name; // registered names are plain ASCII words
+    if (!year.empty()) {
+        out += "\",\"year\":\"";
+        out += year; // a known year's name: digits and a slash
+    }
     out += "\",\"outputs\":{";
     // The keys and figures gathered here and appended in one piece.
     char text[4 * (AnswerKeyRoom + 1 + QuickFigureRoom)];
@@ -136,8 +174,16 @@ void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, b
         }
     }
     flush();
+    if (compare)
+        AppendCompared(out, *compare, display, first);
     out += '}';
-    if (outcome.MessageText()) {
+    if (compare) {
+        const std::string message = ComparedMessage(step, *compare);
+        if (!message.empty()) {
+            out += ",\"message\":";
+            out += json(message).dump(-1, ' ', false, json::error_handler_t::replace);
+        }
+    } else if (outcome.MessageText()) {
         out += ",\"message\":";
         out += json(*outcome.MessageText()).dump(-1, ' ', false, json::error_handler_t::replace);
     }

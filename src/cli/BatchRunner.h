@@ -2,6 +2,7 @@
 
 #include "cli/Calculator.h"
 #include "cli/SettingsFile.h"
+#include "taxrules/TaxYear.h"
 
 #include <iosfwd>
 #include <stdexcept>
@@ -24,7 +25,14 @@ struct RunOptions {
     bool display = false;          // figures as the windows show them instead of the unrounded values
     std::vector<std::string> keep; // CSV columns that are not inputs and pass through to the output
     SettingsInForce settings;      // what the settings inputs a line leaves out take
+    // The tax year of a line that names none (--year), and the year each case is calculated in again
+    // (--compare-year), or nullptr.
+    const TaxYearFacts* year = &NewInstallationTaxYear;
+    const TaxYearFacts* compareYear = nullptr;
 };
+
+// The name of an output calculated again in the compare year: "TaxDeduction@2025/26".
+std::string CompareName(std::string_view name, const TaxYearFacts& compareYear);
 
 // Answers every case of the input, one output line (or CSV row) per case. Returns true when every case
 // was calculated, false when any had an error; the other cases are answered all the same.
@@ -38,6 +46,9 @@ bool RunCsv(const Registry& registry, const RunOptions& options, std::istream& i
 
 // The human-readable catalogue printed by --list, with the settings in force.
 void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, std::ostream& out);
+
+// The catalogue's line of the tax years a calculator calculates: "tax years: 2009/10 to 2025/26".
+std::string CalculatorYearsText(std::string_view calculator);
 
 // The program's main: options, files and exit status (0 all calculated, 1 some line failed, 2 usage).
 // The settings database, unless --settings names one, is looked for in `places`.

@@ -2,6 +2,7 @@
 
 #include "cli/SettingsFile.h"
 #include "taxrules/TaxYear.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <algorithm>
 #include <memory>
@@ -120,7 +121,7 @@ void Outcome::Set(std::string_view key, OutputValue value) {
     m_values[Slot(key)] = std::move(value);
 }
 
-void Registry::Add(WindowForm form, CalculatorDef def) {
+CalculatorDef& Registry::Add(WindowForm form, CalculatorDef def) {
     if (Find(def.name))
         throw std::logic_error("calculator registered twice: " + def.name);
     for (auto& spec : def.inputs)
@@ -132,6 +133,22 @@ void Registry::Add(WindowForm form, CalculatorDef def) {
     def.form = std::move(form);
     def.year = &m_year;
     m_calculators.push_back(std::move(def));
+    return m_calculators.back();
+}
+
+std::optional<std::string> OnlyFirstTaxYear(const TaxYearFacts& year) {
+    if (&year == &NewInstallationTaxYear)
+        return std::nullopt;
+    return "it calculates " + ShortYearName(NewInstallationTaxYear) + " only";
+}
+
+std::optional<std::string> YearRefusal(const CalculatorDef& calculator) {
+    if (!calculator.refusesYear || !calculator.year)
+        return std::nullopt;
+    if (auto reason = calculator.refusesYear(*calculator.year))
+        return calculator.name + " does not calculate the tax year " + ShortYearName(*calculator.year) +
+               " yet: " + *reason;
+    return std::nullopt;
 }
 
 Shown ShownAs(const CalculatorDef& calculator, std::size_t index) {

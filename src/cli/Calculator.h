@@ -40,6 +40,9 @@ struct InputSpec {
     int decimals = 2;                 // Amount, AmountList: the decimals the window's field holds (Whole: 0)
     std::string help;
     bool fromSettings = false; // a field of the settings store: its default is the setting in force
+    // Where not empty, a line that gives this input is refused with this text (an input the year does not
+    // use, such as the Setup UIF limit in a year with UIF ceilings by date).
+    std::string refusedWhenGiven;
 };
 
 InputSpec Amount(std::string key, double min, double max, std::string help, double defaultValue = 0.0);
@@ -236,7 +239,16 @@ struct CalculatorDef {
     std::vector<OutputShown> shown = {}; // outputs the window does not show with two decimals
     WindowForm form = {};                // its window and printout, set by the registry
     const TaxYearFacts* year = nullptr;  // the tax year it calculates, set by the registry
+    // Why the calculator cannot calculate a tax year yet ("it calculates 2009/10 only"), or nullopt; nullptr:
+    // it calculates every known year.
+    std::optional<std::string> (*refusesYear)(const TaxYearFacts& year) = nullptr;
 };
+
+// For a calculator that knows the rules of the tax year 2009/10 only: it refuses every other year.
+std::optional<std::string> OnlyFirstTaxYear(const TaxYearFacts& year);
+
+// Why the calculator refuses its registry's year, one line naming the calculator and the year, or nullopt.
+std::optional<std::string> YearRefusal(const CalculatorDef& calculator);
 
 // How the window shows the calculator's output at `index`.
 Shown ShownAs(const CalculatorDef& calculator, std::size_t index);
@@ -249,7 +261,8 @@ public:
     const TaxYearFacts& Year() const { return m_year; }
     // Inputs named as a field of the settings store are marked fromSettings. `form` says the calculator's
     // window and printout (NoWindow for none).
-    void Add(WindowForm form, CalculatorDef def);
+    // Returns the registered definition, whose refusesYear may still be set.
+    CalculatorDef& Add(WindowForm form, CalculatorDef def);
     const CalculatorDef* Find(std::string_view name) const;
     const std::vector<CalculatorDef>& All() const { return m_calculators; }
 
@@ -263,6 +276,9 @@ private:
 const Registry& CalculatorsFor(const TaxYearFacts& year);
 // The same for the year the batch tool calculates: today the year a new installation starts with.
 const Registry& AllCalculators();
+
+// Why a tax check of a year with UIF ceilings by date refuses a line that gives UIFLimit.
+std::string UIFLimitRefusedText(const TaxYearFacts& year);
 
 // One registration function per subsystem (each in its own file of this folder).
 void RegisterTaxRuleCalculators(Registry& registry, const TaxYearFacts& year);

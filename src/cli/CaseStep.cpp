@@ -25,7 +25,9 @@ const Prepared& PreparedCalculators::Of(const CalculatorDef& calc) {
         Inputs::Value v;
         v.number = spec.defaultValue;
         v.text = spec.defaultChoice;
-        if (spec.fromSettings) {
+        if (!spec.refusedWhenGiven.empty()) {
+            p->refusedInputs.emplace_back(i, spec.refusedWhenGiven);
+        } else if (spec.fromSettings) {
             if (const auto stored = m_options.settings.Find(spec.key)) {
                 v.number = *stored;
                 if (auto e = CheckNumber(spec, v.number)) {
@@ -38,6 +40,7 @@ const Prepared& PreparedCalculators::Of(const CalculatorDef& calc) {
         }
         p->defaults.push_back(std::move(v));
     }
+    p->yearRefusal = YearRefusal(calc);
     for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
         p->shown.push_back(ShownAs(calc, i));
         p->csvNames.push_back(CsvOutputName(calc, i));
@@ -111,7 +114,45 @@ std::optional<int> CaseStep::Day(std::string_view text) {
     return known->firstDay + day - 1;
 }
 
+namespace {
+
+// The day of the same day and month `years` calendar years on; 29 February to the last day of February.
+int MovedByYears(int day, int years) {
+    CivilDate date = CivilFromDayNumber(day);
+    date.year += years;
+    const int last = DaysInMonth(date.year, date.month);
+    if (date.day > last)
+        date.day = last;
+    return DayNumberFromCivil(date);
+}
+
+} // namespace
+
+const std::string* CaseStep::RunAgain(const CaseStep& first, const CalculatorDef& calc) {
+    Begin(calc);
+    const CalculatorDef& from = first.Calculator();
+    const int years = YearOf(calc.year->StartDay) - YearOf(from.year->StartDay);
+    for (std::size_t i = 0; i < from.inputs.size(); ++i) {
+        if (!first.Given(i))
+            continue;
+        const std::size_t k = FindInput(from.inputs[i].key);
+        if (k == NoInput || !Spec(k).refusedWhenGiven.empty())
+            continue;
+        Give(k);
+        Inputs::Value& v = Value(k);
+        v = first.m_values[i];
+        if (Spec(k).kind == InputKind::Date)
+            v.number = MovedByYears(static_cast<int>(v.number), years);
+    }
+    return Run();
+}
+
 const std::string* CaseStep::Run() {
+    if (m_prep->yearRefusal)
+        return &*m_prep->yearRefusal;
+    for (const auto& [k, error] : m_prep->refusedInputs)
+        if (m_given & (std::uint64_t{1} << k))
+            return &error;
     for (const auto& [k, error] : m_prep->defaultErrors)
         if (!(m_given & (std::uint64_t{1} << k)))
             return &error;

@@ -29,6 +29,10 @@ struct Prepared {
     // A setting in force that the field cannot take (a stored UIF limit of 12478.5 where the window's field
     // takes whole Rand): a line that leaves that input out gets this error.
     std::vector<std::pair<std::size_t, std::string>> defaultErrors;
+    // Inputs a line may not give in the calculator's year, each with the line's error when it does.
+    std::vector<std::pair<std::size_t, std::string>> refusedInputs;
+    // Why the calculator does not calculate its year: the error of every line.
+    std::optional<std::string> yearRefusal;
     std::vector<Shown> shown;
     std::vector<std::string> csvNames;
     std::vector<std::string> jsonKeys; // "\"Key\":" of each output, as an answer line writes it
@@ -80,6 +84,7 @@ public:
         m_given |= bit;
         return true;
     }
+    bool Given(std::size_t k) const { return (m_given & (std::uint64_t{1} << k)) != 0; }
     const InputSpec& Spec(std::size_t k) const { return m_prep->calc->inputs[k]; }
     // The value of input `k`, to be written only once the case has given it (Give): Begin sets back only
     // the inputs given.
@@ -92,6 +97,12 @@ public:
     // Works the case out; nullptr when it gave figures (Result), else the line's error.
     const std::string* Run();
     const Outcome& Result() const { return *m_outcome; }
+
+    // A case of `calc`, the calculator of `first` in another tax year, with the inputs `first` was given:
+    // a date moves to the same day and month of calc's year (29 February to the last day of February),
+    // and an input calc's year refuses (UIFLimit) is left out, the year's own rule in its place. Works it
+    // out as Run does.
+    const std::string* RunAgain(const CaseStep& first, const CalculatorDef& calc);
 
 private:
     PreparedCalculators m_prepared;

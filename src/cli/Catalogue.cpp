@@ -3,19 +3,43 @@
 #include "cli/InputValues.h"
 
 #include "taxrules/DayDate.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <iomanip>
 #include <ostream>
 
 namespace salvero::cli {
 
+std::string CalculatorYearsText(std::string_view calculator) {
+    std::vector<std::string> years;
+    for (const TaxYearFacts* year : KnownTaxYears) {
+        const CalculatorDef* calc = CalculatorsFor(*year).Find(calculator);
+        if (calc && !YearRefusal(*calc))
+            years.push_back(ShortYearName(*year));
+    }
+    if (years.empty())
+        return "tax years: none";
+    if (years.size() == 1)
+        return "tax years: " + years.front() + " only";
+    if (years.size() == std::size(KnownTaxYears))
+        return "tax years: " + years.front() + " to " + years.back();
+    std::string text = "tax years:";
+    for (const auto& y : years)
+        text += " " + y;
+    return text;
+}
+
 void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, std::ostream& out) {
     out << "Calculators of salvero-calc. Each input line is a fresh window: an input left out has the\n"
            "default shown; a value outside its range is an error. Dates are written dd/mm/yyyy.\n"
            "Settings in force for the inputs a line leaves out (a line's own values win): "
-        << settings.Describe() << ".\n";
+        << settings.Describe() << ".\n"
+        << "Tax year of the defaults and ranges below: " << ShortYearName(registry.Year())
+        << " (--year names another; a line's \"year\" wins). Tax years known: " << KnownTaxYearsText()
+        << ".\n";
     for (const auto& calc : registry.All()) {
-        out << "\n" << calc.name << "\n  " << calc.summary << "\n  inputs:\n";
+        out << "\n" << calc.name << "\n  " << calc.summary;
+        out << "\n  " << CalculatorYearsText(calc.name) << "\n  inputs:\n";
         for (const auto& spec : calc.inputs) {
             std::string what;
             switch (spec.kind) {
@@ -43,6 +67,9 @@ void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, s
             if (!spec.help.empty())
                 out << "\n    " << std::setw(24) << ""
                     << " " << spec.help;
+            if (!spec.refusedWhenGiven.empty())
+                out << "\n    " << std::setw(24) << ""
+                    << " refused in " << ShortYearName(registry.Year()) << " when given";
             out << "\n";
         }
         out << "  outputs:\n";

@@ -3,6 +3,7 @@
 #include "cli/BatchRunner.h"
 #include "cli/InputValues.h"
 #include "cli/Messages.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -32,7 +33,7 @@ struct OptionSpec {
 constexpr OptionSpec kOptions[] = {
     {"format", 'f', true},   {"calculator", 'c', true}, {"input", 'i', true}, {"output", 'o', true},
     {"settings", 's', true}, {"display", 'd', false},    {"keep", 'k', true},  {"list", 'l', false},
-    {"help", 'h', false},    {"version", 'V', false},
+    {"help", 'h', false},    {"version", 'V', false},   {"year", 'y', true},  {"compare-year", '\0', true},
 };
 
 // An option as given, with its value when it takes one.
@@ -184,6 +185,14 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
         } else if (name == "settings") {
             if (!value(settingsPath))
                 return usageError("--settings takes the file name of a settings database");
+        } else if (name == "year" || name == "compare-year") {
+            if (!value(text))
+                return usageError(name == "year" ? "--year takes a tax year such as 2024/25"
+                                                 : "--compare-year takes a tax year such as 2025/26");
+            const TaxYearFacts* year = TaxYearNamed(text);
+            if (!year)
+                return usageError(UnknownTaxYearText(text));
+            (name == "year" ? options.year : options.compareYear) = year;
         } else if (name == "keep") {
             if (!value(text))
                 return usageError("--keep takes column names separated by commas");
@@ -230,7 +239,7 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     const std::string settingsLine =
         settingsError ? "cannot be read: " + *settingsError : options.settings.Describe();
 
-    const Registry& registry = AllCalculators();
+    const Registry& registry = CalculatorsFor(*options.year);
     if (help) {
         errno = 0;
         stdOut << messages.Text(Usage) << messages.Text(OptionsHelp) << "\n"

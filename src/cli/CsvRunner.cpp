@@ -4,6 +4,7 @@
 #include "cli/Csv.h"
 #include "cli/InputValues.h"
 #include "cli/OutputBuffer.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +25,7 @@ enum class ColumnKind {
     Input,      // an input key of the calculator
     Id,         // "id": passed through
     Calculator, // "calculator": the row's calculator, passed through
+    Year,       // "year": the row's tax year, passed through
     Kept,       // named with --keep: passed through
     Earlier,    // an output, "message" or "error" column of an earlier result file: skipped
     Unnamed,    // no name: skipped, but a value in it is an error
@@ -55,7 +57,8 @@ class CsvRun final {
 public:
     CsvRun(const Registry* registry, const CalculatorDef* fixed, const RunOptions& options, std::istream& in,
            std::ostream& out)
-        : m_registry(registry), m_fixed(fixed), m_options(options), m_reader(in), m_out(out), m_step(options) {}
+        : m_registry(registry), m_fixed(fixed), m_options(options), m_reader(in), m_out(out), m_step(options),
+          m_compare(options) {}
 
     bool Run() {
         ReadHeader();
@@ -125,8 +128,14 @@ private:
         m_columns.assign(m_header.size(), Column{});
         const Prepared* prep = m_calc ? &m_step.PrepOf(*m_calc) : nullptr;
         const auto isEarlierOutput = [&](const std::string& name) {
-            return name == "message" || name == "error" ||
-                   (prep && std::find(prep->csvNames.begin(), prep->csvNames.end(), name) != prep->csvNames.end());
+            if (name == "message" || name == "error")
+                return true;
+            if (!prep)
+                return false;
+            for (const auto& output : prep->csvNames)
+                if (name == output || (m_options.compareYear && name == CompareName(output, *m_options.compareYear)))
+                    return true;
+            return false;
         };
         const auto keptName = [&](const std::string& name) {
             return std::find(m_options.keep.begin(), m_options.keep.end(), name) != m_options.keep.end();
@@ -145,6 +154,10 @@ private:
                 col.kind = ColumnKind::Id;
             } else if (c == m_calculatorColumn || name == "calculator") {
                 col.kind = ColumnKind::Calculator;
+            } else if (name == "year") {
+                col.kind = ColumnKind::Year;
+                if (m_yearColumn == NoColumn)
+                    m_yearColumn = c;
             } else if (keptName(name)) {
                 col.kind = ColumnKind::Kept;
             } else if (isEarlierOutput(name)) {
@@ -163,7 +176,7 @@ private:
                                                : " (salvero-calc --list names the inputs)");
             }
             if (col.kind == ColumnKind::Input || col.kind == ColumnKind::Id || col.kind == ColumnKind::Kept ||
-                col.kind == ColumnKind::Calculator) {
+                col.kind == ColumnKind::Calculator || col.kind == ColumnKind::Year) {
                 for (std::size_t p = 0; p < c && !m_headerError; ++p)
                     if (m_header[p] == name)
                         m_headerError = "column " + Quoted(name) + " named twice in the header";
@@ -200,6 +213,11 @@ private:
                 AppendCsvField(out, name, m_delimiter);
                 out += m_delimiter;
             }
+            if (m_options.compareYear)
+                for (const auto& name : m_step.PrepOf(*m_calc).csvNames) {
+                    AppendCsvField(out, CompareName(name, *m_options.compareYear), m_delimiter);
+                    out += m_delimiter;
+                }
         }
         out += "message";
         out += m_delimiter;
@@ -256,9 +274,13 @@ private:
             error = CalculatorProblem(row.fields[m_calculatorColumn]);
         if (!error && !m_calc)
             error = "no calculator: give one in the \"calculator\" column or --calculator";
+        const CalculatorDef* calc = m_calc;
+        if (!error && m_yearColumn != NoColumn)
+            error = YearProblem(row.fields[m_yearColumn], calc);
         const std::string* failed = nullptr;
+        std::string compareFailed;
         if (!error) {
-            m_step.Begin(*m_calc);
+            m_step.Begin(*calc);
             for (std::size_t c = 0; !error && c < row.fields.size(); ++c) {
                 if (row.fields[c].empty())
                     continue;
@@ -272,6 +294,14 @@ private:
             }
             if (!error)
                 failed = m_step.Run();
+            if (!error && !failed && m_options.compareYear) {
+                const CalculatorDef* again = CalculatorsFor(*m_options.compareYear).Find(calc->name);
+                if (const std::string* e = m_compare.RunAgain(m_step, *again)) {
+                    compareFailed = "in the tax year " + ShortYearName(*m_options.compareYear) +
+                                    " (--compare-year): " + *e;
+                    failed = &compareFailed;
+                }
+            }
         }
         const bool good = !error && !failed;
 
@@ -284,25 +314,15 @@ private:
             out += m_delimiter;
         }
         if (m_calc) {
-            const Prepared& prep = m_step.PrepOf(*m_calc);
-            const std::size_t outputs = m_calc->outputs.size();
-            for (std::size_t i = 0; i < outputs; ++i) {
-                if (good && m_step.Result().Values()[i]) {
-                    const OutputValue& v = *m_step.Result().Values()[i];
-                    if (const double* d = std::get_if<double>(&v)) {
-                        // Digits, a sign and the decimal mark, which is never the separator: no quotes.
-                        AppendFigure(out, *d, m_options.display, prep.shown[i], m_decimalComma);
-                    } else if (const bool* b = std::get_if<bool>(&v)) {
-                        out += *b ? "true" : "false";
-                    } else {
-                        AppendCsvField(out, std::get<std::string>(v), m_delimiter);
-                    }
-                }
-                out += m_delimiter;
-            }
+            AppendOutputs(out, m_step, good);
+            if (m_options.compareYear)
+                AppendOutputs(out, m_compare, good);
         }
-        if (good && m_step.Result().MessageText())
+        if (good && m_options.compareYear) {
+            AppendCsvField(out, ComparedMessage(m_step, m_compare), m_delimiter);
+        } else if (good && m_step.Result().MessageText()) {
             AppendCsvField(out, *m_step.Result().MessageText(), m_delimiter);
+        }
         out += m_delimiter;
         if (!good) {
             AppendCsvField(out, "line " + std::to_string(row.line) + ": " + (error ? *error : *failed),
@@ -311,6 +331,43 @@ private:
         }
         out += m_rowEnd;
         m_buffer.Flush();
+    }
+
+    // The output cells of a case (empty ones for a row that failed).
+    void AppendOutputs(std::string& out, const CaseStep& step, bool good) {
+        const Prepared& prep = step.Prep();
+        const std::size_t outputs = m_calc->outputs.size();
+        for (std::size_t i = 0; i < outputs; ++i) {
+            if (good && step.Result().Values()[i]) {
+                const OutputValue& v = *step.Result().Values()[i];
+                if (const double* d = std::get_if<double>(&v)) {
+                    // Digits, a sign and the decimal mark, which is never the separator: no quotes.
+                    AppendFigure(out, *d, m_options.display, prep.shown[i], m_decimalComma);
+                } else if (const bool* b = std::get_if<bool>(&v)) {
+                    out += *b ? "true" : "false";
+                } else {
+                    AppendCsvField(out, std::get<std::string>(v), m_delimiter);
+                }
+            }
+            out += m_delimiter;
+        }
+    }
+
+    // The row's year cell: empty for the year of the file, else a known year, whose calculator of the same
+    // name `calc` becomes; nullopt when it names one.
+    std::optional<std::string> YearProblem(const std::string& named, const CalculatorDef*& calc) const {
+        if (named.empty())
+            return std::nullopt;
+        const TaxYearFacts* year = TaxYearNamed(named);
+        if (!year)
+            return UnknownTaxYearText(named);
+        if (year != calc->year) {
+            calc = CalculatorsFor(*year).Find(calc->name);
+            // The same registration in every year: the columns' inputs stand at the same places.
+            if (!calc || calc->inputs.size() != m_calc->inputs.size())
+                throw std::logic_error("a calculator's inputs differ between tax years: " + m_calc->name);
+        }
+        return std::nullopt;
     }
 
     static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
@@ -322,7 +379,9 @@ private:
     std::ostream& m_out;
     OutputBuffer m_buffer{m_out};
     CaseStep m_step;
+    CaseStep m_compare; // the row again in the compare year
     const CalculatorDef* m_calc = nullptr;
+    std::size_t m_yearColumn = NoColumn;
     std::vector<std::string> m_header;
     std::vector<Column> m_columns;
     std::size_t m_calculatorColumn = NoColumn;
@@ -337,7 +396,7 @@ private:
 } // namespace
 
 bool RunCsv(const CalculatorDef& calculator, const RunOptions& options, std::istream& in, std::ostream& out) {
-    return CsvRun(&AllCalculators(), &calculator, options, in, out).Run();
+    return CsvRun(&CalculatorsFor(*calculator.year), &calculator, options, in, out).Run();
 }
 
 bool RunCsv(const Registry& registry, const RunOptions& options, std::istream& in, std::ostream& out) {

@@ -38,7 +38,7 @@ void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
             out.Set("HouseTaxableAmount", h.HouseTaxableAmount);
         },
         {{"HouseTaxableAmount", Shown::TwoDecimalsNotBelowZero}},
-    });
+    }).refusesYear = OnlyFirstTaxYear;
 }
 
 } // namespace salvero::cli

@@ -28,7 +28,7 @@ public:
             return true;
         }
         if (m_depth == 1) {
-            const int seen = k == "id" ? 1 : k == "calculator" ? 2 : k == "inputs" ? 4 : 0;
+            const int seen = k == "id" ? 1 : k == "calculator" ? 2 : k == "inputs" ? 4 : k == "year" ? 8 : 0;
             if (seen & m_topSeen)
                 NoteKey(JsonLine::Problem::DuplicateKey, k);
             m_topSeen |= seen;
@@ -89,6 +89,11 @@ private:
             if (type != json::value_t::string)
                 Note(JsonLine::Problem::CalculatorNotText);
             StartCapture(&m_scratch);
+        } else if (m_topKey == "year") {
+            m_line.hasYear = true;
+            if (type != json::value_t::string)
+                Note(JsonLine::Problem::YearNotText);
+            StartCapture(&m_scratch);
         } else if (m_topKey == "inputs") {
             if (type == json::value_t::object) {
                 m_enteringInputs = true;
@@ -134,9 +139,12 @@ private:
             if (!m_capturing)
                 return true;
         }
-        if (m_root == &m_scratch && m_stack.empty() && m_topKey == "calculator" && m_depth == 1 &&
-            value.is_string())
-            m_line.calculator = value.get_ref<const std::string&>();
+        if (m_root == &m_scratch && m_stack.empty() && m_depth == 1 && value.is_string()) {
+            if (m_topKey == "calculator")
+                m_line.calculator = value.get_ref<const std::string&>();
+            else if (m_topKey == "year")
+                m_line.year = value.get_ref<const std::string&>();
+        }
         Place(std::move(value));
         if (m_stack.empty())
             m_capturing = false;
@@ -182,7 +190,7 @@ private:
     int m_depth = 0; // containers of the line itself that are open: 1 the line, 2 its inputs
     bool m_inInputs = false;
     bool m_enteringInputs = false;
-    int m_topSeen = 0; // which of id (1), calculator (2) and inputs (4) the line has named
+    int m_topSeen = 0; // which of id (1), calculator (2), inputs (4) and year (8) the line has named
     std::string m_topKey;
     std::string m_inputKey;
 
@@ -202,6 +210,8 @@ void JsonLine::Clear() {
     hasId = false;
     id = nullptr;
     calculator.clear();
+    hasYear = false;
+    year.clear();
     inputs.clear();
 }
 

@@ -10,7 +10,8 @@
 namespace salvero::cli {
 
 // One JSON Lines case, read by nlohmann's event (SAX) parser straight into its parts, without building a
-// document of the whole line: the id (any JSON value), the calculator's name and the input values.
+// document of the whole line: the id (any JSON value), the calculator's name, the tax year and the input
+// values.
 struct JsonLine {
     enum class Problem {
         None,
@@ -22,6 +23,7 @@ struct JsonLine {
         UnknownKey, // a key of the line other than id, calculator and inputs (key)
         InputsNotObject,
         NumberTooLarge, // a number no double holds (1e400), anywhere in the line (key, token)
+        YearNotText,
     };
     // Deep enough for any id a payroll gives, shallow enough that nothing built from the line (its copy,
     // its text) recurses far.
@@ -33,6 +35,8 @@ struct JsonLine {
     bool hasId = false;
     nlohmann::json id;
     std::string calculator;
+    bool hasYear = false;
+    std::string year; // the tax year the line names ("2024/25"), when it names one
     std::vector<std::pair<std::string, nlohmann::json>> inputs;
 
     void Clear();

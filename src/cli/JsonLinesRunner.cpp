@@ -6,6 +6,7 @@
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/PlainLine.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,10 @@ std::optional<std::string> LineProblemText(const JsonLine& line) {
     case P::CalculatorNotText:
         return "\"calculator\" must be a text";
     case P::UnknownKey:
-        return "unknown key " + Quoted(line.key) + " (a line holds \"id\", \"calculator\" and \"inputs\")";
+        return "unknown key " + Quoted(line.key) +
+               " (a line holds \"id\", \"calculator\", \"year\" and \"inputs\")";
+    case P::YearNotText:
+        return "\"year\" must be a text such as \"2024/25\"";
     case P::InputsNotObject:
         return "\"inputs\" must be a JSON object";
     case P::NumberTooLarge:
@@ -56,21 +60,26 @@ std::optional<std::string> LineProblemText(const JsonLine& line) {
 class JsonLinesRunner final : private PlainKeys {
 public:
     JsonLinesRunner(const Registry& registry, const RunOptions& options)
-        : m_registry(registry), m_options(options), m_step(options) {}
+        : m_registry(registry), m_options(options), m_step(options), m_compare(options) {}
 
     // Answers one line (not blank); false when it gave an error line.
     bool Answer(std::string& text, std::int64_t lineNo, std::string& out) {
         // The plain reader needs its padding after the line's bytes, within the string's storage.
         if (text.capacity() < text.size() + PlainLineReader::Padding)
             text.reserve(text.size() + PlainLineReader::Padding);
-        if (AnswerPlain(text, out))
+        // A comparison of two years goes the general way.
+        if (!m_options.compareYear && AnswerPlain(text, out))
             return true;
         return AnswerAny(text, lineNo, out);
     }
 
 private:
-    // The calculator a line names, or the one of --calculator; nullptr with the line's error in `error`.
+    // The calculator a line names, or the one of --calculator, in the tax year of `registry`; nullptr with
+    // the line's error in `error`.
     const CalculatorDef* CalculatorOf(std::string_view named, std::string* error) {
+        return CalculatorOf(m_registry, named, error);
+    }
+    const CalculatorDef* CalculatorOf(const Registry& registry, std::string_view named, std::string* error) {
         const std::string_view name = named.empty() ? std::string_view(m_options.calculator) : named;
         if (!m_options.calculator.empty() && name != m_options.calculator) {
             if (error)
@@ -83,9 +92,9 @@ private:
                 *error = "no calculator: give \"calculator\" in the line or --calculator";
             return nullptr;
         }
-        if (m_last && m_last->name == name)
+        if (m_last && m_last->name == name && m_last->year == &registry.Year())
             return m_last;
-        const CalculatorDef* calc = m_registry.Find(name);
+        const CalculatorDef* calc = registry.Find(name);
         if (!calc) {
             if (error)
                 *error = "unknown calculator " + Quoted(name) + " (salvero-calc --list names them)";
@@ -105,7 +114,11 @@ private:
     bool AnswerPlain(const std::string& text, std::string& out) {
         if (!m_plainReader.Read(text, text.capacity(), m_plain, this))
             return false;
-        const CalculatorDef* calc = CalculatorOf(m_plain.calculator, nullptr);
+        const TaxYearFacts* year = m_options.year;
+        if (m_plain.hasYear && !(year = TaxYearNamed(m_plain.year)))
+            return false;
+        const Registry& registry = year == &m_registry.Year() ? m_registry : CalculatorsFor(*year);
+        const CalculatorDef* calc = CalculatorOf(registry, m_plain.calculator, nullptr);
         if (!calc)
             return false;
         m_step.Begin(*calc);
@@ -119,7 +132,12 @@ private:
         }
         if (m_step.Run())
             return false;
-        AppendAnswer(out, m_plain.id, m_step, m_options.display);
+        if (m_plain.hasYear) {
+            m_yearName = ShortYearName(*year);
+            AppendAnswer(out, m_plain.id, m_step, m_options.display, m_yearName);
+        } else {
+            AppendAnswer(out, m_plain.id, m_step, m_options.display);
+        }
         return true;
     }
 
@@ -176,8 +194,12 @@ private:
         };
         if (auto problem = LineProblemText(m_line))
             return fail(*problem);
+        const TaxYearFacts* year = m_options.year;
+        if (m_line.hasYear && !(year = TaxYearNamed(m_line.year)))
+            return fail(UnknownTaxYearText(m_line.year));
         std::string error;
-        const CalculatorDef* calc = CalculatorOf(m_line.calculator, &error);
+        const Registry& registry = year == &m_registry.Year() ? m_registry : CalculatorsFor(*year);
+        const CalculatorDef* calc = CalculatorOf(registry, m_line.calculator, &error);
         if (!calc)
             return fail(error);
         m_step.Begin(*calc);
@@ -192,18 +214,29 @@ private:
         }
         if (const std::string* e = m_step.Run())
             return fail(*e);
-        AppendAnswer(out, m_id, m_step, m_options.display);
+        const std::string yearName = m_line.hasYear ? ShortYearName(*year) : std::string();
+        if (!m_options.compareYear) {
+            AppendAnswer(out, m_id, m_step, m_options.display, yearName);
+            return true;
+        }
+        const CalculatorDef* again = CalculatorsFor(*m_options.compareYear).Find(calc->name);
+        if (const std::string* e = m_compare.RunAgain(m_step, *again))
+            return fail("in the tax year " + ShortYearName(*m_options.compareYear) +
+                        " (--compare-year): " + *e);
+        AppendAnswer(out, m_id, m_step, m_options.display, yearName, &m_compare);
         return true;
     }
 
     const Registry& m_registry;
     const RunOptions& m_options;
     CaseStep m_step;
+    CaseStep m_compare; // the case again in the compare year
     const CalculatorDef* m_last = nullptr;
     PlainLineReader m_plainReader;
     PlainLine m_plain;
     JsonLine m_line;
     std::string m_id;
+    std::string m_yearName; // the short name of the year a plain line names
 };
 
 } // namespace

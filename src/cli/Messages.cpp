@@ -38,6 +38,11 @@ constexpr Entry kCatalogue[] = {
      "                           instellingsdatabasis (verstek: die program se eie Settings.mdb)\n"
      "  -d, --display            skryf syfers soos die vensters hulle wys (twee desimale of hele rande)\n"
      "  -k, --keep=KOL,...       CSV-kolomme wat nie toevoere is nie en na die afvoer deurgaan\n"
+     "  -y, --year=JAAR          die belastingjaar van 'n reël wat geen noem nie: 2024/25 of 2024/2025\n"
+     "                           (verstek 2009/10); 'n JSON-reël se \"year\" of 'n CSV-\"year\"-kolom wen\n"
+     "      --compare-year=JAAR  bereken elke geval weer in JAAR: sy afvoere volg op die ander, genoem\n"
+     "                           SLEUTEL@JAAR (TaxDeduction@2025/26), sy datums na dieselfde dag van JAAR\n"
+     "                           geskuif, en 'n later jaar se eie UIF-plafon in die plek van UIFLimit\n"
      "  -l, --list               lys die sakrekenaars met hul toevoere, verstekwaardes, grense en afvoere\n"
      "  -h, --help               wys hierdie hulp en sluit af\n"
      "  -V, --version            wys die weergawe en sluit af\n"
@@ -69,6 +74,10 @@ constexpr Entry kCatalogue[] = {
     {"--settings takes the file name of a settings database",
      "--settings neem die lêernaam van 'n instellingsdatabasis"},
     {"--keep takes column names separated by commas", "--keep neem kolomname, met kommas geskei"},
+    {"--year takes a tax year such as 2024/25", "--year neem 'n belastingjaar soos 2024/25"},
+    {"--compare-year takes a tax year such as 2025/26", "--compare-year neem 'n belastingjaar soos 2025/26"},
+    {"unknown tax year %1: the tax years known are %2 (written 2024/25 or 2024/2025)",
+     "onbekende belastingjaar %1: die bekende belastingjare is %2 (geskryf 2024/25 of 2024/2025)"},
     {"unexpected operand %1: only one FILE is read", "onverwagte operand %1: net een LÊER word gelees"},
     {"the input is named twice: --input %1 and %2", "die toevoer word twee keer genoem: --input %1 en %2"},
     {"unknown calculator %1 (see --list)", "onbekende sakrekenaar %1 (sien --list)"},

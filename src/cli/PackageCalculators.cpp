@@ -166,7 +166,7 @@ void Register(Registry& registry, const TaxYearFacts& year, std::string name, st
         [&year, window, period, slots](const Inputs& in, Outcome& out) {
             Run(year, window, period, slots, in, out);
         },
-    });
+    }).refusesYear = OnlyFirstTaxYear;
 }
 
 } // namespace

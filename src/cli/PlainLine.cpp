@@ -204,6 +204,8 @@ void StartReading(PlainLine& line) {
     line.id = {};
     line.hasCalculator = false;
     line.calculator = {};
+    line.hasYear = false;
+    line.year = {};
     line.items.clear();
 }
 
@@ -252,7 +254,7 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
     od::object top;
     if (doc.get_object().get(top))
         return false;
-    int seen = 0; // id 1, calculator 2, inputs 4
+    int seen = 0; // id 1, calculator 2, inputs 4, year 8
     for (auto member : top) {
         od::field field;
         std::string_view key;
@@ -297,6 +299,15 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 return false;
             line.hasCalculator = true;
             line.calculator = s;
+        } else if (key == "year") {
+            if (seen & 8)
+                return false;
+            seen |= 8;
+            std::string_view s;
+            if (!StringText(value, end, s))
+                return false;
+            line.hasYear = true;
+            line.year = s;
         } else if (key == "inputs") {
             if (seen & 4)
                 return false;

@@ -11,12 +11,12 @@
 namespace salvero::cli {
 
 // A JSON Lines case in the plain shape a payroll export writes: an object of "id" (a whole number or a
-// text), "calculator" (a text) and "inputs" (an object of numbers, texts and arrays of numbers), every text
-// printable ASCII. Read without building anything per line: first by a scanner of exactly that shape
+// text), "calculator" (a text), "year" (a text) and "inputs" (an object of numbers, texts and arrays of
+// numbers), every text printable ASCII. Read without building anything per line: first by a scanner of exactly that shape
 // without escapes or anything else, then, for what the scanner does not take, with simdjson.
 //
 // The plain reader only ever agrees with ReadJsonLine: a line it takes reads there as the same id,
-// calculator and inputs. Anything else (another shape, a duplicate key, an escape that gives a byte
+// calculator, year and inputs. Anything else (another shape, a duplicate key, an escape that gives a byte
 // outside printable ASCII, malformed JSON) it leaves to ReadJsonLine, which gives the line's answer or
 // error.
 struct PlainLine {
@@ -37,6 +37,8 @@ struct PlainLine {
     std::string_view id; // the id as JSON text: digits, or a quoted text that needs no escapes
     bool hasCalculator = false;
     std::string_view calculator;
+    bool hasYear = false;
+    std::string_view year; // the tax year the line names, as written
     std::vector<Input> inputs;
     std::vector<double> items;
     // The calculator's inputs the keys were looked up among (PlainKeys), or nullptr.

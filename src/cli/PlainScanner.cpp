@@ -37,7 +37,7 @@ public:
             return false;
         Blanks();
         if (!Take('}')) {
-            int seen = 0; // id 1, calculator 2, inputs 4
+            int seen = 0; // id 1, calculator 2, inputs 4, year 8
             for (;;) {
                 std::string_view key;
                 if (!Key(key))
@@ -55,6 +55,11 @@ public:
                     if (seen & 4 || !Inputs(inputCount))
                         return false;
                     seen |= 4;
+                } else if (key == "year") {
+                    if (seen & 8 || !Text(m_line.year))
+                        return false;
+                    seen |= 8;
+                    m_line.hasYear = true;
                 } else {
                     return false;
                 }

@@ -5,7 +5,9 @@
 #include "taxcheck/WeeklyCheck.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+#include "taxrules/TaxRules.h"
 #include "taxrules/TaxYearFacts.h"
+#include "taxrules/TaxYearNames.h"
 
 #include <cstdint>
 
@@ -20,9 +22,20 @@ std::string RebateAge(const TaxYearFacts& year) {
     return FormatFixed(year.SecondaryRebateAge, 0);
 }
 std::string MedicalAid(const TaxYearFacts& year) {
+    switch (year.Medical) {
+    case MedicalRule::DeductedFromSecondaryAge:
+        break;
+    case MedicalRule::CreditBelowSecondaryAge:
+        return "medical aid contributions (count from age " + RebateAge(year) +
+               "; below it the credit of MedMembers), Rand";
+    case MedicalRule::CreditEveryAge:
+        return "medical aid contributions (not deducted: the credit of MedMembers), Rand";
+    }
     return "medical aid contributions (count from age " + RebateAge(year) + "), Rand";
 }
 std::string MedAsHeld(const TaxYearFacts& year) {
+    if (year.Medical == MedicalRule::CreditEveryAge)
+        return "Med as the window holds it (0: the credit of MedMembers in its place).";
     return "Med as the window holds it (0 below age " + RebateAge(year) + ").";
 }
 
@@ -60,19 +73,67 @@ std::vector<InputSpec> RandCentsAmounts(const TaxYearFacts& year, const char* pe
     };
 }
 
-void AddSettings(std::vector<InputSpec>& inputs) {
+// The people on the medical scheme: every check takes them, and the years with the medical scheme fees tax
+// credit use them.
+InputSpec MedMembersInput() {
+    return Whole("MedMembers", limits::MedSchemeMembers,
+                 "people on the medical scheme (employee and dependants): the medical scheme fees tax credit "
+                 "from 2012/13 below age 65 and from 2014/15 at every age, in place of Med; unused before");
+}
+
+// The pay date of the weekly and daily checks, whose UIF ceiling a later year applies.
+InputSpec PayDateInput(const TaxYearFacts& year) {
+    return Date("PayDate", year.StartDay, year.EndDay,
+                "pay date: a year after 2009/10 takes the UIF ceiling in force on it; unused in 2009/10",
+                year.EndDay);
+}
+
+// The inputs the years after 2009/10 brought, after the others so that a line written in the order the
+// inputs had before meets them in that order: the people on the medical scheme, and on the weekly and
+// daily checks (`payYear` given) the pay date.
+void AddLaterYearInputs(std::vector<InputSpec>& inputs, const TaxYearFacts* payYear) {
+    inputs.push_back(MedMembersInput());
+    if (payYear)
+        inputs.push_back(PayDateInput(*payYear));
+}
+
+void AddSettings(std::vector<InputSpec>& inputs, const TaxYearFacts& year) {
     inputs.push_back(Amount("EmployeeUIF", limits::Percent, "setting \"Employee UIF portion\", percent"));
     inputs.push_back(Amount("EmployerUIF", limits::Percent, "setting \"Employer UIF portion\", percent"));
     inputs.push_back(Amount("SkillLevy", limits::Percent, "setting \"Skills levy\", percent"));
-    inputs.push_back(
-        Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
+    if (UsesSetupUIFLimit(year)) {
+        inputs.push_back(
+            Amount("UIFLimit", limits::UIFMonthlyLimit, "setting \"UIF monthly limit\", Rand per month"));
+        return;
+    }
+    InputSpec limit =
+        Amount("UIFLimit", limits::UIFMonthlyLimit,
+               "not taken in " + ShortYearName(year) + ": the UIF ceiling in force on the date applies");
+    limit.refusedWhenGiven = UIFLimitRefusedText(year);
+    inputs.push_back(std::move(limit));
 }
+
+} // namespace
+
+std::string UIFLimitRefusedText(const TaxYearFacts& year) {
+    std::string ceilings;
+    for (const UIFCeiling& c : year.UIFCeilings) {
+        if (!ceilings.empty())
+            ceilings += ", ";
+        ceilings += "R" + FormatFixed(c.Monthly, 0) + " from " + FormatDayDate(c.FromDay);
+    }
+    return "UIFLimit is the Setup UIF limit of 2009/10 only: the tax year " + ShortYearName(year) +
+           " takes the UIF ceiling in force on the date (" + ceilings + "); leave UIFLimit out";
+}
+
+namespace {
 
 // The inputs and outputs of a tax check by index, resolved once when it is registered; NoSlot for those it
 // does not have.
 struct CheckSlots {
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
-    std::size_t Age, Rem, Com, Bon, Trav, Med, Pen, RA, S, E, Wn, Wt, EmployeeUIF, EmployerUIF, SkillLevy, UIFLimit;
+    std::size_t Age, Rem, Com, Bon, Trav, Med, Pen, RA, MedMembers, S, E, Wn, Wt, PayDate, EmployeeUIF,
+        EmployerUIF, SkillLevy, UIFLimit;
     std::size_t TaxDeduction, TaxableTravelAllowance, UIFEmployee, UIFEmployer, SDL, MedOut, SITE, PAYE, Total;
 };
 
@@ -90,8 +151,9 @@ CheckSlots CheckSlotsOf(const std::vector<InputSpec>& inputs, const std::vector<
         return CheckSlots::NoSlot;
     };
     return {
-        in("Age"), in("Rem"), in("Com"), in("Bon"), in("Trav"), in("Med"), in("Pen"), in("RA"), in("S"), in("E"),
-        in("Wn"), in("Wt"), in("EmployeeUIF"), in("EmployerUIF"), in("SkillLevy"), in("UIFLimit"),
+        in("Age"), in("Rem"), in("Com"), in("Bon"), in("Trav"), in("Med"), in("Pen"), in("RA"), in("MedMembers"),
+        in("S"), in("E"), in("Wn"), in("Wt"), in("PayDate"), in("EmployeeUIF"), in("EmployerUIF"),
+        in("SkillLevy"), in("UIFLimit"),
         out("TaxDeduction"), out("TaxableTravelAllowance"), out("UIFEmployee"), out("UIFEmployer"), out("SDL"),
         out("Med"), out("SITE"), out("PAYE"), out("Total"),
     };
@@ -110,6 +172,7 @@ template <typename Values> void ReadAmounts(const Inputs& in, const CheckSlots& 
     v.Med = in.NumAt(k.Med);
     v.Pen = in.NumAt(k.Pen);
     v.RA = in.NumAt(k.RA);
+    v.MedMembers = static_cast<std::int16_t>(static_cast<int>(in.NumAt(k.MedMembers)));
 }
 
 template <typename Values> void SetContributionOutputs(const Values& v, const CheckSlots& k, Outcome& out) {
@@ -125,6 +188,7 @@ void AddAnnual(Registry& registry, const TaxYearFacts& year) {
     const AnnualCheckValues opening = AnnualCheckValues::ForYear(year);
     inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(Date("E", year.StartDay, year.EndDay, "last day of the period, not before S", opening.E));
+    AddLaterYearInputs(inputs, nullptr);
     std::vector<std::string> outputs{"SITE", "PAYE", "Total", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({"frmAnnual", PrintoutKind::TaxCheck}, {
@@ -148,6 +212,8 @@ void AddAnnual(Registry& registry, const TaxYearFacts& year) {
             out.SetAt(k.PAYE, v.PAYE);
             out.SetAt(k.Total, v.Total);
             out.SetAt(k.MedOut, v.Med);
+            if (auto note = AnnualSiteNote(year))
+                out.Message(std::move(*note));
         },
         {{"Med", Shown::WholeOrCents}},
     });
@@ -159,7 +225,8 @@ void AddMonthly(Registry& registry, const TaxYearFacts& year) {
     inputs.push_back(Date("S", year.StartDay, year.EndDay, "first day of the period", opening.S));
     inputs.push_back(
         Date("E", year.StartDay, year.EndDay, "last day of the period, in the month of S", opening.E));
-    AddSettings(inputs);
+    AddSettings(inputs, year);
+    AddLaterYearInputs(inputs, nullptr);
     std::vector<std::string> outputs{"TaxDeduction", "TaxableTravelAllowance", "UIFEmployee", "UIFEmployer", "SDL",
                                      "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
@@ -194,7 +261,8 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
     inputs.push_back(Whole("Wn", limits::WorkWeekDays, "days of a normal work week", DefaultWorkWeekDays));
     inputs.push_back(Whole("Wt", limits::WorkWeekDays,
                            "days worked this week, at least 1 and not more than Wn", DefaultWorkWeekDays));
-    AddSettings(inputs);
+    AddSettings(inputs, year);
+    AddLaterYearInputs(inputs, &year);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({"frmWeekly", PrintoutKind::TaxCheck}, {
@@ -209,6 +277,7 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
             ReadAmounts(in, k, v);
             v.Wn = static_cast<int>(in.NumAt(k.Wn));
             v.Wt = static_cast<int>(in.NumAt(k.Wt));
+            v.PayDate = static_cast<int>(in.NumAt(k.PayDate));
             if (auto refusal = CalculateWeeklyCheck(year, v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
@@ -221,7 +290,8 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
 
 void AddDaily(Registry& registry, const TaxYearFacts& year) {
     auto inputs = RandCentsAmounts(year, "the day");
-    AddSettings(inputs);
+    AddSettings(inputs, year);
+    AddLaterYearInputs(inputs, &year);
     std::vector<std::string> outputs{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL", "Med"};
     const CheckSlots k = CheckSlotsOf(inputs, outputs);
     registry.Add({"frmDaily", PrintoutKind::TaxCheck}, {
@@ -234,6 +304,7 @@ void AddDaily(Registry& registry, const TaxYearFacts& year) {
         [k, &year](const Inputs& in, Outcome& out) {
             DailyCheckValues v;
             ReadAmounts(in, k, v);
+            v.PayDate = static_cast<int>(in.NumAt(k.PayDate));
             CalculateDailyCheck(year, v, SettingsOf(in, k));
             SetContributionOutputs(v, k, out);
         },

@@ -128,7 +128,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
             out.Set("DeductionClaim", r.DeductionClaim);
         },
         {{"PeriodDays", Shown::Whole}},
-    });
+    }).refusesYear = OnlyFirstTaxYear;
 
     registry.Add({"frmCarComparison", PrintoutKind::CarComparison}, {
         "car-comparison",
@@ -161,7 +161,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
          {"TaxCommitment1", Shown::WholeFloored},
          {"TaxCommitment2", Shown::WholeFloored},
          {"TaxCommitment3", Shown::WholeFloored}},
-    });
+    }).refusesYear = OnlyFirstTaxYear;
 
     registry.Add({"frmCompCar", PrintoutKind::CompanyCar}, {
         "company-car",
@@ -189,7 +189,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
             out.Set("CompCarTaxable1", car.CompCarTaxable1);
             out.Set("CompCarTaxable2", car.CompCarTaxable2);
         },
-    });
+    }).refusesYear = OnlyFirstTaxYear;
 }
 
 } // namespace salvero::cli

@@ -16,10 +16,9 @@ void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v) {
     v.SITE = 0.0;
     v.PAYE = 0.0;
     v.Total = 0.0;
-    if (v.Age < year.SecondaryRebateAge)
-        v.Med = 0.0;
-    const double rebate = RebateForAge(year, v.Age);
-    const double ceiling = v.Age < year.SecondaryRebateAge ? year.AnnualSiteCeiling : 0.0;
+    const double rebate = TakenOffTax(year, v);
+    // No SITE in a year without it: the whole tax is PAYE.
+    const double ceiling = year.HasSite && v.Age < year.SecondaryRebateAge ? year.AnnualSiteCeiling : 0.0;
     const double daysInYear = year.DaysInYear;
 
     const double n = DaysInPeriod(v.S, v.E);
@@ -74,6 +73,13 @@ void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v) {
     v.Total = ZeroIfNegative(v.Total);
     v.SITE = ZeroIfNegative(v.SITE);
     v.PAYE = ZeroIfNegative(v.PAYE);
+}
+
+std::optional<std::string> AnnualSiteNote(const TaxYearFacts& year) {
+    if (year.HasSite)
+        return std::nullopt;
+    return std::string("There is no SITE in the tax year ") + year.Label +
+           ": SITE is 0.00 and the whole tax is PAYE.";
 }
 
 std::optional<CheckRefusal> AnnualDateCheck(const TaxYearFacts& year, int S, int E) {

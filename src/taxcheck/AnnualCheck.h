@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The annual tax check: employees' tax on the remuneration of the whole tax year or a part of it, split
 // into SITE and PAYE.
@@ -29,10 +30,15 @@ struct AnnualCheckValues : TaxCheckEntries {
     }
 };
 
-// Works out SITE, PAYE and Total from the inputs; sets Med to 0 below the secondary rebate's age (medical
-// aid counts only from it). SITE is capped at the year's ceiling below that age, and is 0 from it. The period
+// Works out SITE, PAYE and Total from the inputs; sets Med to 0 where the medical amount is not deducted
+// (see TakenOffTax), and takes the year's medical credit off with the rebate. SITE is capped at the year's
+// ceiling below the secondary rebate's age, and is 0 from it and in a year without SITE. The period
 // must have at least one day (E not before S).
 void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v);
+
+// The line a year without SITE shows beside the annual check's figures (SITE 0.00, the whole tax PAYE);
+// nullopt for a year with SITE.
+std::optional<std::string> AnnualSiteNote(const TaxYearFacts& year);
 
 // The end date may not precede the start date (the window narrows the end date field to the start date
 // and shows that field's out-of-range message).

@@ -16,6 +16,10 @@ double DailyUIFLimit(const TaxYearFacts& year, double uifMonthlyLimit) {
     return uifMonthlyLimit * 12.0 / year.UIFWorkingDaysInYear;
 }
 
+int PayDayOf(const TaxYearFacts& year, int payDate) {
+    return payDate == 0 ? year.EndDay : payDate;
+}
+
 Contributions ContributionStep(const TaxYearFacts& year, const ContributionInput& in) {
     // Commission is not UIF earnings; pension and R/A are not deducted from them.
     const double u = in.Rem + in.Bon + year.TravelAllowanceTaxable * in.Trav;

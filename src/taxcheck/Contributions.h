@@ -39,6 +39,9 @@ double MonthlyUIFLimit(double uifMonthlyLimit);
 double WeeklyUIFLimit(double uifMonthlyLimit);
 double DailyUIFLimit(const TaxYearFacts& year, double uifMonthlyLimit);
 
+// The pay date a weekly or daily check's UIF ceiling is taken on: `payDate`, or the year's last day for 0.
+int PayDayOf(const TaxYearFacts& year, int payDate);
+
 // U = Rem + Bon + the taxable part of Trav; UIF on the smaller of U and the period limit; S.D.L. on
 // U − (Pen + RA) + Com, without a ceiling.
 Contributions ContributionStep(const TaxYearFacts& year, const ContributionInput& in);

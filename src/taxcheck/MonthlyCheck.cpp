@@ -33,15 +33,14 @@ int MonthLengthForTax(int month) {
 
 void MonthlyCheckCalc(const TaxYearFacts& year, MonthlyCheckValues& v) {
     v.TaxDeduction = 0.0;
-    const double d = MonthLengthForTax(MonthOf(v.S));
+    const CivilDate start = CivilFromDayNumber(v.S);
+    const double d = DaysInMonth(start.year, start.month);
     v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
-    if (v.Age < year.SecondaryRebateAge)
-        v.Med = 0.0;
+    const double rebate = TakenOffTax(year, v);
     const double n = DaysInPeriod(v.S, v.E);
     // The period's net earnings scaled to a full month, then to a year; the bonus stays out.
     const double x = MonthsInYear * (d / n) *
                      (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA);
-    const double rebate = RebateForAge(year, v.Age);
     const double taxWithBonus = ZeroIfNegative(ScaleTax(year, x + v.Bon) - rebate);
     const double taxWithoutBonus = ZeroIfNegative(ScaleTax(year, x) - rebate);
     // The bonus tax whole, plus a twelfth of the year's tax pro-rated by N / D.
@@ -68,7 +67,9 @@ std::optional<CheckRefusal> CalculateMonthlyCheck(const TaxYearFacts& year, Mont
     if (auto refusal = MonthlyDateCheck(v.S, v.E))
         return refusal;
     MonthlyCheckCalc(year, v);
-    const Contributions c = ContributionsFor(year, v, MonthlyUIFLimit(settings.UIFLimit), settings);
+    // A later year's UIF ceiling is the one in force on the period's last day.
+    v.UIFMonthlyLimitUsed = UIFMonthlyCeilingOn(year, v.E, settings.UIFLimit);
+    const Contributions c = ContributionsFor(year, v, MonthlyUIFLimit(v.UIFMonthlyLimitUsed), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

@@ -22,6 +22,8 @@ struct MonthlyCheckValues : TaxCheckEntries {
     double UIFEmployee = 0.0;
     double UIFEmployer = 0.0;
     double SDL = 0.0;
+    // The UIF monthly limit the last calculation took: the Setup limit in 2009/10, else the ceiling in force.
+    double UIFMonthlyLimitUsed = 0.0;
 
     // A fresh window's values: every amount 0, the period the tax year's first month.
     static MonthlyCheckValues ForYear(const TaxYearFacts& year) {
@@ -32,11 +34,13 @@ struct MonthlyCheckValues : TaxCheckEntries {
     }
 };
 
-// Days of a month by its number: February always has 28 (no leap-year rule).
+// Days of a month by its number: February always has 28 (no leap-year rule), as in the tax year 2009/10.
+// The check itself counts a month's calendar days, 29 in a leap February.
 int MonthLengthForTax(int month);
 
 // Works out the tax deduction and the taxable travel allowance (the year's taxable part of Trav); sets
-// Med to 0 below the secondary rebate's age.
+// Med to 0 where the medical amount is not deducted, and takes the year's medical credit off with the
+// rebate (see TakenOffTax).
 // S and E must lie in the same month with S not after E (see MonthlyDateCheck).
 void MonthlyCheckCalc(const TaxYearFacts& year, MonthlyCheckValues& v);
 
@@ -44,7 +48,8 @@ void MonthlyCheckCalc(const TaxYearFacts& year, MonthlyCheckValues& v);
 std::optional<CheckRefusal> MonthlyDateCheck(int S, int E);
 
 // The window's Calculate: the date checks, MonthlyCheckCalc and the contribution step with the monthly
-// UIF limit. A refusal leaves every value, the figures of the last calculation included, as it was.
+// UIF limit (the Setup limit in 2009/10, a later year's ceiling in force on E). A refusal leaves every value,
+// the figures of the last calculation included, as it was.
 std::optional<CheckRefusal> CalculateMonthlyCheck(const TaxYearFacts& year, MonthlyCheckValues& v,
                                                   const ContributionSettings& settings);
 

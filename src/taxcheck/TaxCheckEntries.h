@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxrules/TaxRules.h"
+
 #include <cstdint>
 
 namespace salvero {
@@ -20,6 +22,20 @@ struct TaxCheckEntries {
     // The people on the medical scheme (the employee and dependants), for a year with the medical scheme
     // fees tax credit (TaxYearFacts::Medical); unused in the other years.
     std::int16_t MedMembers = 0;
+    // The medical scheme fees tax credit the last calculation took off the tax, for a whole year (12 × the
+    // monthly credit of the MedMembers people); 0 where the year or the age has no credit.
+    double MedCreditYear = 0.0;
 };
+
+// What every check takes off the annual tax before it brings it back to its period: the rebate of the age
+// and the medical scheme fees tax credit where the year has it. Sets Med to 0 where the medical amount is
+// not deducted from the income (below the secondary rebate's age; at every age where the credit applies)
+// and MedCreditYear to the credit.
+inline double TakenOffTax(const TaxYearFacts& year, TaxCheckEntries& v) {
+    if (!MedicalAmountDeducted(year, v.Age))
+        v.Med = 0.0;
+    v.MedCreditYear = AnnualMedicalCredit(year, v.Age, v.MedMembers);
+    return RebateForAge(year, v.Age) + v.MedCreditYear;
+}
 
 } // namespace salvero

@@ -12,8 +12,7 @@ constexpr double WeeksInYear = 52.0;
 void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v) {
     if (v.Wt <= 0 || v.Wn <= 0)
         return;
-    if (v.Age < year.SecondaryRebateAge)
-        v.Med = 0.0;
+    const double rebate = TakenOffTax(year, v);
     v.TaxableTravelAllowance = year.TravelAllowanceTaxable * v.Trav;
     const double wn = v.Wn;
     const double wt = v.Wt;
@@ -22,7 +21,6 @@ void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v) {
                      (v.Rem + v.Com + year.TravelAllowanceTaxable * v.Trav - v.Med - v.Pen - v.RA);
     const double withBonus = ScaleTax(year, x + v.Bon);
     const double withoutBonus = ScaleTax(year, x);
-    const double rebate = RebateForAge(year, v.Age);
     const double deduction = (withoutBonus - rebate) / WeeksInYear * wt / wn + (withBonus - withoutBonus);
     v.TaxDeduction = deduction < 0.0 ? 0.0 : deduction;
 }
@@ -43,7 +41,8 @@ std::optional<CheckRefusal> CalculateWeeklyCheck(const TaxYearFacts& year, Weekl
     if (auto refusal = WorkWeekCheck(v.Wn, v.Wt))
         return refusal;
     WeeklyCheckCalc(year, v);
-    const Contributions c = ContributionsFor(year, v, WeeklyUIFLimit(settings.UIFLimit), settings);
+    v.UIFMonthlyLimitUsed = UIFMonthlyCeilingOn(year, PayDayOf(year, v.PayDate), settings.UIFLimit);
+    const Contributions c = ContributionsFor(year, v, WeeklyUIFLimit(v.UIFMonthlyLimitUsed), settings);
     v.UIFEmployee = c.UIFEmployee;
     v.UIFEmployer = c.UIFEmployer;
     v.SDL = c.SDL;

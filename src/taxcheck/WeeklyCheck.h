@@ -24,9 +24,12 @@ struct WeeklyCheckValues : TaxCheckEntries {
     double UIFEmployee = 0.0;
     double UIFEmployer = 0.0;
     double SDL = 0.0;
+    // The UIF monthly limit the last calculation took: the Setup limit in 2009/10, else the ceiling in force.
+    double UIFMonthlyLimitUsed = 0.0;
 };
 
-// Works out the tax deduction; sets Med to 0 below the secondary rebate's age. The week's share of the year's tax is not cut
+// Works out the tax deduction; sets Med to 0 where the medical amount is not deducted and takes the
+// year's medical credit off with the rebate (see TakenOffTax). The week's share of the year's tax is not cut
 // at zero before the bonus tax is added; only the sum is. A week without worked days (Wt of 0) has no
 // figures: the values are left as they are (WorkWeekCheck refuses such a week first).
 void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v);
@@ -36,7 +39,7 @@ void WeeklyCheckCalc(const TaxYearFacts& year, WeeklyCheckValues& v);
 std::optional<CheckRefusal> WorkWeekCheck(int Wn, int Wt);
 
 // The window's Calculate: the work-week check, WeeklyCheckCalc and the contribution step with the weekly
-// UIF limit. A refusal leaves every value as it was.
+// UIF limit (of the Setup limit in 2009/10, of a later year's ceiling in force on PayDate). A refusal leaves every value as it was.
 std::optional<CheckRefusal> CalculateWeeklyCheck(const TaxYearFacts& year, WeeklyCheckValues& v,
                                                  const ContributionSettings& settings);
 

@@ -28,6 +28,8 @@ inline constexpr FieldLimit TaxCheckRandCents{0, 9999999.99, 2};
 inline constexpr FieldLimit TaxCheckMedical{0, 999999.99, 2}; // weekly and daily medical aid
 inline constexpr FieldLimit UIFMonthlyLimit{0, 999999.99, 2};   // "UIF monthly limit" of the tax checks
 inline constexpr FieldLimit WorkWeekDays{0, 7, 0};              // one digit
+// The people on the medical scheme (the employee and dependants), for the medical scheme fees tax credit.
+inline constexpr FieldLimit MedSchemeMembers{0, 20, 0};
 
 // Salary package windows.
 inline constexpr FieldLimit PackageAmount{0, 99999999.99, 2};

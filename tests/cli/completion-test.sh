@@ -33,10 +33,13 @@ expect() {
 
 complete -p salvero-calc | grep -q _salvero_calc || { echo "FAILED: no completion for salvero-calc"; exit 1; }
 expect "--for" "--format"
-expect "--" "-- --calculator --display --format --help --input --keep --list --output --settings --version"
+expect "--" "-- --calculator --compare-year --display --format --help --input --keep --list --output --settings --version --year"
 expect "--format " "csv jsonl"
 expect "-f j" "jsonl"
 expect "--calculator tax-" "tax-scale"
+expect "--year 2024" "2024/25"
+expect "--compare-year=2025" "--compare-year=2025/26"
+expect "-y 2009" "2009/10"
 expect "--calculator = company-h" "company-house"
 expect "--calculator=company-h" "--calculator=company-house"
 expect "--input $work/cases.j" "$work/cases.jsonl"

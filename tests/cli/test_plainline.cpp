@@ -36,6 +36,8 @@ TEST_P(PlainLineTakes, OnlyWhatTheFullReaderReadsTheSame) {
         EXPECT_EQ(plain.id, full.id.dump());
     }
     EXPECT_EQ(plain.calculator, full.calculator);
+    EXPECT_EQ(plain.hasYear, full.hasYear);
+    EXPECT_EQ(plain.year, full.year);
     ASSERT_EQ(plain.inputs.size(), full.inputs.size());
     for (std::size_t i = 0; i < plain.inputs.size(); ++i)
         EXPECT_EQ(plain.inputs[i].key, full.inputs[i].first);
@@ -55,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"dates_and_lists",
                   R"({"calculator": "salvero-monthly", "inputs": {"S": "01/06/2009", "OtherExp": [1, 2.5]}})",
                   true},
+        PlainCase{"year", R"({"id": 1, "year": "2024/25", )" + Tail, true},
+        PlainCase{"year_last", R"({"calculator": "tax-scale", "inputs": {}, "year": "2024/2025"})", true},
+        PlainCase{"escaped_year", R"({"year": "2024\/25", )" + Tail, true},
+        PlainCase{"year_twice", R"({"year": "2024/25", "year": "2024/25", )" + Tail, false},
+        PlainCase{"year_a_number", R"({"year": 2024, )" + Tail, false},
         PlainCase{"decimal_id", R"({"id": 1.50, )" + Tail, false},
         PlainCase{"id_beyond_64_bits", R"({"id": 18446744073709551616, )" + Tail, false},
         PlainCase{"quote_in_id", R"({"id": "a\"b", )" + Tail, false},
