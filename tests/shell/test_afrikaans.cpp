@@ -269,7 +269,7 @@ TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {
     ASSERT_NE(calculate, nullptr);
     EXPECT_EQ(calculate->text(), QStringLiteral("&Bereken"));
     EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmMonthly"))->windowTitle(),
-              Tr("Monthly"));
+              Tr("Monthly") + QStringLiteral(" \u2014 2009/2010"));
     EXPECT_NE(Tr("Monthly"), QStringLiteral("Monthly tax check"));
 
     m_window->findChild<QAction*>(QStringLiteral("mnuMSCalculator"))->trigger();
