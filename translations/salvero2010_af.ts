@@ -2099,7 +2099,7 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     </message>
     <message>
         <source>Compare with &amp;year:</source>
-        <translation>Vergely&amp;k met jaar:</translation>
+        <translation>Vergelyk &amp;uitkomste met jaar:</translation>
     </message>
     <message>
         <source>Compare with year</source>

@@ -47,6 +47,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_taxableTravel->SetResultDisplay(true);
     m_taxableTravel->setFixedWidth(trav->minimumWidth() +
                                    fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    ShowTravelShare(); // its tool tip names it for a screen reader
     form.Beside(m_taxableTravel, 0, Unit::Rand);
     ShowTravelShare();
     AddResultFields({m_taxableTravel});
@@ -82,7 +83,12 @@ MonthlyCheckWindow::~MonthlyCheckWindow() = default;
 
 void MonthlyCheckWindow::ShowTravelShare() {
     const QString share = QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6);
-    m_taxableTravel->setToolTip(QStringLiteral("The taxable %1 % of the travel allowance").arg(share));
+    const QString before = m_taxableTravel->toolTip();
+    const QString tip = QStringLiteral("The taxable %1 % of the travel allowance").arg(share);
+    m_taxableTravel->setToolTip(tip);
+    // The spoken name, made from the tool tip, says the new year's share.
+    if (!before.isEmpty() && before != tip)
+        m_taxableTravel->setAccessibleName(m_taxableTravel->accessibleName().replace(before, tip));
     // The figure says what it is: its "R" reads "Taxable (60 %) R", with the year's share.
     if (auto* r = findChild<QLabel*>(QStringLiteral("lblRnumMTAAns")))
         r->setText(Tr("Taxable (%1 %) R").arg(share));

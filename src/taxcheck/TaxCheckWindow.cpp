@@ -36,6 +36,8 @@ void ShowRow(QWidget* window, QWidget* control, bool shown) {
         return;
     const QString name = control->objectName();
     control->setVisible(shown);
+    // Marked for whoever goes through the rows (a test typing into each): a row of other years' rules.
+    control->setProperty("otherYearsRow", !shown);
     for (const QString& label : {QStringLiteral("lbl") + name, QStringLiteral("lblR") + name,
                                  QStringLiteral("lblSuffix") + name})
         if (auto* widget = window->findChild<QWidget*>(label))
