@@ -2049,6 +2049,78 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <source>Name</source>
         <translation>Naam</translation>
     </message>
+    <message>
+        <source>This window does not calculate the tax year %1 yet: choose %2 under File, Tax Year.</source>
+        <translation>Hierdie venster bereken nog nie die belastingjaar %1 nie: kies %2 onder Lêer, Belastingjaar.</translation>
+    </message>
+    <message>
+        <source>&amp;Tax Year</source>
+        <translation>&amp;Belastingjaar</translation>
+    </message>
+    <message>
+        <source>The tax year %1 is used until Salvero 2010 is closed, but it could not be remembered in %2: %3.</source>
+        <translation>Die belastingjaar %1 word gebruik totdat Salvero 2010 gesluit word, maar dit kon nie in %2 onthou word nie: %3.</translation>
+    </message>
+    <message>
+        <source>Members on medical scheme</source>
+        <translation>Lede van mediese skema</translation>
+    </message>
+    <message>
+        <source>Pay date</source>
+        <translation>Betaaldatum</translation>
+    </message>
+    <message>
+        <source>UIF monthly ceiling used</source>
+        <translation>UIF maandelikse plafon gebruik</translation>
+    </message>
+    <message>
+        <source>The people on the medical scheme: the employee and the dependants</source>
+        <translation>Die mense op die mediese skema: die werknemer en die afhanklikes</translation>
+    </message>
+    <message>
+        <source>The day the pay is paid, which sets the UIF ceiling in force</source>
+        <translation>Die dag waarop die loon betaal word, wat die geldende UIF-plafon bepaal</translation>
+    </message>
+    <message>
+        <source>Not used in the tax year %1: the UIF ceiling in force on the date is used</source>
+        <translation>Nie gebruik in die belastingjaar %1 nie: die UIF-plafon wat op die datum geld, word gebruik</translation>
+    </message>
+    <message>
+        <source>There is no SITE from the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE.</source>
+        <translation>Daar is geen SIBW vanaf die belastingjaar 2011/2012 nie: SIBW is 0.00 en die hele belasting is LBS.</translation>
+    </message>
+    <message>
+        <source>Ta&amp;x year:</source>
+        <translation>Belasting&amp;jaar:</translation>
+    </message>
+    <message>
+        <source>Tax year</source>
+        <translation>Belastingjaar</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;year:</source>
+        <translation>Vergelyk &amp;uitkomste met jaar:</translation>
+    </message>
+    <message>
+        <source>Compare with year</source>
+        <translation>Vergelyk met jaar</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Error in %1</source>
+        <translation>Fout in %1</translation>
+    </message>
+    <message>
+        <source>%1: difference</source>
+        <translation>%1: verskil</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -7,6 +7,7 @@
 #include "taxrules/DateMessages.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+#include "taxrules/TaxYear.h"
 #include "platform/Translation.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -136,8 +138,49 @@ Message RangeMessageFor(const EntryField& field, RangeError error) {
 }
 
 CalculatorWindow::CalculatorWindow(const WindowServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+    : QWidget(parent), m_services(services), m_year(&services.year) {
     m_mnemonics = new MnemonicScope(this, [this] { return ShownPanel(); });
+}
+
+std::optional<QString> CalculatorWindow::YearRefusal(const TaxYearFacts& year) const {
+    if (year.StartDay == TaxYear2010.StartDay)
+        return std::nullopt;
+    return Tr("This window does not calculate the tax year %1 yet: choose %2 under File, Tax Year.")
+        .arg(QString::fromUtf8(year.Label), QString::fromUtf8(TaxYear2010.Label));
+}
+
+void CalculatorWindow::ChangeYear(const TaxYearFacts& year) {
+    if (&year == m_year)
+        return;
+    m_year = &year;
+    OnYearChanged();
+    ShowYearRefusal();
+    ClearResults();
+    m_hasResults = false;
+    m_noResult.reset();
+}
+
+void CalculatorWindow::ShowYearRefusal() {
+    const std::optional<QString> refusal = YearRefusal(Year());
+    if (!refusal && !m_yearLine)
+        return;
+    if (!m_yearLine) {
+        m_yearLine = new QLabel(this);
+        m_yearLine->setObjectName(QStringLiteral("lblYearRefusal"));
+        m_yearLine->setWordWrap(true);
+        m_yearLine->setTextFormat(Qt::PlainText);
+        QFont bold = m_yearLine->font();
+        bold.setBold(true);
+        m_yearLine->setFont(bold);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(0, m_yearLine);
+        else
+            m_yearLine->move(10, 2);
+    }
+    m_yearLine->setText(refusal.value_or(QString()));
+    m_yearLine->setVisible(refusal.has_value());
+    if (!layout())
+        m_yearLine->adjustSize();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -180,6 +223,7 @@ void CalculatorWindow::Finish(FormBuilder& form) {
     for (OptionPair* pair : form.OptionPairs())
         connect(pair, &OptionPair::chosen, this, [this] { m_changed = true; });
 
+    ShowYearRefusal();
     if (QWidget* first = FirstInput())
         first->setFocus(Qt::OtherFocusReason);
 }
@@ -201,7 +245,8 @@ int CalculatorWindow::LineOf(const QWidget* widget) const {
 
 bool CalculatorWindow::Calculate() {
     m_noResult.reset();
-    if (!OnCalculate()) {
+    // A year the window cannot calculate yet: its line says so, and no figure of another year shows.
+    if (YearRefusal(Year()) || !OnCalculate()) {
         ClearResults();
         m_hasResults = false;
         return false;

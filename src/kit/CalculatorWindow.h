@@ -20,6 +20,7 @@
 
 class QAbstractButton;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QKeyEvent;
@@ -59,6 +60,11 @@ class QKeyEvent;
 //   window really has, or larger where this font's captions or a panel need it; one without is fixed at the
 //   size its rows need. Where that is taller than the screen leaves it, the rows scroll above the buttons,
 //   which stay in view, and the field that takes the focus scrolls into view.
+// - The tax year: the window calculates the program's year (Year()). A window that cannot calculate a year
+//   yet says so in one line above its rows (YearRefusal) and calculates nothing while that year is chosen.
+//   When the program's year changes (ChangeYear) the window keeps its entries, moves what is the year's own
+//   (OnYearChanged: its date ranges, the rows of a year's rules) and empties its results: figures of one
+//   year never stand under another's name, and the next Calculate (or Print) works them out afresh.
 namespace salvero {
 
 class CommandButton;
@@ -85,6 +91,14 @@ public:
     // False from a calculation that stopped until one succeeds: the result fields show nothing then.
     bool HasResults() const { return m_hasResults; }
 
+    // The tax year the window calculates now.
+    const TaxYearFacts& Year() const { return *m_year; }
+    // The program's year changed to `year` (see The tax year above).
+    void ChangeYear(const TaxYearFacts& year);
+    // Why the window cannot calculate `year` yet, in one line; nothing when it can. By default a window
+    // calculates 2009/10 only; a window that knows the later years' rules overrides this.
+    virtual std::optional<QString> YearRefusal(const TaxYearFacts& year) const;
+
     // Called by the frame once its border is known (see Size above).
     void FitIntoFrame(const QMargins& frame);
     QSize DesignSizeTwips() const { return m_designTwips; }
@@ -101,7 +115,6 @@ public:
 
 protected:
     const WindowServices& Services() const { return m_services; }
-    const TaxYearFacts& Year() const { return m_services.year; }
     MessagePresenter& Presenter() const { return m_services.presenter; }
     StoreLocations& Store() { return m_services.store; }
 
@@ -114,6 +127,10 @@ protected:
     const std::vector<std::vector<QWidget*>>& Lines() const { return m_lines; }
     // The line `widget` belongs to, or -1.
     int LineOf(const QWidget* widget) const;
+
+    // The window's own part of a change of the tax year, Year() already the new one: the date ranges and
+    // defaults, the rows that only some years use. The results are emptied afterwards.
+    virtual void OnYearChanged() {}
 
     // Enter (or Return) in an input of line `line`, once its entry has been accepted.
     virtual void OnEnter(int line);
@@ -177,8 +194,12 @@ private:
     void OnRangeError(EntryField* field, int rangeError);
     bool UndoEntry();
     void ClearResults();
+    // Shows or hides the line that says the year cannot be calculated here.
+    void ShowYearRefusal();
 
     WindowServices m_services;
+    const TaxYearFacts* m_year;
+    QLabel* m_yearLine = nullptr;
     QSize m_designTwips;
     std::vector<std::vector<QWidget*>> m_lines;
     std::vector<QWidget*> m_panels;

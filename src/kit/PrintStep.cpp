@@ -66,7 +66,7 @@ ReportEngine& PrintStep::MakeEngine() {
         // calculator window closes.
         m_records = std::make_unique<StagingRecordSource>(m_services.store.ReportDatabasePath);
         m_engine = std::make_unique<ReportEngine>(m_services.printer.Get(), *m_records, m_services.presenter,
-                                                  m_services.year, m_window.window());
+                                                  m_window.Year(), m_window.window());
         m_engine->setObjectName(m_engineName);
     }
     return *m_engine;
@@ -79,6 +79,7 @@ bool PrintStep::Run(const PrintJob& job, const QString& employeeName) {
     {
         const BusyCursor busy;
         ReportEngine& engine = MakeEngine();
+        engine.SetYear(m_window.Year()); // the year may have changed since the last printout
         if (m_records->Path() != store.ReportDatabasePath)
             *m_records = StagingRecordSource(store.ReportDatabasePath);
         // The engine prints the record as this write left it, not what the file holds by the time it reads:
@@ -86,6 +87,7 @@ bool PrintStep::Run(const PrintJob& job, const QString& employeeName) {
         const StoreStatus written = m_records->Write(job.table, job.record);
         if (written) {
             engine.SetReportFile(m_services.paths.File(job.templateFile));
+            engine.SetYearLines(job.yearLines);
             QString exportName = job.previewTitle.section(QStringLiteral(" - "), 0, 0).trimmed();
             if (!employeeName.trimmed().isEmpty())
                 exportName += QStringLiteral(" - ") + employeeName.trimmed();

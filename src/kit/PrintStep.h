@@ -2,6 +2,7 @@
 
 #include "kit/WindowServices.h"
 #include "platform/PrintPanel.h"
+#include "platform/ReportRecord.h"
 #include "store/StagingStore.h"
 
 #include <QObject>
@@ -25,6 +26,10 @@ struct PrintJob {
     std::vector<StagingField> record;
     QString templateFile;
     QString previewTitle;
+    // The lines of a later year's own rules (the people on the medical scheme and the credit, the UIF ceiling
+    // by date), printed beside the record but not kept in its staging table, whose columns a stored report
+    // database fixes. Empty in 2009/10.
+    std::vector<ReportField> yearLines = {};
 };
 
 // A calculator window's printing: its "&Print" button, the print panel and the print job.

@@ -6,6 +6,7 @@
 #include "cli/LineReader.h"
 #include "taxcheck/TaxCheckEntries.h"
 #include "taxrules/DayDate.h"
+#include "taxrules/TaxYear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,26 @@ namespace {
 constexpr std::string_view IdColumn = "id";
 constexpr std::string_view CalculatorColumn = "calculator";
 constexpr std::string_view NameColumn = "Name";
+
+// A column of an earlier saved comparison ("TaxDeduction 2025/2026", "TaxDeduction difference",
+// "error 2025/2026"): worked out again when the run compares, left out when it does not.
+bool IsComparisonColumn(const cli::CalculatorDef& calculator, const std::string& name) {
+    const auto yearNamed = [](std::string_view rest) {
+        return std::any_of(std::begin(KnownTaxYears), std::end(KnownTaxYears),
+                           [rest](const TaxYearFacts* year) { return rest == year->Label; });
+    };
+    if (name.starts_with("error "))
+        return yearNamed(std::string_view(name).substr(6));
+    for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
+        const std::string output = cli::CsvOutputName(calculator, i) + " ";
+        if (!name.starts_with(output))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(output.size());
+        if (rest == "difference" || yearNamed(rest))
+            return true;
+    }
+    return false;
+}
 
 // A row whose every cell is empty (a spreadsheet's ";;;;" after the last employee) is no employee.
 bool Blank(const std::vector<std::string>& fields) {
@@ -173,7 +194,7 @@ PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForc
         } else if (name == CalculatorColumn) {
             column.role = ColumnRole::Calculator;
         } else {
-            bool earlier = name == "message" || name == "error";
+            bool earlier = name == "message" || name == "error" || IsComparisonColumn(calculator, name);
             for (std::size_t i = 0; i < calculator.outputs.size() && !earlier; ++i)
                 earlier = cli::CsvOutputName(calculator, i) == name;
             if (earlier)
@@ -292,25 +313,155 @@ void PayrollRun::CalculateAll() {
 
 void PayrollRun::CalculateRow(std::size_t r) {
     RunRow& row = m_rows[r];
-    RowResult& result = row.result;
-    result = {};
+    row.result = {};
+    row.compare = {};
     std::vector<cli::Inputs::Value> values;
     if (auto error = ReadInputs(row, values)) {
-        result.error = std::move(error);
+        row.result.error = std::move(error);
+        if (m_compare)
+            row.compare.error = row.result.error;
         return;
     }
-    cli::Outcome outcome(m_calc->outputs);
-    m_calc->run(cli::Inputs(m_calc->inputs, std::move(values)), outcome);
+    if (m_compare)
+        row.compare = CalculateWith(*m_compare, InputsForCompare(row, values));
+    row.result = CalculateWith(*m_calc, std::move(values));
+}
+
+RowResult PayrollRun::CalculateWith(const cli::CalculatorDef& calc, std::vector<cli::Inputs::Value> values) const {
+    RowResult result;
+    cli::Outcome outcome(calc.outputs);
+    calc.run(cli::Inputs(calc.inputs, std::move(values)), outcome);
     if (outcome.ErrorText()) {
         result.error = outcome.ErrorText();
-        return;
+        return result;
     }
-    if (auto e = CheckOutcome(*m_calc, outcome)) {
+    if (auto e = CheckOutcome(calc, outcome)) {
         result.error = std::move(e);
-        return;
+        return result;
     }
     result.values = outcome.Values();
     result.message = outcome.MessageText();
+    return result;
+}
+
+std::vector<cli::Inputs::Value> PayrollRun::InputsForCompare(const RunRow& row,
+                                                             const std::vector<cli::Inputs::Value>& values) const {
+    // The other year's fresh window, then what the row gives, each date moved into that year.
+    std::vector<cli::Inputs::Value> other;
+    other.reserve(m_compare->inputs.size());
+    for (const cli::InputSpec& spec : m_compare->inputs) {
+        cli::Inputs::Value value;
+        value.number = spec.defaultValue;
+        value.text = spec.defaultChoice;
+        other.push_back(std::move(value));
+    }
+    const int yearsLater = m_compare->year && m_calc->year
+                               ? YearOf(m_compare->year->StartDay) - YearOf(m_calc->year->StartDay)
+                               : 0;
+    for (std::size_t i = 0; i < m_calc->inputs.size(); ++i) {
+        const cli::InputSpec& spec = m_calc->inputs[i];
+        const auto at = std::find_if(m_compare->inputs.begin(), m_compare->inputs.end(),
+                                     [&spec](const cli::InputSpec& o) { return o.key == spec.key; });
+        if (at == m_compare->inputs.end())
+            continue;
+        cli::Inputs::Value value = values[i];
+        if (spec.kind == cli::InputKind::Date) {
+            // Given or the fresh window's: a row that leaves a date empty takes the other year's own default.
+            const bool given = std::any_of(m_columns.begin(), m_columns.end(), [&](const RunColumn& column) {
+                return column.role == ColumnRole::Input && column.input == i &&
+                       !row.cells[static_cast<std::size_t>(&column - m_columns.data())].empty();
+            });
+            if (!given)
+                continue;
+            CivilDate date = CivilFromDayNumber(static_cast<int>(value.number));
+            date.year += yearsLater;
+            date.day = std::min(date.day, DaysInMonth(date.year, date.month));
+            value.number = DayNumberFromCivil(date);
+        }
+        other[static_cast<std::size_t>(at - m_compare->inputs.begin())] = std::move(value);
+    }
+    return other;
+}
+
+void PayrollRun::SetCompare(const cli::CalculatorDef* other) {
+    m_compare = other;
+    CalculateAll();
+}
+
+std::vector<std::size_t> PayrollRun::ComparedOutputs() const {
+    std::vector<std::size_t> compared;
+    if (!m_compare)
+        return compared;
+    for (const std::string_view key : {"Total", "TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL"}) {
+        if (key == "Total" && m_calc->name != "annual-check")
+            continue;
+        const auto at = std::find(m_calc->outputs.begin(), m_calc->outputs.end(), key);
+        if (at == m_calc->outputs.end())
+            continue;
+        const auto index = static_cast<std::size_t>(at - m_calc->outputs.begin());
+        if (CompareIndex(index))
+            compared.push_back(index);
+    }
+    return compared;
+}
+
+std::optional<std::size_t> PayrollRun::CompareIndex(std::size_t index) const {
+    if (!m_compare || index >= m_calc->outputs.size())
+        return std::nullopt;
+    const auto at = std::find(m_compare->outputs.begin(), m_compare->outputs.end(), m_calc->outputs[index]);
+    if (at == m_compare->outputs.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(at - m_compare->outputs.begin());
+}
+
+std::optional<double> PayrollRun::CompareFigure(std::size_t row, std::size_t index) const {
+    const auto other = CompareIndex(index);
+    if (!other)
+        return std::nullopt;
+    return ShownFigureOf(m_rows[row].compare, *m_compare, *other);
+}
+
+std::optional<double> PayrollRun::Difference(std::size_t row, std::size_t index) const {
+    const auto other = CompareFigure(row, index);
+    const auto here = ShownFigure(row, index);
+    if (!other || !here)
+        return std::nullopt;
+    // In cents, so that the difference is exactly that of the two figures shown.
+    return static_cast<double>(std::llround(*other * 100.0) - std::llround(*here * 100.0)) / 100.0;
+}
+
+std::optional<double> PayrollRun::CompareTotal(std::size_t index) const {
+    if (!CompareIndex(index))
+        return std::nullopt;
+    return SumOfShown([this, index](std::size_t r) { return CompareFigure(r, index); });
+}
+
+std::optional<double> PayrollRun::DifferenceTotal(std::size_t index) const {
+    if (!CompareIndex(index))
+        return std::nullopt;
+    return SumOfShown([this, index](std::size_t r) { return Difference(r, index); });
+}
+
+std::optional<EmployerSummary> PayrollRun::CompareSummary() const {
+    if (!m_compare)
+        return std::nullopt;
+    return SummaryOf([this](std::size_t index) { return CompareTotal(index); });
+}
+
+std::string PayrollRun::ShownAmount(double amount) const {
+    return WithDecimalComma(cli::ShownText(amount, cli::Shown::TwoDecimals), m_dialect.decimalComma);
+}
+
+std::string PayrollRun::CompareColumnName(std::size_t index) const {
+    return cli::CsvOutputName(*m_calc, index) + " " + (m_compare && m_compare->year ? m_compare->year->Label : "");
+}
+
+std::string PayrollRun::DifferenceColumnName(std::size_t index) const {
+    return cli::CsvOutputName(*m_calc, index) + " difference";
+}
+
+std::string PayrollRun::CompareErrorColumnName() const {
+    return std::string("error ") + (m_compare && m_compare->year ? m_compare->year->Label : "");
 }
 
 void PayrollRun::SetCell(std::size_t row, std::size_t column, std::string text) {
@@ -411,7 +562,11 @@ std::string PayrollRun::ShownOutput(std::size_t row, std::size_t index) const {
 }
 
 std::optional<double> PayrollRun::ShownFigure(std::size_t row, std::size_t index) const {
-    const RowResult& result = m_rows[row].result;
+    return ShownFigureOf(m_rows[row].result, *m_calc, index);
+}
+
+std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result, const cli::CalculatorDef& calc,
+                                                std::size_t index) const {
     if (result.error || index >= result.values.size() || !result.values[index])
         return std::nullopt;
     const double* d = std::get_if<double>(&*result.values[index]);
@@ -419,7 +574,7 @@ std::optional<double> PayrollRun::ShownFigure(std::size_t row, std::size_t index
         return std::nullopt;
     double shown = 0.0;
     bool tooLarge = false;
-    if (!cli::ParseNumber(cli::ShownText(*d, cli::ShownAs(*m_calc, index)), false, shown, tooLarge))
+    if (!cli::ParseNumber(cli::ShownText(*d, cli::ShownAs(calc, index)), false, shown, tooLarge))
         return std::nullopt;
     return shown;
 }
@@ -431,24 +586,31 @@ bool PayrollRun::IsMoney(std::size_t index) const {
 std::optional<double> PayrollRun::Total(std::size_t index) const {
     if (!IsMoney(index))
         return std::nullopt;
+    const auto total = SumOfShown([this, index](std::size_t r) { return ShownFigure(r, index); });
+    if (total)
+        return total;
+    // No row has a figure: a total only where the output is a number at all.
+    bool numeric = false;
+    for (const auto& row : m_rows)
+        if (!row.result.error && index < row.result.values.size() && row.result.values[index])
+            numeric = true;
+    if (!numeric && !m_rows.empty())
+        return std::nullopt;
+    return 0.0;
+}
+
+std::optional<double> PayrollRun::SumOfShown(const std::function<std::optional<double>(std::size_t)>& figure) const {
     // Added in cents, so that the total is exactly the sum of the figures shown.
     long long cents = 0;
     bool any = false;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        if (const auto figure = ShownFigure(r, index)) {
-            cents += std::llround(*figure * 100.0);
+        if (const auto shown = figure(r)) {
+            cents += std::llround(*shown * 100.0);
             any = true;
         }
     }
-    if (!any) {
-        // No row has a figure: a total only where the output is a number at all.
-        bool numeric = false;
-        for (const auto& row : m_rows)
-            if (!row.result.error && index < row.result.values.size() && row.result.values[index])
-                numeric = true;
-        if (!numeric && !m_rows.empty())
-            return std::nullopt;
-    }
+    if (!any)
+        return std::nullopt;
     return static_cast<double>(cents) / 100.0;
 }
 
@@ -468,6 +630,11 @@ std::size_t PayrollRun::RowsWithError() const {
 }
 
 std::optional<EmployerSummary> PayrollRun::Summary() const {
+    return SummaryOf([this](std::size_t index) { return Total(index); });
+}
+
+std::optional<EmployerSummary> PayrollRun::SummaryOf(
+    const std::function<std::optional<double>(std::size_t)>& totalOf) const {
     const auto index = [this](std::string_view key) -> std::optional<std::size_t> {
         const auto it = std::find(m_calc->outputs.begin(), m_calc->outputs.end(), key);
         if (it == m_calc->outputs.end())
@@ -476,7 +643,7 @@ std::optional<EmployerSummary> PayrollRun::Summary() const {
     };
     const auto total = [&](std::string_view key) {
         const auto i = index(key);
-        return i ? Total(*i).value_or(0.0) : 0.0;
+        return i ? totalOf(*i).value_or(0.0) : 0.0;
     };
     EmployerSummary s;
     if (m_calc->name == "annual-check") {
@@ -518,6 +685,17 @@ std::string PayrollRun::ToCsv() const {
     out += "message";
     out += d;
     out += "error";
+    const std::vector<std::size_t> compared = ComparedOutputs();
+    if (m_compare) {
+        for (const std::size_t i : compared) {
+            out += d;
+            cli::AppendCsvField(out, CompareColumnName(i), d, true);
+            out += d;
+            cli::AppendCsvField(out, DifferenceColumnName(i), d, true);
+        }
+        out += d;
+        cli::AppendCsvField(out, CompareErrorColumnName(), d, true);
+    }
     out += rowEnd;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         const RunRow& row = m_rows[r];
@@ -538,6 +716,19 @@ std::string PayrollRun::ToCsv() const {
         out += d;
         if (row.result.error)
             cli::AppendCsvField(out, *row.result.error, d);
+        if (m_compare) {
+            for (const std::size_t i : compared) {
+                out += d;
+                if (const auto other = CompareFigure(r, i))
+                    cli::AppendCsvField(out, ShownAmount(*other), d);
+                out += d;
+                if (const auto difference = Difference(r, i))
+                    cli::AppendCsvField(out, ShownAmount(*difference), d);
+            }
+            out += d;
+            if (row.compare.error && !row.result.error)
+                cli::AppendCsvField(out, *row.compare.error, d);
+        }
         out += rowEnd;
     }
     return out;

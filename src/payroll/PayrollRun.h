@@ -4,6 +4,7 @@
 #include "cli/SettingsFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -78,6 +79,7 @@ struct RunRow {
     std::vector<std::string> cells;         // one per column, as typed
     std::optional<std::string> readProblem; // the record could not be read whole: kept until a cell changes
     RowResult result;
+    RowResult compare; // the same row calculated in the comparison year; empty without one
 };
 
 // The employer's summary of a tax-check run: what is declared and paid for the period.
@@ -145,10 +147,47 @@ public:
     // The tax checks' summary; nullopt for other calculators.
     std::optional<EmployerSummary> Summary() const;
 
-    // The run as a CSV file in its dialect: its columns, the outputs as shown, "message" and "error".
+    // Two tax years side by side: every row calculated again by `other`, the run's calculator of another
+    // tax year (nullptr ends the comparison). A date the row gives moves to the same day and month of the
+    // other year (28 February for a 29th in a year without one); an input the other year's calculator does
+    // not take is left out, one it takes that the run has no column for starts as its fresh window does.
+    void SetCompare(const cli::CalculatorDef* other);
+    const cli::CalculatorDef* Compare() const { return m_compare; }
+    // The outputs compared, by index: the tax, the UIF and the skills levy (the employer's summary's
+    // figures) that both years' calculators give. Empty without a comparison.
+    std::vector<std::size_t> ComparedOutputs() const;
+    // Output `index` of the row in the comparison year as shown, and the difference the other year makes (its
+    // figure less this year's): nullopt where either year has no figure (an error).
+    std::optional<double> CompareFigure(std::size_t row, std::size_t index) const;
+    std::optional<double> Difference(std::size_t row, std::size_t index) const;
+    // Their totals over the rows with figures, as Total(); nullopt without a comparison.
+    std::optional<double> CompareTotal(std::size_t index) const;
+    std::optional<double> DifferenceTotal(std::size_t index) const;
+    // The employer's summary of the comparison year; nullopt without a comparison or for a calculator
+    // without a summary.
+    std::optional<EmployerSummary> CompareSummary() const;
+    // A number as the run shows its figures (two decimals, the file's decimal mark).
+    std::string ShownAmount(double amount) const;
+    // The CSV column names of the comparison: "<output> <year>" and "<output> difference", and "error <year>".
+    std::string CompareColumnName(std::size_t index) const;
+    std::string DifferenceColumnName(std::size_t index) const;
+    std::string CompareErrorColumnName() const;
+
+    // The run as a CSV file in its dialect: its columns, the outputs as shown, "message" and "error", then
+    // with a comparison each compared output in the other year and its difference, and the other year's
+    // error.
     std::string ToCsv() const;
 
 private:
+    // The row calculated by `calc` from `values` (the run's inputs, or those moved into the other year).
+    RowResult CalculateWith(const cli::CalculatorDef& calc, std::vector<cli::Inputs::Value> values) const;
+    // The run's inputs of a row as the comparison year's calculator takes them.
+    std::vector<cli::Inputs::Value> InputsForCompare(const RunRow& row, const std::vector<cli::Inputs::Value>& values) const;
+    std::optional<double> ShownFigureOf(const RowResult& result, const cli::CalculatorDef& calc, std::size_t index) const;
+    std::optional<std::size_t> CompareIndex(std::size_t index) const;
+    std::optional<double> SumOfShown(const std::function<std::optional<double>(std::size_t)>& figure) const;
+    std::optional<EmployerSummary> SummaryOf(const std::function<std::optional<double>(std::size_t)>& total) const;
+
     std::optional<std::string> ReadInputs(const RunRow& row, std::vector<cli::Inputs::Value>& values) const;
     // The values a fresh window starts with, into m_defaults (and m_defaultErrors).
     void TakeWindowDefaults();
@@ -156,6 +195,7 @@ private:
     void AddInputColumns();
 
     const cli::CalculatorDef* m_calc;
+    const cli::CalculatorDef* m_compare = nullptr;
     cli::SettingsInForce m_settings;
     std::vector<cli::Inputs::Value> m_defaults;
     std::vector<std::pair<std::size_t, std::string>> m_defaultErrors;

@@ -3,7 +3,7 @@
 #include "platform/Translation.h"
 #include "taxrules/Money.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace salvero::payroll {
@@ -32,7 +32,7 @@ QLabel* Figure(QWidget* parent, const char* name, const QString& accessibleName)
 EmployerSummaryBox::EmployerSummaryBox(QWidget* parent)
     : QGroupBox(Tr("Employer's summary for the period"), parent) {
     setObjectName(QStringLiteral("fraSummary"));
-    auto* form = new QFormLayout(this);
+    auto* grid = new QGridLayout(this);
     m_rows = new QLabel(this);
     m_rows->setObjectName(QStringLiteral("lblRows"));
     m_rows->setAccessibleName(Tr("Employees"));
@@ -41,15 +41,49 @@ EmployerSummaryBox::EmployerSummaryBox(QWidget* parent)
     m_uifEmployer = Figure(this, "lblSumUifEmployer", Tr("UIF contribution Employer"));
     m_skillsLevy = Figure(this, "lblSumSdl", Tr("S.D.L."));
     m_sum = Figure(this, "lblSumTotal", Tr("Total to pay"));
+    // The comparison year's column, shown only while the run is compared.
+    m_thisYear = new QLabel(this);
+    m_thisYear->setObjectName(QStringLiteral("lblSumYear"));
+    m_thisYear->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_otherYear = new QLabel(this);
+    m_otherYear->setObjectName(QStringLiteral("lblSumCompareYear"));
+    m_otherYear->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_comparePaye = Figure(this, "lblCmpPaye", {});
+    m_compareUifEmployee = Figure(this, "lblCmpUifEmployee", {});
+    m_compareUifEmployer = Figure(this, "lblCmpUifEmployer", {});
+    m_compareSkillsLevy = Figure(this, "lblCmpSdl", {});
+    m_compareSum = Figure(this, "lblCmpTotal", {});
     QFont bold = m_sum->font();
     bold.setBold(true);
     m_sum->setFont(bold);
-    form->addRow(Tr("Employees:"), m_rows);
-    form->addRow(Tr("PAYE/SITE:"), m_paye);
-    form->addRow(Tr("UIF contribution Employee:"), m_uifEmployee);
-    form->addRow(Tr("UIF contribution Employer:"), m_uifEmployer);
-    form->addRow(Tr("S.D.L.:"), m_skillsLevy);
-    form->addRow(Tr("Total to pay:"), m_sum);
+    m_compareSum->setFont(bold);
+    grid->addWidget(m_thisYear, 0, 1);
+    grid->addWidget(m_otherYear, 0, 2);
+    grid->addWidget(new QLabel(Tr("Employees:"), this), 1, 0);
+    grid->addWidget(m_rows, 1, 1, 1, 2);
+    const struct {
+        const char* caption;
+        QLabel* figure;
+        QLabel* compared;
+    } lines[] = {
+        {"PAYE/SITE:", m_paye, m_comparePaye},
+        {"UIF contribution Employee:", m_uifEmployee, m_compareUifEmployee},
+        {"UIF contribution Employer:", m_uifEmployer, m_compareUifEmployer},
+        {"S.D.L.:", m_skillsLevy, m_compareSkillsLevy},
+        {"Total to pay:", m_sum, m_compareSum},
+    };
+    int row = 2;
+    for (const auto& line : lines) {
+        auto* caption = new QLabel(Tr(line.caption), this);
+        caption->setBuddy(line.figure);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(line.figure, row, 1);
+        grid->addWidget(line.compared, row, 2);
+        ++row;
+    }
+    for (QLabel* l : {m_thisYear, m_otherYear, m_comparePaye, m_compareUifEmployee, m_compareUifEmployer,
+                      m_compareSkillsLevy, m_compareSum})
+        l->hide();
 }
 
 void EmployerSummaryBox::Show(const PayrollRun& run) {
@@ -65,6 +99,33 @@ void EmployerSummaryBox::Show(const PayrollRun& run) {
     const auto errors = run.RowsWithError();
     m_rows->setText(errors ? Tr("%1 (%2 with an error, left out)").arg(run.RowCount()).arg(errors)
                            : QString::number(run.RowCount()));
+
+    const auto compared = run.CompareSummary();
+    const bool comparing = compared && summary;
+    for (QLabel* l : {m_thisYear, m_otherYear, m_comparePaye, m_compareUifEmployee, m_compareUifEmployer,
+                      m_compareSkillsLevy, m_compareSum})
+        l->setVisible(comparing);
+    if (!comparing)
+        return;
+    const QString thisYear = QString::fromUtf8(run.Calculator().year->Label);
+    const QString otherYear = QString::fromUtf8(run.Compare()->year->Label);
+    m_thisYear->setText(QStringLiteral("<b>%1</b>").arg(thisYear));
+    m_otherYear->setText(QStringLiteral("<b>%1</b>").arg(otherYear));
+    const struct {
+        QLabel* label;
+        const char* caption;
+        double amount;
+    } figures[] = {
+        {m_comparePaye, "PAYE/SITE", compared->taxDeducted},
+        {m_compareUifEmployee, "UIF contribution Employee", compared->uifEmployee},
+        {m_compareUifEmployer, "UIF contribution Employer", compared->uifEmployer},
+        {m_compareSkillsLevy, "S.D.L.", compared->skillsLevy},
+        {m_compareSum, "Total to pay", compared->Sum()},
+    };
+    for (const auto& figure : figures) {
+        figure.label->setText(Money(figure.amount));
+        figure.label->setAccessibleName(Tr("%1 in %2").arg(Tr(figure.caption), otherYear));
+    }
 }
 
 const char* PrintedCalculatorName(const std::string& name, bool afrikaans) {
@@ -86,26 +147,40 @@ const char* PrintedCalculatorName(const std::string& name, bool afrikaans) {
 }
 
 QString EmployerSummaryHtml(const PayrollRun& run, const EmployerSummary& summary, bool afrikaans) {
-    const auto line = [](const char* caption, double amount, bool strong = false) {
+    const std::optional<EmployerSummary> compared = run.CompareSummary();
+    const auto line = [&compared](const char* caption, double amount, double other, bool strong = false) {
         const QString cell = strong ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
-        return QStringLiteral("<tr><td width=\"60%\">%1</td><td align=\"right\">R %2</td></tr>")
-            .arg(cell.arg(QString::fromUtf8(caption).toHtmlEscaped()), cell.arg(PrintedMoney(amount)));
+        QString row = QStringLiteral("<tr><td width=\"60%\">%1</td><td align=\"right\">R %2</td>")
+                          .arg(cell.arg(QString::fromUtf8(caption).toHtmlEscaped()), cell.arg(PrintedMoney(amount)));
+        if (compared)
+            row += QStringLiteral("<td align=\"right\">R %1</td>").arg(cell.arg(PrintedMoney(other)));
+        return row + QStringLiteral("</tr>");
     };
+    const EmployerSummary other = compared.value_or(EmployerSummary{});
     QString html = QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 11pt\">");
     // In the words of the windows (and of the glossary in the translation file), in the print language.
+    QString years = QString::fromUtf8(run.Calculator().year->Label).toHtmlEscaped();
+    if (compared)
+        years += (afrikaans ? QStringLiteral(" teenoor ") : QStringLiteral(" compared with ")) +
+                 QString::fromUtf8(run.Compare()->year->Label).toHtmlEscaped();
     html += QStringLiteral("<h1>%1</h1><p>%2 &middot; %3</p>")
-                .arg(afrikaans ? QStringLiteral("Salarislys-opsomming") : QStringLiteral("Payroll run summary"),
-                     QString::fromUtf8(run.Calculator().year->Label).toHtmlEscaped(),
+                .arg(afrikaans ? QStringLiteral("Salarislys-opsomming") : QStringLiteral("Payroll run summary"), years,
                      QString::fromUtf8(PrintedCalculatorName(run.Calculator().name, afrikaans)).toHtmlEscaped());
     html += QStringLiteral("<p>%1 %2</p>")
                 .arg(afrikaans ? QStringLiteral("Werknemers:") : QStringLiteral("Employees:"))
                 .arg(run.RowCount() - run.RowsWithError());
     html += QStringLiteral("<table width=\"100%\" cellpadding=\"4\">");
-    html += line(afrikaans ? "LBS/SIBW" : "PAYE/SITE", summary.taxDeducted);
-    html += line(afrikaans ? "UIF-bydrae werknemer" : "UIF contribution Employee", summary.uifEmployee);
-    html += line(afrikaans ? "UIF-bydrae werkgewer" : "UIF contribution Employer", summary.uifEmployer);
-    html += line(afrikaans ? "Vaardigheidsheffing" : "S.D.L.", summary.skillsLevy);
-    html += line(afrikaans ? "Totaal betaalbaar" : "Total to pay", summary.Sum(), true);
+    if (compared)
+        html += QStringLiteral("<tr><td></td><td align=\"right\"><b>%1</b></td><td align=\"right\"><b>%2</b></td></tr>")
+                    .arg(QString::fromUtf8(run.Calculator().year->Label).toHtmlEscaped(),
+                         QString::fromUtf8(run.Compare()->year->Label).toHtmlEscaped());
+    html += line(afrikaans ? "LBS/SIBW" : "PAYE/SITE", summary.taxDeducted, other.taxDeducted);
+    html += line(afrikaans ? "UIF-bydrae werknemer" : "UIF contribution Employee", summary.uifEmployee,
+                 other.uifEmployee);
+    html += line(afrikaans ? "UIF-bydrae werkgewer" : "UIF contribution Employer", summary.uifEmployer,
+                 other.uifEmployer);
+    html += line(afrikaans ? "Vaardigheidsheffing" : "S.D.L.", summary.skillsLevy, other.skillsLevy);
+    html += line(afrikaans ? "Totaal betaalbaar" : "Total to pay", summary.Sum(), other.Sum(), true);
     html += QStringLiteral("</table><p style=\"font-size: 8pt\">%1</p></body></html>")
                 .arg(afrikaans ? QStringLiteral("(B.& F.W.)").toHtmlEscaped()
                                : QStringLiteral("(E.& O.E.)").toHtmlEscaped());

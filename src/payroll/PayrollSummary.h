@@ -17,10 +17,18 @@ class EmployerSummaryBox final : public QGroupBox {
 public:
     explicit EmployerSummaryBox(QWidget* parent);
 
-    // The run's figures; greyed zeros for a calculator that declares nothing (no summary).
+    // The run's figures; greyed zeros for a calculator that declares nothing (no summary). Compared with
+    // another year, that year's figures stand in a second column.
     void Show(const PayrollRun& run);
 
 private:
+    QLabel* m_thisYear;
+    QLabel* m_otherYear;
+    QLabel* m_comparePaye;
+    QLabel* m_compareUifEmployee;
+    QLabel* m_compareUifEmployer;
+    QLabel* m_compareSkillsLevy;
+    QLabel* m_compareSum;
     QLabel* m_rows;
     QLabel* m_paye;
     QLabel* m_uifEmployee;
@@ -33,6 +41,7 @@ private:
 // The calculator as a printout names it ("Monthly tax check", "Maandelikse belastingkontrole"), never by the
 // batch tool's key.
 const char* PrintedCalculatorName(const std::string& name, bool afrikaans);
+// Compared with another year, each line has that year's figure beside the run's.
 QString EmployerSummaryHtml(const PayrollRun& run, const EmployerSummary& summary, bool afrikaans);
 
 } // namespace salvero::payroll

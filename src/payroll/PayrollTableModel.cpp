@@ -134,6 +134,21 @@ int PayrollTableModel::MessageColumn() const {
     return m_run ? FirstOutputColumn() + static_cast<int>(m_run->Calculator().outputs.size()) : 0;
 }
 
+int PayrollTableModel::LastColumn() const {
+    if (!m_run || !m_run->Compare())
+        return MessageColumn();
+    return FirstCompareColumn() + 2 * static_cast<int>(m_run->ComparedOutputs().size());
+}
+
+void PayrollTableModel::SetCompare(const cli::CalculatorDef* other) {
+    if (!m_run)
+        return;
+    beginResetModel();
+    m_run->SetCompare(other);
+    endResetModel();
+    emit FiguresChanged();
+}
+
 int PayrollTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_run)
         return 0;
@@ -143,7 +158,7 @@ int PayrollTableModel::rowCount(const QModelIndex& parent) const {
 int PayrollTableModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_run)
         return 0;
-    return MessageColumn() + 1;
+    return LastColumn() + 1;
 }
 
 QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
@@ -154,6 +169,8 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
     const bool totals = IsTotalsRow(row);
     const bool output = column >= FirstOutputColumn() && column < MessageColumn();
     const auto outputIndex = static_cast<std::size_t>(column - FirstOutputColumn());
+    if (column > MessageColumn())
+        return CompareData(row, column, role);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -224,6 +241,56 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant PayrollTableModel::CompareData(int row, int column, int role) const {
+    const bool totals = IsTotalsRow(row);
+    const std::vector<std::size_t> compared = m_run->ComparedOutputs();
+    const int at = column - FirstCompareColumn();
+    if (at >= 2 * static_cast<int>(compared.size())) {
+        // The other year's error, where this year calculated.
+        if (totals || (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole &&
+                       role != Qt::ForegroundRole))
+            return {};
+        const RunRow& data = m_run->Rows()[static_cast<std::size_t>(row)];
+        if (!data.compare.error || data.result.error)
+            return {};
+        if (role == Qt::ForegroundRole)
+            return QBrush(Qt::darkRed);
+        return QString::fromStdString(*data.compare.error);
+    }
+    const std::size_t index = compared[static_cast<std::size_t>(at / 2)];
+    const bool difference = at % 2 == 1;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole: {
+        std::optional<double> figure;
+        if (totals)
+            figure = difference ? m_run->DifferenceTotal(index) : m_run->CompareTotal(index);
+        else
+            figure = difference ? m_run->Difference(static_cast<std::size_t>(row), index)
+                                : m_run->CompareFigure(static_cast<std::size_t>(row), index);
+        if (!figure)
+            return {};
+        if (role != Qt::DisplayRole)
+            return QString::fromStdString(m_run->ShownAmount(*figure));
+        // A difference says its sign: what the other year adds or takes off.
+        const QString shown = MoneyText(*figure, 2);
+        return difference && *figure > 0.0 ? QStringLiteral("+") + shown : shown;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (totals) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
 QVariant PayrollTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (!m_run)
         return {};
@@ -251,6 +318,23 @@ QVariant PayrollTableModel::headerData(int section, Qt::Orientation orientation,
             return Tr(CaptionOf(key).c_str());
         if (role == Qt::ToolTipRole)
             return QString::fromStdString(key);
+        return {};
+    }
+    if (section > MessageColumn()) {
+        const std::vector<std::size_t> compared = m_run->ComparedOutputs();
+        const int at = section - FirstCompareColumn();
+        const QString year = m_run->Compare() && m_run->Compare()->year
+                                 ? QString::fromUtf8(m_run->Compare()->year->Label)
+                                 : QString();
+        if (at >= 2 * static_cast<int>(compared.size()))
+            return role == Qt::DisplayRole ? Tr("Error in %1").arg(year) : QVariant();
+        const std::size_t index = compared[static_cast<std::size_t>(at / 2)];
+        const QString caption = Tr(CaptionOf(calc.outputs[index]).c_str());
+        if (role == Qt::DisplayRole)
+            return at % 2 == 1 ? Tr("%1: difference").arg(caption) : Tr("%1 in %2").arg(caption, year);
+        if (role == Qt::ToolTipRole)
+            return QString::fromStdString(at % 2 == 1 ? m_run->DifferenceColumnName(index)
+                                                      : m_run->CompareColumnName(index));
         return {};
     }
     if (role == Qt::DisplayRole)
@@ -304,9 +388,9 @@ void PayrollTableModel::DeleteRows(std::vector<int> rows) {
 }
 
 void PayrollTableModel::RowChanged(int row) {
-    emit dataChanged(index(row, 0), index(row, MessageColumn()));
+    emit dataChanged(index(row, 0), index(row, LastColumn()));
     const int totals = static_cast<int>(m_run->RowCount());
-    emit dataChanged(index(totals, 0), index(totals, MessageColumn()));
+    emit dataChanged(index(totals, 0), index(totals, LastColumn()));
     emit FiguresChanged();
 }
 
@@ -330,7 +414,7 @@ RunRow PayrollTableModel::ApplyTake(int at) {
     RunRow row = m_run->TakeRow(static_cast<std::size_t>(at));
     endRemoveRows();
     const int totals = static_cast<int>(m_run->RowCount());
-    emit dataChanged(index(totals, 0), index(totals, MessageColumn()));
+    emit dataChanged(index(totals, 0), index(totals, LastColumn()));
     emit FiguresChanged();
     return row;
 }

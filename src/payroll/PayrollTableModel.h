@@ -11,7 +11,8 @@ class QUndoStack;
 namespace salvero::payroll {
 
 // The payroll run as a table: the run's columns (id, names, inputs), then its figures as the windows show
-// them, then the row's message or error; the last row holds the totals. Every change the clerk makes
+// them, then the row's message or error, then (comparing with another tax year) the compared figures in that
+// year with their differences and that year's error; the last row holds the totals. Every change the clerk makes
 // (a cell, a row added or deleted, a sort) goes through the undo stack.
 class PayrollTableModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -28,6 +29,13 @@ public:
     bool IsTotalsRow(int row) const { return m_run && row == static_cast<int>(m_run->RowCount()); }
     int FirstOutputColumn() const;
     int MessageColumn() const;
+    // With a comparison year, after the message: for each compared output its figure in the other year and
+    // the difference, then the other year's error.
+    int FirstCompareColumn() const { return MessageColumn() + 1; }
+    int LastColumn() const;
+
+    // Compares the run with `other` (the calculator of another tax year; nullptr: no comparison).
+    void SetCompare(const cli::CalculatorDef* other);
 
     // Undoable changes.
     void AddRow(int at);
@@ -53,6 +61,8 @@ signals:
 
 private:
     void RowChanged(int row);
+    // A cell of the comparison columns.
+    QVariant CompareData(int row, int column, int role) const;
 
     QUndoStack& m_undo;
     std::unique_ptr<PayrollRun> m_run;

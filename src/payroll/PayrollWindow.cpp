@@ -1,4 +1,7 @@
 #include "payroll/PayrollWindow.h"
+
+#include "platform/BusyCursor.h"
+#include "taxrules/TaxYear.h"
 #include "payroll/PayrollWindowFiles.h"
 
 #include "payroll/ColumnCheck.h"
@@ -9,11 +12,13 @@
 #include "payroll/PayrollWorkbook.h"
 #include "payroll/RecentFilesButton.h"
 #include "platform/AppPaths.h"
+#include "platform/BusyCursor.h"
 #include "platform/MessagePresenter.h"
 #include "platform/Mnemonics.h"
 #include "platform/ReportPreview.h"
 #include "platform/SaveFile.h"
 #include "platform/Translation.h"
+#include "taxrules/TaxYear.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -100,7 +105,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 
 PayrollWindow::PayrollWindow(const WindowServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_undo(new QUndoStack(this)),
+    : QWidget(parent), m_services(services), m_year(&services.year), m_undo(new QUndoStack(this)),
       m_model(new PayrollTableModel(*m_undo, this)) {
     setObjectName(QStringLiteral("frmPayrollRun"));
     ReadSettingsInForce();
@@ -159,6 +164,46 @@ void PayrollWindow::BuildControls() {
     });
     top->addWidget(calculatorLabel);
     top->addWidget(m_calculator, 1);
+
+    // The run's tax year and the year it is compared with: the clerk's question each February, what
+    // changes for every employee on 1 March, is the run compared with the next year.
+    auto* yearLabel = new QLabel(Tr("Ta&x year:"), this);
+    m_yearBox = new QComboBox(this);
+    m_yearBox->setObjectName(QStringLiteral("cboTaxYear"));
+    m_yearBox->setProperty("spokenByName", spokenByName);
+    m_yearBox->setAccessibleName(Tr("Tax year"));
+    yearLabel->setBuddy(m_yearBox);
+    auto* compareLabel = new QLabel(Tr("Compare with &year:"), this);
+    m_compareBox = new QComboBox(this);
+    m_compareBox->setObjectName(QStringLiteral("cboCompareYear"));
+    m_compareBox->setProperty("spokenByName", spokenByName);
+    m_compareBox->setAccessibleName(Tr("Compare with year"));
+    compareLabel->setBuddy(m_compareBox);
+    m_compareBox->addItem(Tr("(none)"));
+    for (const TaxYearFacts* year : KnownTaxYears) {
+        const QString label = QString::fromUtf8(year->Label);
+        m_yearBox->addItem(label);
+        m_compareBox->addItem(label);
+        if (year == m_year)
+            m_yearBox->setCurrentIndex(m_yearBox->count() - 1);
+    }
+    connect(m_yearBox, &QComboBox::currentIndexChanged, this, [this](int at) {
+        if (!m_choosing && at >= 0 && at < static_cast<int>(std::size(KnownTaxYears)))
+            ChooseYear(*KnownTaxYears[at]);
+    });
+    connect(m_compareBox, &QComboBox::currentIndexChanged, this, [this](int at) {
+        if (!m_choosing)
+            ChooseCompareYear(at > 0 && at <= static_cast<int>(std::size(KnownTaxYears)) ? KnownTaxYears[at - 1]
+                                                                                        : nullptr);
+    });
+    // A row of their own, so that the window fits a small main window.
+    auto* years = new QHBoxLayout;
+    years->addWidget(yearLabel);
+    years->addWidget(m_yearBox);
+    years->addSpacing(12);
+    years->addWidget(compareLabel);
+    years->addWidget(m_compareBox);
+    years->addStretch(1);
 
     m_open = Button(this, "cmdOpen", "Op&en…");
     m_recent = new RecentFilesButton(m_services.paths.AboutPreferenceFile(),
@@ -237,6 +282,7 @@ void PayrollWindow::BuildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(years);
     layout->addLayout(commands);
     layout->addLayout(middle, 1);
     layout->addLayout(rowButtons);
@@ -284,7 +330,9 @@ void PayrollWindow::BuildControls() {
     connect(m_model, &PayrollTableModel::FiguresChanged, this, &PayrollWindow::ShowFigures);
     m_recent->Fill(m_busy);
 
-    setTabOrder(m_calculator, m_open);
+    setTabOrder(m_calculator, m_yearBox);
+    setTabOrder(m_yearBox, m_compareBox);
+    setTabOrder(m_compareBox, m_open);
     setTabOrder(m_open, m_recent);
     setTabOrder(m_recent, m_save);
     setTabOrder(m_save, m_language);
@@ -312,7 +360,7 @@ void PayrollWindow::ShowProblem(const QString& text) {
 
 void PayrollWindow::SetBusy(bool busy) {
     m_busy = busy;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_calculator, m_open, m_recent, m_save, m_printAll,
+    for (QWidget* w : std::initializer_list<QWidget*>{m_calculator, m_yearBox, m_compareBox, m_open, m_recent, m_save, m_printAll,
                                                       m_printSummary, m_addRow, m_deleteRow, m_table})
         w->setEnabled(!busy);
     if (!busy) {
@@ -339,6 +387,7 @@ void PayrollWindow::ChooseCalculator(const QString& name) {
         return;
     if (!run || run->RowCount() == 0) {
         m_model->SetRun(std::make_unique<PayrollRun>(*calc, m_settings));
+        ApplyCompare();
         // Every header whole from the start, as after opening a file.
         m_table->resizeColumnsToContents();
         m_status->setText(Tr("A new run: add a row for each employee, or open a file."));
@@ -367,6 +416,46 @@ void PayrollWindow::ChooseCalculator(const QString& name) {
         m_file, Tr("Calculated as %1.").arg(CalculatorCaption(*calc)));
 }
 
+void PayrollWindow::ChooseYear(const TaxYearFacts& year) {
+    if (m_busy || &year == m_year)
+        return;
+    const auto at = std::find(std::begin(KnownTaxYears), std::end(KnownTaxYears), &year);
+    if (at != std::end(KnownTaxYears)) {
+        m_choosing = true;
+        m_yearBox->setCurrentIndex(static_cast<int>(at - std::begin(KnownTaxYears)));
+        m_choosing = false;
+    }
+    m_year = &year;
+    // The rows read again for the same calculator of the other year.
+    ChooseCalculator(CalculatorName());
+}
+
+void PayrollWindow::ChooseCompareYear(const TaxYearFacts* year) {
+    const auto at = std::find(std::begin(KnownTaxYears), std::end(KnownTaxYears), year);
+    m_choosing = true;
+    m_compareBox->setCurrentIndex(at != std::end(KnownTaxYears) ? static_cast<int>(at - std::begin(KnownTaxYears)) + 1
+                                                                : 0);
+    m_choosing = false;
+    m_compareYear = at != std::end(KnownTaxYears) ? year : nullptr;
+    if (!m_busy)
+        ApplyCompare();
+}
+
+const cli::CalculatorDef* PayrollWindow::CompareCalculator() const {
+    const PayrollRun* run = m_model->Run();
+    if (!m_compareYear || !run)
+        return nullptr;
+    return cli::CalculatorsFor(*m_compareYear).Find(run->Calculator().name);
+}
+
+void PayrollWindow::ApplyCompare() {
+    const PayrollRun* run = m_model->Run();
+    if (!run || run->Compare() == CompareCalculator())
+        return;
+    const BusyCursor busy;
+    m_model->SetCompare(CompareCalculator());
+    m_table->resizeColumnsToContents();
+}
 
 void PayrollWindow::ShowFigures() {
     const PayrollRun* run = m_model->Run();

@@ -60,6 +60,12 @@ public:
     void CancelWork();
     // Chooses the calculator by its batch name ("monthly-check"), recalculating the rows.
     void ChooseCalculator(const QString& name);
+    // The tax year the run calculates (at first the program's), recalculating the rows; and the year it is
+    // compared with (nullptr: none), each row's tax, UIF and skills levy then shown in both years.
+    void ChooseYear(const TaxYearFacts& year);
+    void ChooseCompareYear(const TaxYearFacts* year);
+    const TaxYearFacts& Year() const { return *m_year; }
+    const TaxYearFacts* CompareYear() const { return m_compareYear; }
 
     PayrollRun* Run() const;
     PayrollTableModel* Model() const { return m_model; }
@@ -94,14 +100,22 @@ private:
     QString CalculatorName() const;
     void ShowProblem(const QString& text);
 
-    // The calculators of the tax year the program calculates.
-    const cli::Registry& Calculators() const { return cli::CalculatorsFor(m_services.year); }
+    // The calculators of the run's tax year.
+    const cli::Registry& Calculators() const { return cli::CalculatorsFor(*m_year); }
+    // The run's calculator in the comparison year, or nullptr.
+    const cli::CalculatorDef* CompareCalculator() const;
+    // Compares the run now in the model as the boxes say.
+    void ApplyCompare();
     WindowServices m_services;
+    const TaxYearFacts* m_year;
+    const TaxYearFacts* m_compareYear = nullptr;
     cli::SettingsInForce m_settings;
     FileDialogs m_dialogs;
     QUndoStack* m_undo;
     PayrollTableModel* m_model;
     QComboBox* m_calculator;
+    QComboBox* m_yearBox;
+    QComboBox* m_compareBox;
     QComboBox* m_language;
     QTableView* m_table;
     QPushButton* m_open;

@@ -338,6 +338,7 @@ void PayrollWindow::WorkDone(std::unique_ptr<PayrollRun> run, QString problem, Q
     }
     const std::string name = run->Calculator().name;
     m_model->SetRun(std::move(run));
+    ApplyCompare();
     const int at = m_calculator->findData(QString::fromStdString(name));
     if (at >= 0) {
         m_choosing = true;

@@ -102,6 +102,17 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
         worksheet_write_string(sheet, 0, col++, cli::CsvOutputName(calc, i).c_str(), bold);
     worksheet_write_string(sheet, 0, col++, "message", bold);
     worksheet_write_string(sheet, 0, col++, "error", bold);
+    // Compared with another year: each compared figure in that year and its difference, then that year's
+    // error, as the CSV file has them.
+    const std::vector<std::size_t> compared = run.ComparedOutputs();
+    const auto firstCompare = col;
+    if (run.Compare()) {
+        for (const std::size_t i : compared) {
+            worksheet_write_string(sheet, 0, col++, run.CompareColumnName(i).c_str(), bold);
+            worksheet_write_string(sheet, 0, col++, run.DifferenceColumnName(i).c_str(), bold);
+        }
+        worksheet_write_string(sheet, 0, col++, run.CompareErrorColumnName().c_str(), bold);
+    }
     worksheet_freeze_panes(sheet, 1, 0);
     worksheet_set_column(sheet, 0, static_cast<lxw_col_t>(col - 1), 14, nullptr);
 
@@ -131,25 +142,60 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
             worksheet_write_string(sheet, r, messageColumn, data.result.message->c_str(), nullptr);
         if (data.result.error)
             worksheet_write_string(sheet, r, messageColumn + 1, data.result.error->c_str(), nullptr);
+        if (run.Compare()) {
+            auto at = firstCompare;
+            for (const std::size_t i : compared) {
+                if (const auto other = run.CompareFigure(row, i))
+                    worksheet_write_number(sheet, r, at, *other, money);
+                if (const auto difference = run.Difference(row, i))
+                    worksheet_write_number(sheet, r, at + 1, *difference, money);
+                at += 2;
+            }
+            if (data.compare.error && !data.result.error)
+                worksheet_write_string(sheet, r, at, data.compare.error->c_str(), nullptr);
+        }
     }
 
     worksheet_write_string(sheet, r, 0, "Total", bold);
     for (std::size_t i = 0; i < calc.outputs.size(); ++i)
         if (const auto total = run.Total(i))
             worksheet_write_number(sheet, r, static_cast<lxw_col_t>(firstOutput + i), *total, moneyBold);
+    if (run.Compare()) {
+        auto at = firstCompare;
+        for (const std::size_t i : compared) {
+            if (const auto total = run.CompareTotal(i))
+                worksheet_write_number(sheet, r, at, *total, moneyBold);
+            if (const auto total = run.DifferenceTotal(i))
+                worksheet_write_number(sheet, r, at + 1, *total, moneyBold);
+            at += 2;
+        }
+    }
 
     if (const auto summary = run.Summary()) {
         r += 2;
-        const std::pair<const char*, double> lines[] = {
-            {"PAYE/SITE", summary->taxDeducted},
-            {"UIF contribution Employee", summary->uifEmployee},
-            {"UIF contribution Employer", summary->uifEmployer},
-            {"S.D.L.", summary->skillsLevy},
-            {"Total to pay", summary->Sum()},
+        // Compared with another year, that year's summary in the column beside, under the years' names.
+        const std::optional<EmployerSummary> other = run.CompareSummary();
+        if (other) {
+            worksheet_write_string(sheet, r, 1, run.Calculator().year->Label, bold);
+            worksheet_write_string(sheet, r, 2, run.Compare()->year->Label, bold);
+            ++r;
+        }
+        const struct {
+            const char* caption;
+            double amount;
+            double compared;
+        } lines[] = {
+            {"PAYE/SITE", summary->taxDeducted, other ? other->taxDeducted : 0.0},
+            {"UIF contribution Employee", summary->uifEmployee, other ? other->uifEmployee : 0.0},
+            {"UIF contribution Employer", summary->uifEmployer, other ? other->uifEmployer : 0.0},
+            {"S.D.L.", summary->skillsLevy, other ? other->skillsLevy : 0.0},
+            {"Total to pay", summary->Sum(), other ? other->Sum() : 0.0},
         };
-        for (const auto& [caption, amount] : lines) {
-            worksheet_write_string(sheet, r, 0, caption, bold);
-            worksheet_write_number(sheet, r, 1, amount, money);
+        for (const auto& line : lines) {
+            worksheet_write_string(sheet, r, 0, line.caption, bold);
+            worksheet_write_number(sheet, r, 1, line.amount, money);
+            if (other)
+                worksheet_write_number(sheet, r, 2, line.compared, money);
             ++r;
         }
     }

@@ -1,11 +1,17 @@
 #include "platform/Preferences.h"
 
 #include "platform/Translation.h"
+#include "taxrules/TaxYear.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
 namespace salvero {
+namespace {
+
+const QString TaxYearKey = QStringLiteral("Calculation/TaxYear");
+
+} // namespace
 
 bool WritePreference(const QString& iniFile, const QString& key, const QVariant& value, QString* error) {
     // QSettings writes nothing and says little on a read-only file or folder: ask first, to name it.
@@ -25,6 +31,21 @@ bool WritePreference(const QString& iniFile, const QString& key, const QVariant&
         return false;
     }
     return true;
+}
+
+const TaxYearFacts* ReadTaxYearChoice(const QString& iniFile) {
+    if (!QFileInfo(iniFile).isFile())
+        return nullptr;
+    const QSettings settings(iniFile, QSettings::IniFormat);
+    const QString label = settings.value(TaxYearKey).toString().trimmed();
+    for (const TaxYearFacts* year : KnownTaxYears)
+        if (label == QLatin1String(year->Label))
+            return year;
+    return nullptr;
+}
+
+bool WriteTaxYearChoice(const QString& iniFile, const TaxYearFacts& year, QString* error) {
+    return WritePreference(iniFile, TaxYearKey, QString::fromUtf8(year.Label), error);
 }
 
 } // namespace salvero

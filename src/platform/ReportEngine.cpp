@@ -21,7 +21,7 @@ bool PrinterIsReady(const QPrinter& printer) {
 
 ReportEngine::ReportEngine(QPrinter& printer, ReportRecordSource& records, MessagePresenter& presenter,
                            const TaxYearFacts& year, QWidget* owner)
-    : m_printer(printer), m_records(records), m_presenter(presenter), m_year(year), m_owner(owner) {}
+    : m_printer(printer), m_records(records), m_presenter(presenter), m_year(&year), m_owner(owner) {}
 
 bool ReportEngine::Fail(const QString& problem) {
     m_presenter.Show(m_owner,
@@ -49,7 +49,10 @@ bool ReportEngine::Run() {
     if (!read.record)
         return Fail(read.problem);
     ReportRecord record = *read.record;
-    AddTaxYearFields(record, m_year);
+    for (const ReportField& line : m_yearLines)
+        if (!record.Find(line.name))
+            record.fields.push_back(line);
+    AddTaxYearFields(record, *m_year);
     const ReportFill filled = FillReportTemplate(*loaded.report, record, m_reportFile);
     if (!filled.html)
         return Fail(filled.problem);

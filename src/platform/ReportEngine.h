@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class QPrinter;
 class QWidget;
 
@@ -34,6 +36,11 @@ public:
     ReportEngine(QPrinter& printer, ReportRecordSource& records, MessagePresenter& presenter,
                  const TaxYearFacts& year, QWidget* owner = nullptr);
 
+    // The tax year the next runs print.
+    void SetYear(const TaxYearFacts& year) { m_year = &year; }
+    // Fields of the year's own rules the next runs print beside the record (a record field of the same
+    // name wins), as the year's words are.
+    void SetYearLines(std::vector<ReportField> lines) { m_yearLines = std::move(lines); }
     void SetReportFile(const QString& file) { m_reportFile = file; }
     const QString& ReportFile() const { return m_reportFile; }
     void SetPreviewTitle(const QString& title) { m_previewTitle = title; }
@@ -58,7 +65,8 @@ private:
     QPrinter& m_printer;
     ReportRecordSource& m_records;
     MessagePresenter& m_presenter;
-    const TaxYearFacts& m_year;
+    const TaxYearFacts* m_year;
+    std::vector<ReportField> m_yearLines;
     QWidget* m_owner;
     QString m_reportFile;
     QString m_previewTitle;

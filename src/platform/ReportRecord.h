@@ -30,8 +30,11 @@ struct ReportRecord {
 };
 
 // The tax year's words, which every template may print beside its record's fields: {{TaxYear}}
-// ("2009/2010") and {{TaxYearPeriod}} ("1 March 2009 to 28 February 2010"). They are the program's, not the
-// staging table's: a record field of the same name is left as it is.
+// ("2009/2010"), {{TaxYearPeriod}} ("1 March 2009 to 28 February 2010") and {{TravelShare}}, the taxable
+// percentage of a travel allowance in the tax checks ("60"). They are the program's, not the staging
+// table's: a record field of the same name is left as it is. The fields of a later year's own rules, which a
+// window hands the engine beside its record (PrintJob::yearLines), are there empty where it did not: a
+// template's part for them ({{#MedMembers}} … {{/MedMembers}}) then prints nothing, as in 2009/10.
 inline void AddTaxYearFields(ReportRecord& record, const TaxYearFacts& year) {
     const auto add = [&record](const QString& name, const char* text) {
         if (!record.Find(name))
@@ -39,6 +42,12 @@ inline void AddTaxYearFields(ReportRecord& record, const TaxYearFacts& year) {
     };
     add(QStringLiteral("TaxYear"), year.Label);
     add(QStringLiteral("TaxYearPeriod"), year.PeriodText);
+    for (const char* name : {"MedMembers", "MedMembersText", "MedCredit", "MedCreditText", "PayDate", "PayDateText",
+                             "UIFCeiling", "UIFCeilingText", "SiteNote"})
+        add(QString::fromLatin1(name), "");
+    if (!record.Find(QStringLiteral("TravelShare")))
+        record.fields.push_back(
+            {QStringLiteral("TravelShare"), QString::number(year.TravelAllowanceTaxable * 100.0, 'g', 6)});
 }
 
 // A record, or the reason it could not be read, already in words for the user.

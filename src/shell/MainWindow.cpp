@@ -15,6 +15,7 @@
 #include "shell/CalculatorWindows.h"
 #include "shell/ChildWindow.h"
 #include "shell/SharedState.h"
+#include "taxrules/TaxYear.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -81,6 +82,9 @@ MainWindow::MainWindow(SharedState& state, const AppPaths& paths, MessagePresent
     // A calculator opened over a maximised window (the payroll run) keeps its own size and title bar.
     m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdiArea);
+
+    // The year the windows calculate, as the user chose it last (a new installation: its first year).
+    m_state.Year = &ProgramTaxYear(m_paths.AboutPreferenceFile());
 
     if (m_options.calculators.empty())
         RegisterCalculatorWindows(m_registry);
@@ -234,6 +238,7 @@ void MainWindow::CreateMenus() {
                                     MessageIcon::Information, MessageButtons::Ok});
         });
     }
+    CreateTaxYearMenu(file);
     file->addSeparator();
     const int beforeWindows = file->actions().size();
     addCalculators(file, QStringLiteral("mnuFile"));
@@ -266,6 +271,54 @@ void MainWindow::CreateMenus() {
         bar->setFocus(Qt::ShortcutFocusReason);
         bar->setActiveAction(bar->actions().constFirst());
     });
+}
+
+void MainWindow::CreateTaxYearMenu(QMenu* file) {
+    QMenu* years = file->addMenu(Tr("&Tax Year"));
+    years->setObjectName(QStringLiteral("mnuTaxYear"));
+    years->menuAction()->setObjectName(QStringLiteral("mnuTaxYear"));
+    auto* group = new QActionGroup(years);
+    for (const TaxYearFacts* year : KnownTaxYears) {
+        // "&2024/2025": the access letters go down the list, the first nine by their digit's place.
+        const QString label = QString::fromUtf8(year->Label);
+        QAction* item = years->addAction(label);
+        item->setObjectName(QStringLiteral("mnuTaxYear") + label.right(4));
+        item->setCheckable(true);
+        item->setChecked(year == m_state.Year);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, year] { ChooseTaxYear(*year); });
+    }
+}
+
+QString MainWindow::CalculatorTitle(const QString& caption) const {
+    return Tr(caption) + QStringLiteral(" \u2014 ") + QString::fromUtf8(m_state.Year->Label);
+}
+
+void MainWindow::ChooseTaxYear(const TaxYearFacts& year) {
+    QString error;
+    if (!WriteTaxYearChoice(m_paths.AboutPreferenceFile(), year, &error))
+        m_presenter.Show(this, {Tr("The tax year %1 is used until Salvero 2010 is closed, but it could not be "
+                                   "remembered in %2: %3.")
+                                    .arg(QString::fromUtf8(year.Label),
+                                         QDir::toNativeSeparators(m_paths.AboutPreferenceFile()), error),
+                                {}, MessageIcon::Warning, MessageButtons::Ok});
+    for (QAction* item : findChildren<QAction*>(QStringLiteral("mnuTaxYear") + QString::fromUtf8(year.Label).right(4)))
+        item->setChecked(true);
+    if (m_state.Year == &year)
+        return;
+    const BusyCursor busy;
+    m_state.Year = &year;
+    for (const auto& [name, child] : m_open) {
+        if (child->IsClosed())
+            continue;
+        auto* calculator = qobject_cast<CalculatorWindow*>(child->Content());
+        const CalculatorWindowInfo* info = m_registry.FindByWindowName(name);
+        if (!calculator || !info)
+            continue;
+        calculator->ChangeYear(year);
+        child->setWindowTitle(CalculatorTitle(info->caption));
+        child->FitContent();
+    }
 }
 
 WindowServices MainWindow::Services() {
@@ -328,6 +381,8 @@ QWidget* MainWindow::OpenCalculator(const QString& menuItem) {
         content->setObjectName(info->windowName);
         child = AddChild(content, info->caption,
                          info->minimiseButton ? FrameButtons::CloseAndMinimise : FrameButtons::CloseOnly);
+        if (qobject_cast<CalculatorWindow*>(content))
+            child->setWindowTitle(CalculatorTitle(info->caption));
         child->show();
         m_mdiArea->setActiveSubWindow(child);
     }

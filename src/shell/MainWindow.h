@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
@@ -21,6 +22,7 @@ namespace salvero {
 
 struct AppPaths;
 struct SharedState;
+struct TaxYearFacts;
 class HelpViewer;
 class MessagePresenter;
 
@@ -71,6 +73,9 @@ public:
     QWidget* OpenPayrollFile(const QString& file);
 
     void InitialiseAll();
+    // File > Tax Year: the year every window calculates from now on, remembered for the next start. The
+    // open calculator windows follow (CalculatorWindow::ChangeYear) and their titles name the year.
+    void ChooseTaxYear(const TaxYearFacts& year);
     void ShowAboutBox();            // the Help menu's About item
     void ShowHelpContents();        // the Help menu's Contents item
     void ShowHelpForActiveWindow(); // F1
@@ -99,6 +104,9 @@ private:
     void RecordStartupState();
     void ShowStartupWindows();
     void CreateMenus();
+    void CreateTaxYearMenu(QMenu* file);
+    // A calculator window's title: its caption and the year it calculates.
+    QString CalculatorTitle(const QString& caption) const;
     // The design size, widened where the whole menu bar needs more at the user's font.
     QSize OpeningSize() const;
     // Where the size and place are kept in the preferences file.

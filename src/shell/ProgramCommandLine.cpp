@@ -164,7 +164,7 @@ ProgramCommandLine ReadProgramCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         result.action = ProgramCommandLine::Action::Help;
-        result.text = tr(kHelp).arg(QString::fromUtf8(ProgramTaxYear().Label));
+        result.text = tr(kHelp).arg(QString::fromUtf8(NewInstallationTaxYear.Label));
         return result;
     }
     if (parser.isSet(version)) {

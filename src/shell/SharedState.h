@@ -1,6 +1,7 @@
 #pragma once
 
 #include "housing/CompanyHouse.h"
+#include "platform/Preferences.h"
 #include "platform/ReportDestination.h"
 #include "taxrules/TaxYear.h"
 #include "vehicle/CompanyCar.h"
@@ -12,10 +13,11 @@
 
 namespace salvero {
 
-// The tax year the program calculates, chosen here for the whole program: today always the year a new
-// installation starts with.
-inline const TaxYearFacts& ProgramTaxYear() {
-    return NewInstallationTaxYear;
+// The tax year the program calculates: the one chosen under File > Tax Year and remembered in the
+// preferences file `preferenceFile`, else (a new installation) the year a new installation starts with.
+inline const TaxYearFacts& ProgramTaxYear(const QString& preferenceFile) {
+    const TaxYearFacts* chosen = ReadTaxYearChoice(preferenceFile);
+    return chosen ? *chosen : NewInstallationTaxYear;
 }
 
 // The values that outlive every window: owned by the application for the whole run and handed to the
@@ -26,8 +28,9 @@ struct SharedState {
     QString SettingsDatabasePath;      // the application folder's Settings.mdb
     ReportDestination PrintDestination = ReportDestination::PreviewWindow; // set by the print panel
     bool ShowAboutAtStartup = true;
-    // The tax year every window calculates.
-    const TaxYearFacts* Year = &ProgramTaxYear();
+    // The tax year every window calculates: read from the preferences when the main window is made, changed
+    // under File > Tax Year.
+    const TaxYearFacts* Year = &NewInstallationTaxYear;
 
     // Put back to their initial values by ResetSharedState.
     HouseValues House;

@@ -6,6 +6,10 @@
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/DayDate.h"
 
+#include <QLabel>
+
+#include <span>
+
 namespace salvero {
 namespace {
 
@@ -29,7 +33,10 @@ AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* pa
     : TaxCheckWindow(services, "frmAnnual", false, parent), m_values(AnnualCheckValues::ForYear(Year())) {
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
-    rows->AddRows(Rows, m_values);
+    // The people on the medical scheme under the medical amount.
+    rows->AddRows(std::span(Rows).first(6), m_values);
+    AddMedicalMembers(*rows, m_values);
+    rows->AddRows(std::span(Rows).subspan(6), m_values);
     const Row<V> period[] = {
         DateRow("Start date", "dtStartDate", Year(), &V::S),
         DateRow("End date", "dtEndDate", Year(), &V::E),
@@ -41,6 +48,9 @@ AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* pa
     m_site = form.Result("SITE", "numAns0", Unit::Rand);
     m_paye = form.Result("PAYE", "numAns1", Unit::Rand);
     m_total = form.Result("Total", "numAns2", Unit::Rand);
+    m_siteNote = form.Note("", "lblNoSite");
+    m_siteNote->setWordWrap(true);
+    ShowSiteNote();
     FinishTaxCheck(form);
 
     // Each date is held within the other as the clerk comes to it, so the period has at least one day.
@@ -56,6 +66,22 @@ AnnualCheckWindow::AnnualCheckWindow(const WindowServices& services, QWidget* pa
 
 AnnualCheckWindow::~AnnualCheckWindow() = default;
 
+void AnnualCheckWindow::ShowSiteNote() {
+    const QString note = NoSiteNote(Year());
+    m_siteNote->setText(note);
+    m_siteNote->setVisible(!note.isEmpty());
+}
+
+void AnnualCheckWindow::FollowYear() {
+    m_values.S = Year().StartDay;
+    m_values.E = Year().EndDay;
+    for (DateField* date : {m_start, m_end}) {
+        date->SetEarliest(Year().StartDay);
+        date->SetLatest(Year().EndDay);
+    }
+    ShowSiteNote();
+}
+
 bool AnnualCheckWindow::OnCalculate() {
     if (const auto refusal = CalculateAnnualCheck(Year(), m_values)) {
         Refuse(*refusal, m_end);
@@ -70,7 +96,8 @@ bool AnnualCheckWindow::OnCalculate() {
 
 PrintJob AnnualCheckWindow::PrintJobFor(PrintLanguage language, const QString& employeeName) {
     return {QLatin1String(AnnualCheckTable), AnnualCheckRecord(m_values, employeeName, language),
-            QLatin1String(AnnualCheckTemplate), QLatin1String(AnnualCheckPreviewTitle)};
+            QLatin1String(AnnualCheckTemplate), QLatin1String(AnnualCheckPreviewTitle),
+            YearLines(m_values, language, true)};
 }
 
 } // namespace salvero

@@ -5,6 +5,8 @@
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 
+#include <span>
+
 namespace salvero {
 namespace {
 
@@ -28,12 +30,16 @@ DailyCheckWindow::DailyCheckWindow(const WindowServices& services, QWidget* pare
     : TaxCheckWindow(services, "frmDaily", true, parent) {
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
-    rows->AddRows(Rows, m_values);
+    rows->AddRows(std::span(Rows).first(6), m_values);
+    AddMedicalMembers(*rows, m_values);
+    rows->AddRows(std::span(Rows).subspan(6), m_values);
+    AddPayDate(*rows, m_values.PayDate);
     form.Separator();
     m_tax = form.Result("Tax deduction", "sidbEdit2", Unit::Rand);
     m_uifEmployee = form.Result("UIF contribution Employee", "numMAns1", Unit::Rand);
     m_uifEmployer = form.Result("UIF contribution Employer", "numMAns2", Unit::Rand);
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
+    AddUIFCeiling(form);
     FinishTaxCheck(form);
 
     // Opening: every amount 0 and a first calculation (all results 0.00).
@@ -50,12 +56,14 @@ bool DailyCheckWindow::OnCalculate() {
     m_uifEmployee->SetValue(m_values.UIFEmployee);
     m_uifEmployer->SetValue(m_values.UIFEmployer);
     m_sdl->SetValue(m_values.SDL);
+    ShowUIFCeiling(m_values.PayDate);
     return true;
 }
 
 PrintJob DailyCheckWindow::PrintJobFor(PrintLanguage language, const QString& employeeName) {
     return {QLatin1String(DailyCheckTable), DailyCheckRecord(m_values, employeeName, language),
-            QLatin1String(DailyCheckTemplate), QLatin1String(DailyCheckPreviewTitle)};
+            QLatin1String(DailyCheckTemplate), QLatin1String(DailyCheckPreviewTitle),
+            YearLines(m_values, language)};
 }
 
 } // namespace salvero

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <span>
+
 namespace salvero {
 namespace {
 
@@ -45,14 +47,13 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_taxableTravel->SetResultDisplay(true);
     m_taxableTravel->setFixedWidth(trav->minimumWidth() +
                                    fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    m_taxableTravel->setToolTip(QStringLiteral("The taxable %1 % of the travel allowance")
-                                    .arg(QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6)));
+    ShowTravelShare(); // its tool tip names it for a screen reader
     form.Beside(m_taxableTravel, 0, Unit::Rand);
-    // The figure says what it is: its "R" reads "Taxable (60 %) R", with the year's share.
-    if (auto* r = findChild<QLabel*>(QStringLiteral("lblRnumMTAAns")))
-        r->setText(Tr("Taxable (%1 %) R").arg(QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6)));
+    ShowTravelShare();
     AddResultFields({m_taxableTravel});
-    rows->AddRows(Deductions, m_values);
+    rows->AddRows(std::span(Deductions).first(1), m_values);
+    AddMedicalMembers(*rows, m_values);
+    rows->AddRows(std::span(Deductions).subspan(1), m_values);
     // Unlike the annual window's, the date limits stay at the tax year: Calculate checks the two together.
     const Row<V> period[] = {
         DateRow("Start date", "dtMStartDate", Year(), &V::S),
@@ -67,6 +68,7 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
     m_uifEmployee = form.Result("UIF contribution Employee", "numMAns1", Unit::Rand);
     m_uifEmployer = form.Result("UIF contribution Employer", "numMAns2", Unit::Rand);
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
+    AddUIFCeiling(form);
     FinishTaxCheck(form);
 
     SetRangeMessage(m_start, [this](int) { return IncorrectDate(StartDateOutOfRangeText(Year())); });
@@ -79,18 +81,44 @@ MonthlyCheckWindow::MonthlyCheckWindow(const WindowServices& services, QWidget* 
 
 MonthlyCheckWindow::~MonthlyCheckWindow() = default;
 
+void MonthlyCheckWindow::ShowTravelShare() {
+    const QString share = QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6);
+    const QString before = m_taxableTravel->toolTip();
+    const QString tip = QStringLiteral("The taxable %1 % of the travel allowance").arg(share);
+    m_taxableTravel->setToolTip(tip);
+    // The spoken name, made from the tool tip, says the new year's share.
+    if (!before.isEmpty() && before != tip)
+        m_taxableTravel->setAccessibleName(m_taxableTravel->accessibleName().replace(before, tip));
+    // The figure says what it is: its "R" reads "Taxable (60 %) R", with the year's share.
+    if (auto* r = findChild<QLabel*>(QStringLiteral("lblRnumMTAAns")))
+        r->setText(Tr("Taxable (%1 %) R").arg(share));
+}
+
+void MonthlyCheckWindow::FollowYear() {
+    // The new year's first month, as a fresh window has it.
+    const MonthlyCheckValues fresh = MonthlyCheckValues::ForYear(Year());
+    m_values.S = fresh.S;
+    m_values.E = fresh.E;
+    for (DateField* date : {m_start, m_end}) {
+        date->SetEarliest(Year().StartDay);
+        date->SetLatest(Year().EndDay);
+    }
+    ShowTravelShare();
+}
+
 bool MonthlyCheckWindow::OnCalculate() {
     if (const auto refusal = CalculateMonthlyCheck(Year(), m_values, Contribution())) {
         Refuse(*refusal, refusal->Focus == CheckFocus::StartDate ? m_start : m_end);
         return false;
     }
-    if (m_values.Age < Year().SecondaryRebateAge)
-        m_med->SetValue(0); // the amount was not deducted: the field says so
+    if (m_values.Med == 0.0)
+        m_med->SetValue(0); // the amount was not deducted (below the age it counts from): the field says so
     m_taxableTravel->SetValue(ShownTaxableTravelAllowance(m_values.TaxableTravelAllowance));
     m_tax->SetValue(m_values.TaxDeduction);
     m_uifEmployee->SetValue(m_values.UIFEmployee);
     m_uifEmployer->SetValue(m_values.UIFEmployer);
     m_sdl->SetValue(m_values.SDL);
+    ShowUIFCeiling(m_values.E);
     return true;
 }
 
@@ -100,7 +128,8 @@ bool MonthlyCheckWindow::PrepareToPrint() {
 
 PrintJob MonthlyCheckWindow::PrintJobFor(PrintLanguage language, const QString& employeeName) {
     return {QLatin1String(MonthlyCheckTable), MonthlyCheckRecord(m_values, employeeName, language),
-            QLatin1String(MonthlyCheckTemplate), QLatin1String(MonthlyCheckPreviewTitle)};
+            QLatin1String(MonthlyCheckTemplate), QLatin1String(MonthlyCheckPreviewTitle),
+            YearLines(m_values, language)};
 }
 
 } // namespace salvero

@@ -25,8 +25,12 @@ protected:
     bool OnCalculate() override;
     bool PrepareToPrint() override;
     PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
+    void FollowYear() override;
 
 private:
+    // The taxable part's caption and tool tip, with the year's share.
+    void ShowTravelShare();
+
     MonthlyCheckValues m_values;
     DecimalField* m_med = nullptr;
     DateField* m_start = nullptr;

@@ -1,7 +1,10 @@
 #include "taxcheck/TaxCheckPrint.h"
 
+#include "platform/Translation.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <string>
@@ -125,6 +128,74 @@ std::vector<StagingField> DailyCheckRecord(const DailyCheckValues& v, const QStr
     record.Row("Total", "Tax deduction", "Total", "TotalNum", v.TaxDeduction);
     record.Contributions(v.UIFEmployee, v.UIFEmployer, v.SDL);
     return record.Close();
+}
+
+double MedicalCreditOfYear(const TaxYearFacts& year, std::int16_t age, int members) {
+    switch (year.Medical) {
+    case MedicalRule::DeductedFromSecondaryAge:
+        return 0.0;
+    case MedicalRule::CreditBelowSecondaryAge:
+        if (age >= year.SecondaryRebateAge)
+            return 0.0;
+        break;
+    case MedicalRule::CreditEveryAge:
+        break;
+    }
+    const int firstTwo = std::clamp(members, 0, 2);
+    const int further = std::max(members - 2, 0);
+    return 12.0 * (firstTwo * year.MedicalCreditFirstTwo + further * year.MedicalCreditFurther);
+}
+
+double UIFCeilingInForce(const TaxYearFacts& year, int day) {
+    if (year.UIFCeilings.empty())
+        return 0.0;
+    double ceiling = year.UIFCeilings.front().Monthly;
+    for (const UIFCeiling& from : year.UIFCeilings)
+        if (from.FromDay <= day)
+            ceiling = from.Monthly;
+    return ceiling;
+}
+
+bool UsesMedicalMembers(const TaxYearFacts& year) {
+    return year.Medical != MedicalRule::DeductedFromSecondaryAge;
+}
+
+QString NoSiteNote(const TaxYearFacts& year) {
+    if (year.HasSite)
+        return {};
+    return Tr("There is no SITE from the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE.");
+}
+
+std::vector<ReportField> TaxCheckYearLines(const TaxYearFacts& year, const TaxCheckEntries& v, PrintLanguage language,
+                                           int payDate, double uifCeiling, bool annual) {
+    const bool afrikaans = language == PrintLanguage::Afrikaans;
+    std::vector<ReportField> lines;
+    const auto add = [&lines](const char* name, QVariant value) {
+        lines.push_back({QString::fromLatin1(name), std::move(value)});
+    };
+    const auto words = [afrikaans](const char* english, const char* inAfrikaans) {
+        return QString::fromUtf8(afrikaans ? inAfrikaans : english);
+    };
+    if (UsesMedicalMembers(year)) {
+        add("MedMembersText", words("Members on medical scheme", "Lede van mediese skema"));
+        // Never 0 in the record: the printout's part for the credit shows whenever the year has one.
+        add("MedMembers", QString::number(v.MedMembers));
+        add("MedCreditText", words("Medical scheme fees tax credit (year)", "Mediese skemabydrae-belastingkrediet (jaar)"));
+        add("MedCredit", MedicalCreditOfYear(year, v.Age, v.MedMembers));
+    }
+    if (!year.UIFCeilings.empty()) {
+        if (payDate != 0) {
+            add("PayDateText", words("Pay date", "Betaaldatum"));
+            add("PayDate", QString::fromStdString(FormatDayDate(payDate)));
+        }
+        add("UIFCeilingText", words("U.I.F. monthly ceiling used", "U.I.F. maandelikse plafon gebruik"));
+        add("UIFCeiling", uifCeiling);
+    }
+    if (annual && !year.HasSite)
+        add("SiteNote", words("There is no SITE from the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE.",
+                              "Daar is geen SIBW vanaf die belastingjaar 2011/2012 nie: SIBW is 0.00 en die hele "
+                              "belasting is LBS."));
+    return lines;
 }
 
 } // namespace salvero

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PrintPanel.h"
+#include "platform/ReportRecord.h"
 #include "store/StagingStore.h"
 #include "taxcheck/AnnualCheck.h"
 #include "taxcheck/DailyCheck.h"
@@ -53,5 +54,25 @@ std::vector<StagingField> WeeklyCheckRecord(const WeeklyCheckValues& v, const QS
                                             PrintLanguage language);
 std::vector<StagingField> DailyCheckRecord(const DailyCheckValues& v, const QString& employeeName,
                                            PrintLanguage language);
+
+// What a later year's rules add to a tax check, as the windows show it and the printouts print it.
+// The medical scheme fees tax credit of a whole year for `members` people on the scheme at `age`: 12 × the
+// monthly credit (the first two people at the year's first amount, each further one at the other); 0 in a
+// year without the credit and at an age the year's rule gives none.
+double MedicalCreditOfYear(const TaxYearFacts& year, std::int16_t age, int members);
+// The UIF monthly ceiling in force on `day` in a year with ceilings by date; 0 in a year whose ceiling is the
+// Setup UIF limit (2009/10).
+double UIFCeilingInForce(const TaxYearFacts& year, int day);
+// Whether the year's rules use the people on the medical scheme.
+bool UsesMedicalMembers(const TaxYearFacts& year);
+// The annual window's line for a year without SITE, in the interface's language; empty for a year with it.
+QString NoSiteNote(const TaxYearFacts& year);
+
+// The printout's lines of the year's own rules (PrintJob::yearLines): the people on the medical scheme and
+// the credit where the year has it ({{MedMembers}} and {{MedCredit}} with their captions), the pay date and
+// the UIF ceiling used where the year's ceilings go by date ({{PayDate}}, {{UIFCeiling}}; `payDate` 0 for a
+// check without one), and the note of a year without SITE ({{SiteNote}}, the annual check). Nothing in 2009/10.
+std::vector<ReportField> TaxCheckYearLines(const TaxYearFacts& year, const TaxCheckEntries& v, PrintLanguage language,
+                                           int payDate, double uifCeiling, bool annual = false);
 
 } // namespace salvero

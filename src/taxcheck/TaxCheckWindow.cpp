@@ -1,9 +1,13 @@
 #include "taxcheck/TaxCheckWindow.h"
 
 #include "kit/FormBuilder.h"
+#include "kit/RowTable.h"
 #include "kit/SettingsPanel.h"
 #include "platform/EntryFields.h"
+#include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/FieldLimits.h"
+
+#include "platform/Translation.h"
 
 #include <QPushButton>
 
@@ -21,6 +25,23 @@ std::vector<SettingRow> SetupRows() {
          limits::UIFMonthlyLimit},
         {SettingsField::SkillLevy, "&Skills levy", "numSkillPercent", Unit::None, "%", limits::Percent},
     };
+}
+
+// The people on the medical scheme: the employee and the dependants.
+constexpr FieldLimit MedicalMembers{0, 20, 0};
+
+// Shows or hides a row: its control, its caption, its "R" and its suffix.
+void ShowRow(QWidget* window, QWidget* control, bool shown) {
+    if (!control)
+        return;
+    const QString name = control->objectName();
+    control->setVisible(shown);
+    // Marked for whoever goes through the rows (a test typing into each): a row of other years' rules.
+    control->setProperty("otherYearsRow", !shown);
+    for (const QString& label : {QStringLiteral("lbl") + name, QStringLiteral("lblR") + name,
+                                 QStringLiteral("lblSuffix") + name})
+        if (auto* widget = window->findChild<QWidget*>(label))
+            widget->setVisible(shown);
 }
 
 } // namespace
@@ -72,6 +93,70 @@ void TaxCheckWindow::FinishTaxCheck(FormBuilder& form) {
         connect(m_setup, &SettingsPanel::okClicked, this, &TaxCheckWindow::OnSetupOk);
         connect(m_setup, &SettingsPanel::dismissed, this, [this] { HidePanel(m_setup); });
     }
+    ShowYearRows();
+}
+
+std::optional<QString> TaxCheckWindow::YearRefusal(const TaxYearFacts& /*year*/) const {
+    return std::nullopt;
+}
+
+void TaxCheckWindow::AddMedicalMembers(RowTable& rows, TaxCheckEntries& entries) {
+    m_medMembers = rows.Add<WholeNumberField>(
+        RowSpec{RowKind::Whole, "Members on medical scheme", "numMedMembers", MedicalMembers}, Binding(entries.MedMembers));
+    m_medMembers->setToolTip(Tr("The people on the medical scheme: the employee and the dependants"));
+}
+
+void TaxCheckWindow::AddPayDate(RowTable& rows, int& payDate) {
+    if (payDate == 0)
+        payDate = Year().EndDay;
+    m_payDateValue = &payDate;
+    m_payDate = rows.Add<DateField>(
+        RowSpec{RowKind::Date, "Pay date", "dtPayDate",
+                FieldLimit{static_cast<double>(Year().StartDay), static_cast<double>(Year().EndDay), 0}},
+        Binding(payDate));
+    m_payDate->setToolTip(Tr("The day the pay is paid, which sets the UIF ceiling in force"));
+}
+
+void TaxCheckWindow::AddUIFCeiling(FormBuilder& form) {
+    m_uifCeiling = form.Result("UIF monthly ceiling used", "numUIFCeiling", Unit::Rand);
+}
+
+void TaxCheckWindow::ShowUIFCeiling(int day) {
+    m_uifCeilingUsed = UIFCeilingInForce(Year(), day);
+    if (m_uifCeiling)
+        m_uifCeiling->SetValue(m_uifCeilingUsed);
+}
+
+std::vector<ReportField> TaxCheckWindow::YearLines(const TaxCheckEntries& v, PrintLanguage language,
+                                                   bool annual) const {
+    return TaxCheckYearLines(Year(), v, language, m_payDateValue ? *m_payDateValue : 0, m_uifCeilingUsed, annual);
+}
+
+void TaxCheckWindow::ShowYearRows() {
+    ShowRow(this, m_medMembers, UsesMedicalMembers(Year()));
+    const bool byDate = !Year().UIFCeilings.empty();
+    ShowRow(this, m_payDate, byDate);
+    ShowRow(this, m_uifCeiling, byDate);
+    // The Setup UIF limit is the ceiling of 2009/10 only; a later year's ceiling shows with the results.
+    if (m_setup)
+        if (auto* limit = m_setup->findChild<QWidget*>(QStringLiteral("numUIFLimit"))) {
+            limit->setEnabled(!byDate);
+            limit->setToolTip(byDate ? Tr("Not used in the tax year %1: the UIF ceiling in force on the date is used")
+                                           .arg(QString::fromUtf8(Year().Label))
+                                     : QString());
+        }
+}
+
+void TaxCheckWindow::OnYearChanged() {
+    if (m_payDate && m_payDateValue) {
+        *m_payDateValue = Year().EndDay;
+        m_payDate->SetEarliest(Year().StartDay);
+        m_payDate->SetLatest(Year().EndDay);
+    }
+    FollowYear();
+    if (auto* rows = findChild<RowTable*>())
+        rows->Show();
+    ShowYearRows();
 }
 
 ContributionSettings TaxCheckWindow::Contribution() const {

@@ -5,6 +5,8 @@
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 
+#include <span>
+
 namespace salvero {
 namespace {
 
@@ -30,13 +32,17 @@ WeeklyCheckWindow::WeeklyCheckWindow(const WindowServices& services, QWidget* pa
     : TaxCheckWindow(services, "frmWeekly", true, parent) {
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
-    rows->AddRows(Rows, m_values);
+    rows->AddRows(std::span(Rows).first(6), m_values);
+    AddMedicalMembers(*rows, m_values);
+    rows->AddRows(std::span(Rows).subspan(6), m_values);
+    AddPayDate(*rows, m_values.PayDate);
     m_thisWeek = rows->Get<WholeNumberField>("silgEdit22");
     form.Separator();
     m_tax = form.Result("Tax deduction", "sidbEdit1", Unit::Rand);
     m_uifEmployee = form.Result("UIF contribution Employee", "numMAns1", Unit::Rand);
     m_uifEmployer = form.Result("UIF contribution Employer", "numMAns2", Unit::Rand);
     m_sdl = form.Result("S.D.L.", "numMAns3", Unit::Rand);
+    AddUIFCeiling(form);
     FinishTaxCheck(form);
 
     // Opening: a full week of seven days, every amount 0, and a first calculation (all results 0.00).
@@ -57,12 +63,14 @@ bool WeeklyCheckWindow::OnCalculate() {
     m_uifEmployee->SetValue(m_values.UIFEmployee);
     m_uifEmployer->SetValue(m_values.UIFEmployer);
     m_sdl->SetValue(m_values.SDL);
+    ShowUIFCeiling(m_values.PayDate);
     return true;
 }
 
 PrintJob WeeklyCheckWindow::PrintJobFor(PrintLanguage language, const QString& employeeName) {
     return {QLatin1String(WeeklyCheckTable), WeeklyCheckRecord(m_values, employeeName, language),
-            QLatin1String(WeeklyCheckTemplate), QLatin1String(WeeklyCheckPreviewTitle)};
+            QLatin1String(WeeklyCheckTemplate), QLatin1String(WeeklyCheckPreviewTitle),
+            YearLines(m_values, language)};
 }
 
 } // namespace salvero

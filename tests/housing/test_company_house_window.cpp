@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HouseWindowTest, FixedChildWindowWithAMinimiseButtonAndTheFocusInTheSalary) {
     QMdiSubWindow* frame = m_window->SubWindowOf(QStringLiteral("frmCompHouse"));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Company House"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Company House \u2014 2009/2010"));
     EXPECT_EQ(house->minimumSize(), house->maximumSize());
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -467,8 +467,11 @@ TEST_F(EveryWindowTest, EveryInputRowTakesWhatIsTypedIntoItsOwnValue) {
             }
             pending = later;
         }
+        // A row of a rule the window's year does not have (the people on the medical scheme in 2009/10) stays
+        // hidden; the year's own tests type into it.
         for (const RowTable::Entry* row : pending)
-            ADD_FAILURE() << "never typed into: " << row->name.toStdString();
+            if (!row->control->property("otherYearsRow").toBool())
+                ADD_FAILURE() << "never typed into: " << row->name.toStdString();
         window->close();
         QApplication::processEvents();
     }

@@ -176,7 +176,7 @@ TEST_P(EachWindow, OpensFixedWithItsCaptionsTheFocusInTheAgeAndTheSettingsRead) 
     Open(GetParam());
     QMdiSubWindow* frame = m_window->SubWindowOf(QLatin1String(GetParam().name));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->windowTitle(), QLatin1String(GetParam().caption));
+    EXPECT_EQ(frame->windowTitle(), QLatin1String(GetParam().caption) + QStringLiteral(" \u2014 2009/2010"));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(bool(frame->windowFlags() & Qt::WindowMinimizeButtonHint),

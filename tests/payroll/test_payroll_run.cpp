@@ -4,6 +4,7 @@
 #include "payroll/PayrollRun.h"
 #include "payroll/PayrollWorkbook.h"
 #include "support/BatchRun.h"
+#include "taxrules/TaxYear.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,120 @@ TEST(PayrollWorkbook, UnwritableFolderIsAnError) {
     PayrollFolder folder;
     const PayrollRun run = OpenRun("Rem\n100\n", folder.settings, "monthly-check");
     EXPECT_TRUE(SaveWorkbook(run, (folder.dir / "no-such-folder" / "run.xlsx").string()));
+}
+
+// ---- two tax years side by side ----
+
+const cli::CalculatorDef& MonthlyOf(const TaxYearFacts& year) {
+    return *cli::CalculatorsFor(year).Find("monthly-check");
+}
+
+PayrollRun ComparedRun(const std::string& text, const cli::SettingsInForce& settings, const TaxYearFacts& other) {
+    std::istringstream in(text);
+    PayrollRun run(MonthlyOf(TaxYear2010), settings, ReadCsvTable(in));
+    run.SetCompare(&MonthlyOf(other));
+    return run;
+}
+
+std::size_t OutputIndex(const PayrollRun& run, const std::string& key) {
+    const auto& outputs = run.Calculator().outputs;
+    return static_cast<std::size_t>(std::find(outputs.begin(), outputs.end(), key) - outputs.begin());
+}
+
+long long Cents(double amount) {
+    return std::llround(amount * 100.0);
+}
+
+constexpr const char* kTwoEmployees = "id;Name;Age;Rem;Trav;S;E\n"
+                                      "E1;Ann;40;30000;2000;16/04/2009;30/04/2009\n"
+                                      "E2;Bob;70;12000;;;\n"
+                                      "E3;Err;30;x;;;\n";
+
+// Each compared figure of the other year, its difference and both years' totals agree to the cent; a row
+// with an error has no figure in either year and stays out of every total.
+TEST(PayrollCompare, DifferencesAndTotalsAddUpInBothYears) {
+    PayrollFolder folder;
+    const PayrollRun run = ComparedRun(kTwoEmployees, folder.settings, TaxYear2026);
+    std::vector<std::string> compared;
+    for (const std::size_t i : run.ComparedOutputs())
+        compared.push_back(run.Calculator().outputs[i]);
+    EXPECT_EQ(compared, (std::vector<std::string>{"TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL"}));
+    for (const std::size_t i : run.ComparedOutputs()) {
+        long long other = 0;
+        long long difference = 0;
+        for (std::size_t r = 0; r < 2; ++r) {
+            ASSERT_TRUE(run.CompareFigure(r, i)) << r << " " << run.Rows()[r].compare.error.value_or("");
+            ASSERT_TRUE(run.Difference(r, i));
+            EXPECT_EQ(Cents(*run.Difference(r, i)), Cents(*run.CompareFigure(r, i)) - Cents(*run.ShownFigure(r, i)));
+            other += Cents(*run.CompareFigure(r, i));
+            difference += Cents(*run.Difference(r, i));
+        }
+        EXPECT_FALSE(run.CompareFigure(2, i));
+        EXPECT_FALSE(run.Difference(2, i));
+        EXPECT_EQ(Cents(*run.CompareTotal(i)), other);
+        EXPECT_EQ(Cents(*run.DifferenceTotal(i)), difference);
+        EXPECT_EQ(Cents(*run.DifferenceTotal(i)), Cents(*run.CompareTotal(i)) - Cents(*run.Total(i)));
+    }
+    const auto summary = run.CompareSummary();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(Cents(summary->taxDeducted), Cents(*run.CompareTotal(OutputIndex(run, "TaxDeduction"))));
+    EXPECT_EQ(Cents(summary->skillsLevy), Cents(*run.CompareTotal(OutputIndex(run, "SDL"))));
+}
+
+// The same calculator of the same year beside itself: every figure equal and every difference 0, the
+// period's dates and the defaults taken alike.
+TEST(PayrollCompare, SameYearBesideItselfDiffersByNothing) {
+    PayrollFolder folder;
+    const PayrollRun run = ComparedRun(kTwoEmployees, folder.settings, TaxYear2010);
+    ASSERT_FALSE(run.ComparedOutputs().empty());
+    for (std::size_t r = 0; r < 2; ++r)
+        for (const std::size_t i : run.ComparedOutputs()) {
+            EXPECT_EQ(run.CompareFigure(r, i), run.ShownFigure(r, i)) << r << " " << i;
+            EXPECT_EQ(run.Difference(r, i), 0.0);
+        }
+}
+
+// Saved, the comparison is two columns for each compared figure and the other year's error; opened again,
+// those columns are worked out afresh, never kept as the clerk's own.
+TEST(PayrollCompare, SavedWithBothYearsAndOpenedAgainAsTheSameRun) {
+    PayrollFolder folder;
+    const PayrollRun run = ComparedRun(kTwoEmployees, folder.settings, TaxYear2026);
+    const std::string saved = run.ToCsv();
+    const std::string header = saved.substr(0, saved.find('\n'));
+    EXPECT_NE(header.find(";message;error;TaxDeduction 2025/2026;TaxDeduction difference;UIFEmployee 2025/2026;"
+                          "UIFEmployee difference;UIFEmployer 2025/2026;UIFEmployer difference;SDL 2025/2026;"
+                          "SDL difference;error 2025/2026"),
+              std::string::npos)
+        << header;
+    const std::size_t tax = OutputIndex(run, "TaxDeduction");
+    const std::string first = saved.substr(saved.find("E1;Ann"), saved.find('\n', saved.find("E1;Ann")) - saved.find("E1;Ann"));
+    EXPECT_NE(first.find(run.ShownAmount(*run.CompareFigure(0, tax)) + ";" + run.ShownAmount(*run.Difference(0, tax))),
+              std::string::npos)
+        << first;
+
+    std::istringstream in(saved);
+    PayrollRun again(MonthlyOf(TaxYear2010), folder.settings, ReadCsvTable(in));
+    EXPECT_EQ(again.Columns().size(), run.Columns().size() + 1); // the calculator column only
+    again.SetCompare(&MonthlyOf(TaxYear2026));
+    EXPECT_EQ(again.ToCsv(), saved);
+    again.SetCompare(nullptr);
+    EXPECT_EQ(again.ToCsv().find("difference"), std::string::npos);
+}
+
+TEST(PayrollCompare, WorkbookHoldsBothYearsAndBothSummaries) {
+    PayrollFolder folder;
+    const PayrollRun run = ComparedRun(kTwoEmployees, folder.settings, TaxYear2026);
+    const std::string path = (folder.dir / "compared.xlsx").string();
+    ASSERT_FALSE(SaveWorkbook(run, path));
+    const std::string strings = Unzip(path, "xl/sharedStrings.xml");
+    for (const char* expected : {"TaxDeduction 2025/2026", "SDL difference", "error 2025/2026", "2009/2010"})
+        EXPECT_NE(strings.find(expected), std::string::npos) << expected;
+    const std::string sheet = Unzip(path, "xl/worksheets/sheet1.xml");
+    const auto total = run.CompareTotal(OutputIndex(run, "UIFEmployee"));
+    ASSERT_TRUE(total);
+    char number[32];
+    std::snprintf(number, sizeof number, "<v>%g</v>", *total);
+    EXPECT_NE(sheet.find(number), std::string::npos) << number;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "payroll/PayrollWindowFixture.h"
+#include "taxrules/TaxYear.h"
 #include "platform/Translation.h"
 
 #include <QAccessible>
@@ -230,5 +231,60 @@ TEST_F(PayrollWindowTest, CommaFileWithQuotedDecimalCommasCalculatesTheCents) {
     const auto shown = nlohmann::json::parse(batch.out)["outputs"]["TaxDeduction"].get<double>();
     EXPECT_EQ(Cell(*window, 0, tax), MoneyText(shown));
 }
+// The clerk's February question: the run compared with the next year by the keyboard, each employee's
+// figures in both years beside the difference, both summaries, and the year box changing the run's year.
+TEST_F(PayrollWindowTest, ComparedWithAnotherYearShowsBothYearsAndTheirSummaries) {
+    PayrollWindow* window = OpenStaff();
+    ASSERT_NE(window, nullptr);
+    auto* year = window->findChild<QComboBox*>(QStringLiteral("cboTaxYear"));
+    auto* compare = window->findChild<QComboBox*>(QStringLiteral("cboCompareYear"));
+    ASSERT_NE(year, nullptr);
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(year->currentText(), QStringLiteral("2009/2010")) << "the program's year";
+    EXPECT_EQ(compare->currentIndex(), 0) << "no comparison at first";
+    const int plain = window->Model()->columnCount();
+
+    // Alt+Y goes to the box; the last year is one End away.
+    QTest::keyClick(window->Table(), Qt::Key_Y, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), compare);
+    QTest::keyClick(compare, Qt::Key_End);
+    QApplication::processEvents();
+    ASSERT_EQ(window->CompareYear(), KnownTaxYears[std::size(KnownTaxYears) - 1]);
+    payroll::PayrollTableModel* model = window->Model();
+    EXPECT_EQ(model->columnCount(), plain + 2 * 4 + 1);
+    const QString later = QString::fromUtf8(KnownTaxYears[std::size(KnownTaxYears) - 1]->Label);
+    EXPECT_EQ(model->headerData(model->FirstCompareColumn(), Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Tax deduction in ") + later);
+    EXPECT_EQ(model->headerData(model->FirstCompareColumn() + 1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Tax deduction: difference"));
+    const payroll::PayrollRun& run = *window->Run();
+    const std::size_t tax = run.ComparedOutputs().front();
+    EXPECT_EQ(model->data(model->index(0, model->FirstCompareColumn() + 1), Qt::EditRole).toString().toStdString(),
+              run.ShownAmount(*run.Difference(0, tax)));
+    auto* otherSum = window->findChild<QLabel*>(QStringLiteral("lblCmpTotal"));
+    ASSERT_NE(otherSum, nullptr);
+    EXPECT_TRUE(otherSum->isVisible());
+    EXPECT_EQ(otherSum->text(), MoneyText(run.CompareSummary()->Sum()));
+
+    // Saved with both years; without a comparison the columns go.
+    const QString saved = QDir(m_dir.path()).filePath(QStringLiteral("compared.csv"));
+    ASSERT_TRUE(window->SaveAs(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readLine().contains(("TaxDeduction " + later.toStdString()).c_str()));
+    window->ChooseCompareYear(nullptr);
+    EXPECT_EQ(model->columnCount(), plain);
+    EXPECT_FALSE(otherSum->isVisible());
+
+    // Another year for the run itself: the same calculator of that year, the rows read again.
+    window->ChooseYear(*KnownTaxYears[1]);
+    ASSERT_TRUE(WaitReady(*window));
+    EXPECT_EQ(window->Run()->Calculator().year, KnownTaxYears[1]);
+    EXPECT_EQ(window->Run()->RowCount(), 4u);
+    EXPECT_EQ(year->currentIndex(), 1);
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
 } // namespace
 } // namespace salvero::test

@@ -177,8 +177,8 @@ protected:
         if (!text.contains(letters) || m_afrikaans.count(text) || SameInBothLanguages().count(text))
             return;
         // A translated text with figures filled in ("Weergawe: 1.02.000") or worked out after it
-        // ("dws: R 3 500 - R0.00 = R0.00").
-        static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-]*$"));
+        // ("dws: R 3 500 - R0.00 = R0.00"), or a window title with its tax year ("Maandeliks — 2009/2010").
+        static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-/\u2014]*$"));
         for (const QString& afrikaans : m_afrikaans) {
             if (afrikaans.contains(QLatin1Char('%'))) {
                 QStringList parts = afrikaans.split(QRegularExpression(QStringLiteral("%\\d")));
@@ -269,7 +269,7 @@ TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {
     ASSERT_NE(calculate, nullptr);
     EXPECT_EQ(calculate->text(), QStringLiteral("&Bereken"));
     EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmMonthly"))->windowTitle(),
-              Tr("Monthly"));
+              Tr("Monthly") + QStringLiteral(" \u2014 2009/2010"));
     EXPECT_NE(Tr("Monthly"), QStringLiteral("Monthly tax check"));
 
     m_window->findChild<QAction*>(QStringLiteral("mnuMSCalculator"))->trigger();

@@ -129,7 +129,7 @@ protected:
 
 TEST_F(NewDescriptorTest, GetsItsMenuItemInTheFileMenuOrOnTheMenuBar) {
     EXPECT_EQ(Items(m_window->findChild<QMenu*>(QStringLiteral("mnuFile"))),
-              (QStringList{"mnuNew", "-", "mnuPrinterSet", "-", "mnuLanguage", "-", "mnuPayrollRun", "mnuStaffRun", "-",
+              (QStringList{"mnuNew", "-", "mnuPrinterSet", "-", "mnuLanguage", "mnuTaxYear", "-", "mnuPayrollRun", "mnuStaffRun", "-",
                            "mnuExit"}));
     EXPECT_EQ(Items(m_window->menuBar()),
               (QStringList{"mnuFile", "mnuSalvero", "mnuAmbrovel", "mnuTaxCalc", "mnuCarCalcs",

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"mnuFile",
                  "&File",
-                 {"mnuNew:&Initialise All", "-", "mnuPrinterSet:&Printer Setup", "-", "mnuLanguage:&Language", "-",
+                 {"mnuNew:&Initialise All", "-", "mnuPrinterSet:&Printer Setup", "-", "mnuLanguage:&Language", "mnuTaxYear:&Tax Year", "-",
                   "mnuPayrollRun:Pa&yroll run…", "-", "mnuExit:E&xit"}},
         MenuCase{"mnuSalvero", "&Salvero", {"mnuSalveroMon:&Monthly", "mnuSalveroAnn:&Annual"}},
         MenuCase{"mnuAmbrovel", "Ambr&ovel", {"mnuAmbrovelMon:&Monthly", "mnuAmbrovelAnn:&Annual"}},

@@ -11,6 +11,8 @@
 #include "store/StagingStore.h"
 #include "support/LockHolder.h"
 #include "taxcheck/TaxCheckWindow.h"
+#include "kit/CalculatorWindow.h"
+#include "shell/SharedState.h"
 
 #include <QAction>
 #include <QDir>
@@ -180,7 +182,7 @@ TEST_P(TaxCheckOpening, ShowsItsRowsWithTheFocusInTheAgeAndTabInScreenOrder) {
     Open(o.menuItem, o.windowName);
     QMdiSubWindow* frame = m_window->SubWindowOf(QLatin1String(o.windowName));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->windowTitle(), QLatin1String(o.caption));
+    EXPECT_EQ(frame->windowTitle(), QLatin1String(o.caption) + QStringLiteral(" \u2014 2009/2010"));
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_TRUE(m_presenter.messages.empty());
@@ -867,6 +869,126 @@ TEST_F(TaxCheckWindowTest, ReopeningBringsTheOpenWindowForwardAndInitialiseAllCl
     for (const char* name : {"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily"})
         EXPECT_EQ(m_window->FindWindow(QLatin1String(name)), nullptr) << name;
     EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+// ---- a later tax year ----
+
+// File > Tax Year, as the clerk chooses it.
+void ChooseYear(MainWindow& main, const char* lastYear) {
+    auto* item = main.findChild<QAction*>(QStringLiteral("mnuTaxYear") + QLatin1String(lastYear));
+    ASSERT_NE(item, nullptr) << lastYear;
+    item->trigger();
+    QApplication::processEvents();
+}
+
+// 2024/25 typed with keys: the people on the medical scheme show for a year with the credit, the UIF
+// ceiling used for a year with ceilings by date, and the printout carries the year, the credit and the
+// year's share of the travel allowance.
+TEST_F(TaxCheckWindowTest, MonthlyInALaterYearPrintsItsYearCreditAndCeiling) {
+    ChooseYear(*m_window, "2025");
+    Open("mnuMonthly", "frmMonthly");
+    EXPECT_TRUE(m_window->SubWindowOf(QStringLiteral("frmMonthly"))->windowTitle().endsWith(QStringLiteral("2024/2025")));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblYearRefusal")), nullptr) << "every year is calculated";
+    ASSERT_TRUE(Child<QWidget>("numMedMembers")->isVisible());
+    EXPECT_EQ(Child<QLabel>("lblnumMedMembers")->text(), QStringLiteral("Members on medical scheme"));
+    EXPECT_EQ(Shown("dtMStartDate"), QStringLiteral("01/03/2024"));
+    Type("silgEdit9", QStringLiteral("40"));
+    Type("silgEdit10", QStringLiteral("30000"));
+    Type("silgEdit13", QStringLiteral("1000"));
+    Type("silgEdit16", QStringLiteral("3000"));
+    Type("numMedMembers", QStringLiteral("1"));
+    Enter("numMedMembers");
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_FALSE(Shown("numMAns").isEmpty());
+    EXPECT_EQ(Shown("numUIFCeiling"), QStringLiteral("17712.00"));
+    PrintToPdf(QStringLiteral("Nomsa Dlamini"));
+    EXPECT_TRUE(m_presenter.messages.empty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    const QString text = PdfText(Pdf());
+    for (const char* expected : {"2024/2025", "For : Nomsa Dlamini", "01/03/2024", "Members on medical scheme",
+                                 "Medical scheme fees tax credit (year)", "R 4,368.00", "80 % : R",
+                                 "U.I.F. monthly ceiling used", "R 17,712.00"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// The year's own rows and lines, and none of them in 2009/10, whose printouts stay as they were.
+TEST_F(TaxCheckWindowTest, TheYearsOwnRowsShowOnlyInTheYearsThatUseThem) {
+    Open("mnuWeekly", "frmWeekly");
+    for (const char* name : {"numMedMembers", "dtPayDate", "numUIFCeiling"})
+        EXPECT_FALSE(Child<QWidget>(name)->isVisible()) << name;
+    PrintToPdf(QStringLiteral("W"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString text = PdfText(Pdf());
+        EXPECT_TRUE(text.contains(QStringLiteral("2009/2010")));
+        for (const char* absent : {"medical scheme", "Pay date", "ceiling"})
+            EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+    }
+
+    // 2012/13: the ceiling by the pay date, on both sides of 1 October 2012; the credit below 65.
+    ChooseYear(*m_window, "2013");
+    for (const char* name : {"numMedMembers", "dtPayDate", "numUIFCeiling"})
+        EXPECT_TRUE(Child<QWidget>(name)->isVisible()) << name;
+    EXPECT_EQ(Shown("dtPayDate"), QStringLiteral("28/02/2013"));
+    EXPECT_EQ(Shown("numUIFCeiling"), QString()) << "no figures of the year before";
+    Type("sidbEdit2", QStringLiteral("4000"));
+    Enter("sidbEdit2");
+    EXPECT_EQ(Shown("numUIFCeiling"), QStringLiteral("14872.00"));
+    Type("dtPayDate", QStringLiteral("30/09/2012"));
+    Enter("dtPayDate");
+    EXPECT_EQ(Shown("numUIFCeiling"), QStringLiteral("12478.00"));
+    EXPECT_TRUE(m_presenter.messages.empty());
+    Type("dtPayDate", QStringLiteral("01/03/2013")); // the next year's first day
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].title, QStringLiteral("Incorrect Date"));
+}
+
+// Changing the year empties every open window's figures, moves its dates into the new year and names the
+// year in its title; the choice is remembered for the next start.
+TEST_F(TaxCheckWindowTest, ChangingTheYearClearsTheFiguresAndIsRemembered) {
+    Open("mnuAnnual", "frmAnnual");
+    Type("silgEdit2", QStringLiteral("200000"));
+    Enter("silgEdit2");
+    ASSERT_EQ(Shown("numAns2"), QStringLiteral("31004.00"));
+    EXPECT_FALSE(Child<QWidget>("lblNoSite")->isVisible());
+    ChooseYear(*m_window, "2012");
+    for (const char* result : {"numAns0", "numAns1", "numAns2"})
+        EXPECT_EQ(Shown(result), QString()) << result;
+    EXPECT_EQ(Shown("silgEdit2"), QStringLiteral("200000.00")) << "the entries stay";
+    EXPECT_EQ(Shown("dtStartDate"), QStringLiteral("01/03/2011"));
+    EXPECT_EQ(Shown("dtEndDate"), QStringLiteral("29/02/2012"));
+    EXPECT_TRUE(Child<QWidget>("lblNoSite")->isVisible());
+    EXPECT_EQ(m_window->SubWindowOf(QStringLiteral("frmAnnual"))->windowTitle(),
+              QStringLiteral("Annual \u2014 2011/2012"));
+    Enter("silgEdit2");
+    EXPECT_EQ(Shown("numAns0"), QStringLiteral("0.00")) << "no SITE from 2011/12";
+    EXPECT_EQ(Shown("numAns1"), Shown("numAns2"));
+
+    EXPECT_EQ(ProgramTaxYear(m_paths.AboutPreferenceFile()).Label, std::string_view("2011/2012"));
+    SharedState next;
+    const MainWindow again(next, m_paths, m_presenter, m_printer);
+    EXPECT_EQ(next.Year->Label, std::string_view("2011/2012"));
+    auto* checked = again.findChild<QAction*>(QStringLiteral("mnuTaxYear2012"));
+    ASSERT_NE(checked, nullptr);
+    EXPECT_TRUE(checked->isChecked());
+}
+
+// A window that cannot calculate the chosen year yet says so in one line and shows no figure.
+TEST_F(TaxCheckWindowTest, AWindowThatCannotCalculateTheYearSaysSoAndCalculatesNothing) {
+    ChooseYear(*m_window, "2025");
+    m_window->findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
+    auto* house = qobject_cast<CalculatorWindow*>(m_window->FindWindow(QStringLiteral("frmCompHouse")));
+    ASSERT_NE(house, nullptr);
+    auto* line = house->findChild<QLabel*>(QStringLiteral("lblYearRefusal"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().contains(QStringLiteral("2024/2025"))) << line->text().toStdString();
+    EXPECT_FALSE(house->Calculate());
+    EXPECT_FALSE(house->HasResults());
+    EXPECT_TRUE(m_presenter.messages.empty());
+    ChooseYear(*m_window, "2010");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_TRUE(house->Calculate());
 }
 
 } // namespace
