@@ -3,6 +3,7 @@
 #include "platform/Translation.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/Money.h"
+#include "taxrules/TaxRules.h"
 
 #include <algorithm>
 
@@ -130,32 +131,6 @@ std::vector<StagingField> DailyCheckRecord(const DailyCheckValues& v, const QStr
     return record.Close();
 }
 
-double MedicalCreditOfYear(const TaxYearFacts& year, std::int16_t age, int members) {
-    switch (year.Medical) {
-    case MedicalRule::DeductedFromSecondaryAge:
-        return 0.0;
-    case MedicalRule::CreditBelowSecondaryAge:
-        if (age >= year.SecondaryRebateAge)
-            return 0.0;
-        break;
-    case MedicalRule::CreditEveryAge:
-        break;
-    }
-    const int firstTwo = std::clamp(members, 0, 2);
-    const int further = std::max(members - 2, 0);
-    return 12.0 * (firstTwo * year.MedicalCreditFirstTwo + further * year.MedicalCreditFurther);
-}
-
-double UIFCeilingInForce(const TaxYearFacts& year, int day) {
-    if (year.UIFCeilings.empty())
-        return 0.0;
-    double ceiling = year.UIFCeilings.front().Monthly;
-    for (const UIFCeiling& from : year.UIFCeilings)
-        if (from.FromDay <= day)
-            ceiling = from.Monthly;
-    return ceiling;
-}
-
 bool UsesMedicalMembers(const TaxYearFacts& year) {
     return year.Medical != MedicalRule::DeductedFromSecondaryAge;
 }
@@ -181,7 +156,7 @@ std::vector<ReportField> TaxCheckYearLines(const TaxYearFacts& year, const TaxCh
         // Never 0 in the record: the printout's part for the credit shows whenever the year has one.
         add("MedMembers", QString::number(v.MedMembers));
         add("MedCreditText", words("Medical scheme fees tax credit (year)", "Mediese skemabydrae-belastingkrediet (jaar)"));
-        add("MedCredit", MedicalCreditOfYear(year, v.Age, v.MedMembers));
+        add("MedCredit", AnnualMedicalCredit(year, v.Age, v.MedMembers));
     }
     if (!year.UIFCeilings.empty()) {
         if (payDate != 0) {

@@ -56,13 +56,6 @@ std::vector<StagingField> DailyCheckRecord(const DailyCheckValues& v, const QStr
                                            PrintLanguage language);
 
 // What a later year's rules add to a tax check, as the windows show it and the printouts print it.
-// The medical scheme fees tax credit of a whole year for `members` people on the scheme at `age`: 12 × the
-// monthly credit (the first two people at the year's first amount, each further one at the other); 0 in a
-// year without the credit and at an age the year's rule gives none.
-double MedicalCreditOfYear(const TaxYearFacts& year, std::int16_t age, int members);
-// The UIF monthly ceiling in force on `day` in a year with ceilings by date; 0 in a year whose ceiling is the
-// Setup UIF limit (2009/10).
-double UIFCeilingInForce(const TaxYearFacts& year, int day);
 // Whether the year's rules use the people on the medical scheme.
 bool UsesMedicalMembers(const TaxYearFacts& year);
 // The annual window's line for a year without SITE, in the interface's language; empty for a year with it.

@@ -6,6 +6,7 @@
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/FieldLimits.h"
+#include "taxrules/TaxRules.h"
 
 #include "platform/Translation.h"
 
@@ -122,7 +123,8 @@ void TaxCheckWindow::AddUIFCeiling(FormBuilder& form) {
 }
 
 void TaxCheckWindow::ShowUIFCeiling(int day) {
-    m_uifCeilingUsed = UIFCeilingInForce(Year(), day);
+    // 0 in a year whose ceiling is the Setup UIF limit: the field shows only in the years with ceilings by date.
+    m_uifCeilingUsed = UsesSetupUIFLimit(Year()) ? 0.0 : UIFMonthlyCeilingOn(Year(), day, 0.0);
     if (m_uifCeiling)
         m_uifCeiling->SetValue(m_uifCeilingUsed);
 }
