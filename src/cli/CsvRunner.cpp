@@ -335,10 +335,14 @@ private:
 
     // The output cells of a case (empty ones for a row that failed).
     void AppendOutputs(std::string& out, const CaseStep& step, bool good) {
-        const Prepared& prep = step.Prep();
         const std::size_t outputs = m_calc->outputs.size();
+        if (!good) {
+            out.append(outputs, m_delimiter); // a row that failed may not have begun a case at all
+            return;
+        }
+        const Prepared& prep = step.Prep();
         for (std::size_t i = 0; i < outputs; ++i) {
-            if (good && step.Result().Values()[i]) {
+            if (step.Result().Values()[i]) {
                 const OutputValue& v = *step.Result().Values()[i];
                 if (const double* d = std::get_if<double>(&v)) {
                     // Digits, a sign and the decimal mark, which is never the separator: no quotes.

@@ -290,24 +290,17 @@ bool PlainLineReader::Read(std::string_view text, std::size_t readable, PlainLin
                 return false;
             }
             line.hasId = true;
-        } else if (key == "calculator") {
-            if (seen & 2)
+        } else if (key == "calculator" || key == "year") {
+            const bool calculator = key == "calculator";
+            const int bit = calculator ? 2 : 8;
+            if (seen & bit)
                 return false;
-            seen |= 2;
+            seen |= bit;
             std::string_view s;
             if (!StringText(value, end, s))
                 return false;
-            line.hasCalculator = true;
-            line.calculator = s;
-        } else if (key == "year") {
-            if (seen & 8)
-                return false;
-            seen |= 8;
-            std::string_view s;
-            if (!StringText(value, end, s))
-                return false;
-            line.hasYear = true;
-            line.year = s;
+            (calculator ? line.hasCalculator : line.hasYear) = true;
+            (calculator ? line.calculator : line.year) = s;
         } else if (key == "inputs") {
             if (seen & 4)
                 return false;

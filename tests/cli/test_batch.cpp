@@ -17,14 +17,7 @@ using nlohmann::json;
 
 using test::Batch;
 
-std::vector<json> Lines(const std::string& text) {
-    std::vector<json> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(json::parse(line));
-    return lines;
-}
+const auto Lines = test::AnswerLines;
 
 TEST(BatchJsonLines, AnswersEachLineWithItsIdAndUnroundedFigures) {
     const auto run = Batch({}, R"({"id": "emp-1", "calculator": "tax-scale", "inputs": {"TaxableIncome": 150000, "Age": 65}}

@@ -14,16 +14,8 @@ namespace salvero::cli::years_test {
 namespace {
 
 using nlohmann::json;
+using test::AnswerLines;
 using test::Batch;
-
-std::vector<json> AnswerLines(const std::string& text) {
-    std::vector<json> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(json::parse(line));
-    return lines;
-}
 
 json OnlyLine(std::vector<std::string> args, const std::string& line) {
     const auto run = Batch(std::move(args), line + "\n");

@@ -3,6 +3,8 @@
 #include "cli/BatchRunner.h"
 #include "support/SettingsDb.h"
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,6 +57,16 @@ inline const cli::SettingsPlaces& ZeroSettingsPlaces() {
 // salvero-calc in-process with the all-zero settings above.
 inline BatchRun Batch(std::vector<std::string> args, const std::string& input) {
     return BatchWith(ZeroSettingsPlaces(), std::move(args), input);
+}
+
+// The JSON Lines answers of a run, one object a line.
+inline std::vector<nlohmann::json> AnswerLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 } // namespace salvero::test
