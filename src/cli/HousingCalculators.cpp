@@ -32,6 +32,10 @@ void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
                 out.Error(std::string(HousePeriodMessage));
                 return;
             }
+            if (const auto refusal = HouseYearRefusal(year, h)) {
+                out.Error(*refusal);
+                return;
+            }
             CalcHouseTaxableAmount(year, h);
             out.Set("HouseRate", h.HouseRate);
             // The calculation's own figure: a negative amount stays negative (the window shows 0).

@@ -83,6 +83,11 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
 CompanyHouseWindow::~CompanyHouseWindow() = default;
 
 bool CompanyHouseWindow::OnCalculate() {
+    if (const auto refusal = HouseYearRefusal(Year(), m_house)) {
+        Presenter().Show(this, {QString::fromStdString(*refusal), QString(), MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
     CalcHouseTaxableAmount(Year(), m_house);
     // A negative amount shows as 0; the shared value keeps its sign.
     const double amount = m_house.HouseTaxableAmount;

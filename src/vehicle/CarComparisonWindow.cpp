@@ -149,11 +149,22 @@ void CarComparisonWindow::ShowFigures() {
 
 void CarComparisonWindow::OnActivated() {
     ShowValues();
+    m_activating = true;
     Calculate();
+    m_activating = false;
     CalculatorWindow::OnActivated();
 }
 
 bool CarComparisonWindow::OnCalculate() {
+    if (const auto refusal = CarComparisonYearRefusal(Year(), m_travel)) {
+        // Said when the user asks; an activation only leaves the figures empty, else closing the message
+        // would activate the window and bring it back.
+        const QString text = QString::fromStdString(*refusal);
+        if (!m_activating)
+            Presenter().Show(this, {text, QString(), MessageIcon::Information, MessageButtons::Ok});
+        NoResult(text);
+        return false;
+    }
     CalcCarComparison(Year(), m_travel, m_figures);
     if (m_travel.PresentTaxableIncome == 0.0) {
         // Nothing is worked out without an income: the figures shown would be other entries'.

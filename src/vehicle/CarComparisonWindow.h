@@ -52,6 +52,7 @@ private:
     DecimalField* m_tax2 = nullptr;
     OptionPair* m_records = nullptr;
     DecimalField* m_tax3 = nullptr;
+    bool m_activating = false; // Calculate runs because the window became active
 };
 
 } // namespace salvero

@@ -341,6 +341,12 @@ void TravelAllowanceWindow::ApplyLayouts() {
 }
 
 bool TravelAllowanceWindow::OnCalculate() {
+    const TravelIncludeFlags flags{m_travel.IncludeFuelCosts, m_travel.IncludeMaintenanceCosts};
+    if (const auto refusal = TravelYearRefusal(Year(), m_slot, TravelSlotKind::Allowance, flags)) {
+        Presenter().Show(this, {QString::fromStdString(*refusal), QString(), MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
     const TravelAllowanceFraction fraction = RecalcTravelAllowance(Year(), m_travel, m_periodStart, m_periodEnd);
     m_period->SetValue(Whole(m_slot.PeriodDays));
     if (m_slot.VehicleValue == 0.0 || m_slot.PeriodDays == 0.0)

@@ -1,0 +1,114 @@
+// The vehicle and house windows in a later tax year, typed into as a clerk does: the company car by its
+// determined value, and a year that lacks a figure saying which.
+#include "VehicleWindowFixture.h"
+
+#include "taxrules/TaxYear.h"
+
+namespace salvero::test {
+namespace {
+
+// A vehicle window of the program calculating `year`.
+class LaterYearWindowTest : public VehicleWindowTest {
+protected:
+    LaterYearWindowTest(const char* windowName, const char* menuItem, const TaxYearFacts& year)
+        : VehicleWindowTest(windowName, menuItem) {
+        m_state.Year = &year;
+    }
+};
+
+class CompCarLaterYear : public LaterYearWindowTest {
+protected:
+    CompCarLaterYear() : LaterYearWindowTest("frmCompCar", "mnuCompCar", TaxYear2018) {}
+};
+
+TEST_F(CompCarLaterYear, DeterminedValueWithAMaintenancePlanAsThePublishedExample) {
+    // R300 000 excluding VAT is R342 000 including it; maintenance plan; 10 months.
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("chkFuelEmployee")), nullptr);
+    Type("numCarValue", 342000);
+    Click("chkMaintenancePlan");
+    Type("numPeriod", 10, false);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown("numDeterminedValue"), QStringLiteral("342000.00"));
+    EXPECT_EQ(Shown("numCarRate"), QStringLiteral("3.25"));
+    EXPECT_EQ(Shown("numTaxable1"), QStringLiteral("111150.00"));
+    EXPECT_EQ(Shown("numPayeAmount"), QStringLiteral("88920.00"));
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+TEST_F(CompCarLaterYear, YearsHeldAndMostlyBusinessUse) {
+    Type("numCarValue", 200000);
+    Type("numYearsHeld", 2);
+    Click("chkMostlyBusiness");
+    Type("numPeriod", 12, false);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown("numDeterminedValue"), QStringLiteral("144500.00"));
+    EXPECT_EQ(Shown("numCarRate"), QStringLiteral("3.50"));
+    EXPECT_EQ(Shown("numTaxable1"), QStringLiteral("60690.00"));
+    EXPECT_EQ(Shown("numPayeAmount"), QStringLiteral("12138.00")); // 20 %
+}
+
+TEST_F(CompCarLaterYear, PrintSaysTheDeterminedValueCannotBePrintedYet) {
+    Type("numCarValue", 200000);
+    Type("numPeriod", 12, false);
+    Press(Qt::Key_Return);
+    m_presenter.messages.clear();
+    Click("cmdPrint");
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_NE(m_presenter.messages[0].text.indexOf(QStringLiteral("cannot be printed yet")), -1);
+    EXPECT_FALSE(Panel()->isVisible());
+}
+
+class CompCarTwentyTen : public LaterYearWindowTest {
+protected:
+    CompCarTwentyTen() : LaterYearWindowTest("frmCompCar", "mnuCompCar", TaxYear2011) {}
+};
+
+TEST_F(CompCarTwentyTen, CalculateSaysWhichFiguresAreMissingAndShowsNone) {
+    m_presenter.messages.clear();
+    Type("numCarValue", 200000);
+    Type("numPeriod", 12, false);
+    Press(Qt::Key_Return);
+    ASSERT_FALSE(m_presenter.messages.empty());
+    EXPECT_TRUE(m_presenter.messages.back().text.startsWith(
+        QStringLiteral("Not worked out for 2010/2011: the published sources do not give the second car's")))
+        << m_presenter.messages.back().text.toStdString();
+    EXPECT_EQ(Shown("numTaxable1"), QString());
+}
+
+class HouseTwentyFifteen : public LaterYearWindowTest {
+protected:
+    HouseTwentyFifteen() : LaterYearWindowTest("frmCompHouse", "mnuCompHouse", TaxYear2016) {}
+};
+
+TEST_F(HouseTwentyFifteen, RefusedNamingTheAbatement) {
+    m_presenter.messages.clear();
+    Click("cmdCalculate");
+    ASSERT_FALSE(m_presenter.messages.empty());
+    EXPECT_EQ(m_presenter.messages.back().text,
+              QStringLiteral("Not worked out for 2015/2016: the published sources do not give the abatement "
+                             "taken off the salary."));
+}
+
+class TravelLaterYear : public LaterYearWindowTest {
+protected:
+    TravelLaterYear() : LaterYearWindowTest("frmCarAll1", "mnuCarAll1", TaxYear2026) {}
+};
+
+TEST_F(TravelLaterYear, LogBookGivesTheYearsCostTableWithoutItTheWindowSaysWhy) {
+    m_presenter.messages.clear();
+    Type("numVehicleValue", 150000);
+    Type("numCloseKm", 30000);
+    Click("cmdCalculate");
+    ASSERT_FALSE(m_presenter.messages.empty());
+    EXPECT_NE(m_presenter.messages.back().text.indexOf(QStringLiteral("without a log book")), -1);
+
+    m_presenter.messages.clear();
+    Type("numBusinessKm", 12000);
+    Click("cmdCalculate");
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_EQ(m_state.Travel.Result.ScaleFixedCost, 60688);
+    EXPECT_NEAR(m_state.Travel.Result.DeductionClaim, 51036, 1e-7);
+}
+
+} // namespace
+} // namespace salvero::test
