@@ -304,6 +304,11 @@ void SalaryPackageWindow::ConnectCopies() {
 
 // Calculate: the nine steps of the package windows.
 bool SalaryPackageWindow::OnCalculate() {
+    if (const auto refusal = PackageYearRefusal(Year())) {
+        Presenter().Show(this, {QString::fromStdString(*refusal), {}, MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
     std::optional<Message> stopped;
     {
         const BusyCursor busy;

@@ -30,15 +30,28 @@ struct ReportRecord {
 };
 
 // The tax year's words, which every template may print beside its record's fields: {{TaxYear}}
-// ("2009/2010") and {{TaxYearPeriod}} ("1 March 2009 to 28 February 2010"). They are the program's, not the
-// staging table's: a record field of the same name is left as it is.
+// ("2009/2010") and {{TaxYearPeriod}} ("1 March 2009 to 28 February 2010"), and the year's own figures and
+// rules that the templates' notes name: {{TaxYearHouseAbatement}} (the amount taken off the salary of a
+// company house; null where the year has none), and the markers {{#TaxYearKmSplit}} (the year splits the
+// kilometres without a log book) or {{#TaxYearLogBookOnly}}, {{#TaxYearCarCostRates}} (a company car at
+// the first and second car rates of its cost) or {{#TaxYearCarDeterminedValue}}. They are the program's,
+// not the staging table's: a record field of the same name is left as it is.
 inline void AddTaxYearFields(ReportRecord& record, const TaxYearFacts& year) {
-    const auto add = [&record](const QString& name, const char* text) {
+    const auto add = [&record](const QString& name, QVariant value) {
         if (!record.Find(name))
-            record.fields.push_back({name, QString::fromUtf8(text)});
+            record.fields.push_back({name, std::move(value)});
     };
-    add(QStringLiteral("TaxYear"), year.Label);
-    add(QStringLiteral("TaxYearPeriod"), year.PeriodText);
+    const auto marker = [](bool set) { return QVariant(set ? QStringLiteral("yes") : QString()); };
+    add(QStringLiteral("TaxYear"), QString::fromUtf8(year.Label));
+    add(QStringLiteral("TaxYearPeriod"), QString::fromUtf8(year.PeriodText));
+    add(QStringLiteral("TaxYearHouseAbatement"),
+        KnownFigure(year.HouseSalaryExempt) ? QVariant(year.HouseSalaryExempt) : QVariant());
+    const bool kmSplit = KnownFigure(year.TravelPrivateKm) && KnownFigure(year.TravelBusinessKm);
+    add(QStringLiteral("TaxYearKmSplit"), marker(kmSplit));
+    add(QStringLiteral("TaxYearLogBookOnly"), marker(!kmSplit));
+    const bool costRates = year.CompanyCar == CompanyCarRule::CostMonthlyRates;
+    add(QStringLiteral("TaxYearCarCostRates"), marker(costRates));
+    add(QStringLiteral("TaxYearCarDeterminedValue"), marker(!costRates));
 }
 
 // A record, or the reason it could not be read, already in words for the user.

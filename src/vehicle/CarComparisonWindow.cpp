@@ -65,20 +65,31 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     Underline(leftForm.Note("Use of Company car", "lblCompanyCar"));
     m_leftRows->Add(WholeRow("Car value", "numCarValue", field, &T::ComparisonCarValue, Unit::Rand),
                     m_travel);
+    // From 2011/12 the two amounts are the determined value's rates without and with a maintenance plan.
+    const bool determined = Year().CompanyCar == CompanyCarRule::DeterminedValueInclVat;
     const Row<F> carTaxable[] = {
         WholeRow("The  taxable amount is", "numTaxable1", field, &F::CarTaxableAmount1, Unit::Rand),
-        WholeRow("(and for car 2)", "numTaxable2", field, &F::CarTaxableAmount2, Unit::Rand),
+        WholeRow(determined ? "(with maintenance plan)" : "(and for car 2)", "numTaxable2", field,
+                 &F::CarTaxableAmount2, Unit::Rand),
     };
     m_leftRows->AddRows(carTaxable, m_figures);
     m_income = m_leftRows->Get<WholeNumberField>("numIncome");
     m_presentTax = m_leftRows->Get<WholeNumberField>("numPresentTax");
     m_taxable1 = m_leftRows->Get<WholeNumberField>("numTaxable1");
     m_taxable2 = m_leftRows->Get<WholeNumberField>("numTaxable2");
-    leftForm.Note("Assuming fuel and ", "lblNote1");
-    leftForm.Note("maintenance paid", "lblNote2");
-    leftForm.Note("by employer.", "lblNote3");
-    m_tax1 = leftForm.Result("Tax commitment (1st)", "numTax1", Unit::Rand, 0);
-    m_tax2 = leftForm.Result("Tax commitment (2nd)", "numTax2", Unit::Rand, 0);
+    if (determined) {
+        leftForm.Note("A full year at 3.5 %", "lblNote1");
+        leftForm.Note("a month of the value", "lblNote2");
+        leftForm.Note("(3.25 % with a plan).", "lblNote3");
+    } else {
+        leftForm.Note("Assuming fuel and ", "lblNote1");
+        leftForm.Note("maintenance paid", "lblNote2");
+        leftForm.Note("by employer.", "lblNote3");
+    }
+    m_tax1 = leftForm.Result(determined ? "Tax commitment (no plan)" : "Tax commitment (1st)", "numTax1",
+                             Unit::Rand, 0);
+    m_tax2 = leftForm.Result(determined ? "Tax commitment (plan)" : "Tax commitment (2nd)", "numTax2",
+                             Unit::Rand, 0);
 
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("fraTravelAllowance"));

@@ -110,5 +110,22 @@ TEST_F(TravelLaterYear, LogBookGivesTheYearsCostTableWithoutItTheWindowSaysWhy) 
     EXPECT_NEAR(m_state.Travel.Result.DeductionClaim, 51036, 1e-7);
 }
 
+class ComparisonLaterYear : public LaterYearWindowTest {
+protected:
+    ComparisonLaterYear() : LaterYearWindowTest("frmCarComparison", "mnuCarComparison", TaxYear2019) {}
+};
+
+TEST_F(ComparisonLaterYear, TheDeterminedValueRatesAndTheYearsTax) {
+    Type("numIncome", QStringLiteral("300000"));
+    Type("numCarValue", QStringLiteral("200000"));
+    Type("numBusinessKm", QStringLiteral("9000"));
+    Click("cmdCalculate");
+    EXPECT_TRUE(m_presenter.messages.empty());
+    EXPECT_EQ(Shown("numPresentTax"), QStringLiteral("48265"));
+    EXPECT_EQ(Shown("numTaxable1"), QStringLiteral("84000")); // 3.5 % a month
+    EXPECT_EQ(Shown("numTaxable2"), QStringLiteral("78000")); // 3.25 % with a maintenance plan
+    EXPECT_EQ(Shown("numTax1"), QStringLiteral("74012"));
+}
+
 } // namespace
 } // namespace salvero::test
