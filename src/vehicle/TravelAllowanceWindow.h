@@ -101,6 +101,9 @@ private:
     QLabel* m_ifKept = nullptr;
     QCheckBox* m_includeFuel = nullptr;
     QCheckBox* m_includeMaintenance = nullptr;
+    // A year that says the allowance's share for PAYE (from 2010/11): the choice and the amount.
+    QCheckBox* m_mostlyBusiness = nullptr;
+    DecimalField* m_payeIncluded = nullptr;
     CommandButton* m_ok = nullptr;
 
     // What the answer to "Accurate record kept" enables: the six cost rows with Yes, the period rows with No.

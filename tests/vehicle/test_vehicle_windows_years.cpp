@@ -110,6 +110,15 @@ TEST_F(TravelLaterYear, LogBookGivesTheYearsCostTableWithoutItTheWindowSaysWhy) 
     EXPECT_NEAR(m_state.Travel.Result.DeductionClaim, 51036, 1e-7);
 }
 
+TEST_F(TravelLaterYear, TheShareOfTheAllowanceForPaye) {
+    Type("numAllowance", 60000);
+    Click("cmdCalculate");
+    EXPECT_EQ(Shown("numPayeIncluded"), QStringLiteral("48000.00")); // 80 %
+    Click("chkMostlyBusiness"); // calculates at once
+    EXPECT_EQ(Shown("numPayeIncluded"), QStringLiteral("12000.00")); // 20 %
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
 class ComparisonLaterYear : public LaterYearWindowTest {
 protected:
     ComparisonLaterYear() : LaterYearWindowTest("frmCarComparison", "mnuCarComparison", TaxYear2019) {}
