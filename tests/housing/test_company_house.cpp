@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterHouseCase{&TaxYear2024, 300000, 1, 1, 4, 0, 12, 0.17, 34722.5},
         LaterHouseCase{&TaxYear2024, 300000, 2, 1, 4, 0, 12, 0.18, 36765},
         LaterHouseCase{&TaxYear2024, 300000, 1, 2, 3, 0, 12, 0.17, 34722.5},
-        LaterHouseCase{&TaxYear2024, 300000, 2, 2, 2, 0, 12, 0.19, 38807.5},
+        LaterHouseCase{&TaxYear2024, 300000, 2, 2, 4, 0, 12, 0.19, 38807.5},
         // The first year with a published abatement, 2016/17: R75 000; half a year less the rent.
         LaterHouseCase{&TaxYear2017, 175000, 1, 1, 3, 5000, 6, 0.17, 3500}));
 
