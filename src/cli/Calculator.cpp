@@ -136,12 +136,6 @@ CalculatorDef& Registry::Add(WindowForm form, CalculatorDef def) {
     return m_calculators.back();
 }
 
-std::optional<std::string> OnlyFirstTaxYear(const TaxYearFacts& year) {
-    if (&year == &NewInstallationTaxYear)
-        return std::nullopt;
-    return "it calculates " + ShortYearName(NewInstallationTaxYear) + " only";
-}
-
 std::optional<std::string> YearRefusal(const CalculatorDef& calculator) {
     if (!calculator.refusesYear || !calculator.year)
         return std::nullopt;

@@ -244,9 +244,6 @@ struct CalculatorDef {
     std::optional<std::string> (*refusesYear)(const TaxYearFacts& year) = nullptr;
 };
 
-// For a calculator that knows the rules of the tax year 2009/10 only: it refuses every other year.
-std::optional<std::string> OnlyFirstTaxYear(const TaxYearFacts& year);
-
 // Why the calculator refuses its registry's year, one line naming the calculator and the year, or nullopt.
 std::optional<std::string> YearRefusal(const CalculatorDef& calculator);
 

@@ -32,13 +32,17 @@ void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
                 out.Error(std::string(HousePeriodMessage));
                 return;
             }
+            if (const auto refusal = HouseYearRefusal(year, h)) {
+                out.Error(*refusal);
+                return;
+            }
             CalcHouseTaxableAmount(year, h);
             out.Set("HouseRate", h.HouseRate);
             // The calculation's own figure: a negative amount stays negative (the window shows 0).
             out.Set("HouseTaxableAmount", h.HouseTaxableAmount);
         },
         {{"HouseTaxableAmount", Shown::TwoDecimalsNotBelowZero}},
-    }).refusesYear = OnlyFirstTaxYear;
+    });
 }
 
 } // namespace salvero::cli

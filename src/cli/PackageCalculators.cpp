@@ -118,6 +118,10 @@ PackageInput ReadInput(const Inputs& in, PackageWindow window, const PackageSlot
 
 void Run(const TaxYearFacts& year, PackageWindow window, PackagePeriod period, const PackageSlots& k,
          const Inputs& in, Outcome& out) {
+    if (const auto refusal = PackageYearRefusal(year)) {
+        out.Error(*refusal);
+        return;
+    }
     PackageInput input = ReadInput(in, window, k);
     PackageResult result; // a fresh window: the "previous" figures are zeros
     const PackageCalculation c = CalculatePackage(year, window, period, input, result);
@@ -166,7 +170,7 @@ void Register(Registry& registry, const TaxYearFacts& year, std::string name, st
         [&year, window, period, slots](const Inputs& in, Outcome& out) {
             Run(year, window, period, slots, in, out);
         },
-    }).refusesYear = OnlyFirstTaxYear;
+    }).refusesYear = PackageYearRefusal;
 }
 
 } // namespace

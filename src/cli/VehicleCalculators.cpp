@@ -5,6 +5,7 @@
 #include "vehicle/TravelAllowance.h"
 #include "vehicle/TravelEngine.h"
 
+#include <optional>
 #include <string>
 
 namespace salvero::cli {
@@ -65,6 +66,54 @@ TravelValues FreshTravelValues(const Inputs& in, TravelSlot TravelValues::*slot)
     return v;
 }
 
+// Years from 2010/11 say what part of the allowance PAYE takes (2009/10's window does not).
+bool HasTravelPaye(const TaxYearFacts& year) {
+    return KnownFigure(year.TravelPayeShare);
+}
+
+std::vector<std::string> TravelAllowanceOutputs(const TaxYearFacts& year) {
+    std::vector<std::string> keys{"PeriodDays",      "BusinessDistance",  "PrivateDistance",
+                                  "TotalDistance",   "TotalCosts",        "PrivateUse",
+                                  "ScaleFixedCost",  "FixedCentsPerKm",   "FuelCentsPerKm",
+                                  "MaintenanceCentsPerKm", "TotalCentsPerKm", "DeductionClaim"};
+    if (HasTravelPaye(year))
+        keys.push_back("PayeIncluded");
+    return keys;
+}
+
+// The company car from 2011/12: the determined value and its entries.
+bool HasDeterminedValue(const TaxYearFacts& year) {
+    return year.CompanyCar == CompanyCarRule::DeterminedValueInclVat;
+}
+
+std::vector<InputSpec> CompanyCarInputs(const TaxYearFacts& year) {
+    const InputSpec period = Whole("PeriodOfUse", limits::PeriodMonths,
+                                   "period of use in months, 1 to 12 (0: not entered); "
+                                   "13 or more gets the window's message");
+    if (!HasDeterminedValue(year))
+        return {
+            Whole("CompCarValue", limits::CompanyCarValue, "car value, Rand"),
+            Whole("FuelPaidBy", 1, 2, "fuel costs paid by: 1 employer, 2 employee", 1),
+            Whole("MaintenancePaidBy", 1, 2, "maintenance paid by: 1 employer, 2 employee", 1),
+            period,
+        };
+    return {
+        Whole("CompCarValue", limits::CompanyCarValue, "determined value of the car including VAT, Rand"),
+        Whole("MaintenancePlan", 0, 1, "1: the car came with a maintenance plan"),
+        Whole("YearsHeld", limits::YearsHeld, "full years the employer held the car before granting its use"),
+        Whole("MostlyBusiness", 0, 1,
+              "1: the employer is satisfied that at least 80 % of the use is business (the smaller share "
+              "for PAYE)"),
+        period,
+    };
+}
+
+std::vector<std::string> CompanyCarOutputs(const TaxYearFacts& year) {
+    if (!HasDeterminedValue(year))
+        return {"CompCarTaxable1", "CompCarTaxable2"};
+    return {"DeterminedValue", "CarRatePct", "CompCarTaxable1", "CompCarPayeAmount"};
+}
+
 std::vector<InputSpec> TravelAllowanceInputs(const TaxYearFacts& year) {
     std::vector<InputSpec> specs;
     AddSlotInputs(specs, limits::AllowanceField);
@@ -72,6 +121,10 @@ std::vector<InputSpec> TravelAllowanceInputs(const TaxYearFacts& year) {
         Date("PeriodStart", year.StartDay, year.EndDay, "start date (up to the end date)", year.StartDay));
     specs.push_back(Date("PeriodEnd", year.StartDay, year.EndDay, "end date (from the start date)", year.EndDay));
     AddIncludeFlags(specs);
+    if (HasTravelPaye(year))
+        specs.push_back(Whole("MostlyBusiness", 0, 1,
+                              "1: the employer is satisfied that at least 80 % of the use is business "
+                              "(the smaller share for PAYE)"));
     return specs;
 }
 
@@ -93,9 +146,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
         "Travel Allowance window: business and private distance and the deduction claim against the "
         "allowance",
         TravelAllowanceInputs(year),
-        {"PeriodDays", "BusinessDistance", "PrivateDistance", "TotalDistance", "TotalCosts", "PrivateUse",
-         "ScaleFixedCost", "FixedCentsPerKm", "FuelCentsPerKm", "MaintenanceCentsPerKm", "TotalCentsPerKm",
-         "DeductionClaim"},
+        TravelAllowanceOutputs(year),
         [&year](const Inputs& in, Outcome& out) {
             TravelValues v = FreshTravelValues(in, &TravelValues::AllowanceSlot);
             if (!SinglePaymentAccepted(v.AllowanceSlot.WearAndTear, v.AllowanceSlot.LeasePayments)) {
@@ -107,6 +158,17 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
             const int end = static_cast<int>(in.Num("PeriodEnd"));
             if (!TravelEndDateAllowed(year, start, end)) {
                 out.Error(EndDateOutOfRangeText(year, start));
+                return;
+            }
+            const TravelIncludeFlags flags{v.IncludeFuelCosts, v.IncludeMaintenanceCosts};
+            std::optional<std::string> refusal =
+                TravelYearRefusal(year, v.AllowanceSlot, TravelSlotKind::Allowance, flags);
+            const bool withPaye = HasTravelPaye(year);
+            const bool mostlyBusiness = withPaye && in.Int("MostlyBusiness") == 1;
+            if (!refusal && withPaye)
+                refusal = TravelPayeRefusal(year, mostlyBusiness);
+            if (refusal) {
+                out.Error(*refusal);
                 return;
             }
             RecalcTravelAllowance(year, v, start, end);
@@ -126,9 +188,11 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
                 out.Set("TotalCentsPerKm", r.TotalCentsPerKm);
             }
             out.Set("DeductionClaim", r.DeductionClaim);
+            if (withPaye)
+                out.Set("PayeIncluded", TravelAllowancePaye(year, v.AllowanceSlot.AllowanceReceived, mostlyBusiness));
         },
         {{"PeriodDays", Shown::Whole}},
-    }).refusesYear = OnlyFirstTaxYear;
+    });
 
     registry.Add({"frmCarComparison", PrintoutKind::CarComparison}, {
         "car-comparison",
@@ -144,6 +208,10 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
             }
             v.PresentTaxableIncome = in.Num("PresentTaxableIncome");
             v.ComparisonCarValue = in.Num("ComparisonCarValue");
+            if (const auto refusal = CarComparisonYearRefusal(year, v)) {
+                out.Error(*refusal);
+                return;
+            }
             CarComparisonValues w;
             CalcCarComparison(year, v, w);
             out.Set("PresentTaxCommitment", w.PresentTaxCommitment);
@@ -161,35 +229,49 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
          {"TaxCommitment1", Shown::WholeFloored},
          {"TaxCommitment2", Shown::WholeFloored},
          {"TaxCommitment3", Shown::WholeFloored}},
-    }).refusesYear = OnlyFirstTaxYear;
+    });
 
     registry.Add({"frmCompCar", PrintoutKind::CompanyCar}, {
         "company-car",
-        "Company Motor Vehicle window: taxable value of a first and a second company car",
-        {
-            Whole("CompCarValue", limits::CompanyCarValue, "car value, Rand"),
-            Whole("FuelPaidBy", 1, 2, "fuel costs paid by: 1 employer, 2 employee", 1),
-            Whole("MaintenancePaidBy", 1, 2, "maintenance paid by: 1 employer, 2 employee", 1),
-            Whole("PeriodOfUse", limits::PeriodMonths,
-                  "period of use in months, 1 to 12 (0: not entered); "
-                  "13 or more gets the window's message"),
-        },
-        {"CompCarTaxable1", "CompCarTaxable2"},
+        HasDeterminedValue(year)
+            ? "Company Motor Vehicle window: taxable value of a company car's private use from its determined "
+              "value, and the part for PAYE"
+            : "Company Motor Vehicle window: taxable value of a first and a second company car",
+        CompanyCarInputs(year),
+        CompanyCarOutputs(year),
         [&year](const Inputs& in, Outcome& out) {
             CompCarValues car;
             car.CompCarValue = in.Num("CompCarValue");
-            car.FuelPaidBy = in.Num("FuelPaidBy");
-            car.MaintenancePaidBy = in.Num("MaintenancePaidBy");
+            const bool determined = HasDeterminedValue(year);
+            if (determined) {
+                car.MaintenancePlan = in.Num("MaintenancePlan");
+                car.YearsHeld = in.Num("YearsHeld");
+                car.MostlyBusiness = in.Num("MostlyBusiness");
+            } else {
+                car.FuelPaidBy = in.Num("FuelPaidBy");
+                car.MaintenancePaidBy = in.Num("MaintenancePaidBy");
+            }
             car.PeriodOfUse = in.Num("PeriodOfUse");
             if (car.PeriodOfUse != 0.0 && !PeriodOfUseAccepted(car.PeriodOfUse)) {
                 out.Error(std::string(PeriodOfUseMessage));
                 return;
             }
+            if (const auto refusal = CompanyCarYearRefusal(year, car)) {
+                out.Error(*refusal);
+                return;
+            }
             CalcCompanyCarTaxable(year, car);
+            if (determined) {
+                out.Set("DeterminedValue", car.DeterminedValue);
+                out.Set("CarRatePct", car.CarRatePct);
+                out.Set("CompCarTaxable1", car.CompCarTaxable1);
+                out.Set("CompCarPayeAmount", car.CompCarPayeAmount);
+                return;
+            }
             out.Set("CompCarTaxable1", car.CompCarTaxable1);
             out.Set("CompCarTaxable2", car.CompCarTaxable2);
         },
-    }).refusesYear = OnlyFirstTaxYear;
+    });
 }
 
 } // namespace salvero::cli

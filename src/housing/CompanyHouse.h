@@ -2,6 +2,8 @@
 
 #include "taxrules/TaxYearFacts.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The company house (residential accommodation) values: six entries and the two figures of the last
@@ -30,6 +32,10 @@ namespace salvero {
 // Changes only HouseRate and HouseTaxableAmount.
 // RACCCALC in the calculation rules.
 void CalcHouseTaxableAmount(const TaxYearFacts& year, HouseValues& house);
+
+// Nothing when the year gives the abatement and the rate these entries choose; else the message naming
+// what is missing (the calculation then works out nothing).
+std::optional<std::string> HouseYearRefusal(const TaxYearFacts& year, const HouseValues& house);
 
 // The period field takes 1 to 12 months.
 inline bool HousePeriodAccepted(double months) {

@@ -83,6 +83,11 @@ CompanyHouseWindow::CompanyHouseWindow(const WindowServices& services, HouseValu
 CompanyHouseWindow::~CompanyHouseWindow() = default;
 
 bool CompanyHouseWindow::OnCalculate() {
+    if (const auto refusal = HouseYearRefusal(Year(), m_house)) {
+        Presenter().Show(this, {QString::fromStdString(*refusal), QString(), MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
     CalcHouseTaxableAmount(Year(), m_house);
     // A negative amount shows as 0; the shared value keeps its sign.
     const double amount = m_house.HouseTaxableAmount;
@@ -115,6 +120,13 @@ QRect CompanyHouseWindow::PrintPanelArea() const {
 PrintJob CompanyHouseWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
     return {QLatin1String(CompHouseTable), CompHouseRecord(m_house, employeeName),
             QLatin1String(CompHouseTemplate), QLatin1String(CompHousePreviewTitle)};
+}
+
+// A year without the abatement is refused whole; the rate follows the entries.
+std::optional<QString> CompanyHouseWindow::YearRefusal(const TaxYearFacts& year) const {
+    if (const auto refusal = HouseYearRefusal(year, HouseValues{}))
+        return QString::fromStdString(*refusal);
+    return std::nullopt;
 }
 
 } // namespace salvero

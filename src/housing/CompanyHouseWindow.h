@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "housing/CompanyHouse.h"
 #include "kit/CalculatorWindow.h"
 
@@ -20,6 +22,7 @@ class CompanyHouseWindow final : public CalculatorWindow {
     Q_DISABLE_COPY_MOVE(CompanyHouseWindow)
 
 public:
+    std::optional<QString> YearRefusal(const TaxYearFacts& year) const override;
     CompanyHouseWindow(const WindowServices& services, HouseValues& house, QWidget* parent = nullptr);
     ~CompanyHouseWindow() override;
 

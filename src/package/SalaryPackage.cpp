@@ -52,6 +52,15 @@ RALimitResult RALimit(const TaxYearFacts& year, double penDeduct, double nonRetB
     return RALimitFor(year, penDeduct, nonRetBase, raEntered, directive == "n", period);
 }
 
+std::optional<std::string> PackageYearRefusal(const TaxYearFacts& year) {
+    if (year.Medical == MedicalRule::DeductedFromSecondaryAge && year.Retirement == RetirementRule::LimitsABC &&
+        year.CompanyCar == CompanyCarRule::CostMonthlyRates && year.UIFCeilings.empty())
+        return std::nullopt;
+    return std::string("Not worked out for ") + year.Label +
+           ": the salary package does not apply this year's rules for the medical scheme, the retirement "
+           "funds and the UIF ceiling yet.";
+}
+
 double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period) {
     const double rate = year.FirstCarMonthlyRate;
     return period == PackagePeriod::Annual ? compCar * rate * 12.0 : compCar * rate;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -141,6 +142,12 @@ inline RALimitResult RALimitFor(const TaxYearFacts& year, double penDeduct, doub
 double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period);
 
 // --- The calculations ------------------------------------------------------------------------------
+
+// The calculations below hold the rules of a year whose medical aid is deducted (not credited), whose
+// retirement annuity is limited by A, B and C, whose company car is valued at the rates of its cost and
+// whose UIF ceiling is the settings' limit. Nothing for such a year; for any other the message that says
+// the year's rules are not worked out here.
+std::optional<std::string> PackageYearRefusal(const TaxYearFacts& year);
 
 // Gross-up: the first whole-rand salary from 1 up whose take-home pay is strictly above NetReq, and its
 // figures. Below the secondary rebate's age it clears input.MedDeduct (once the checks have passed). On a stop the result keeps

@@ -304,6 +304,11 @@ void SalaryPackageWindow::ConnectCopies() {
 
 // Calculate: the nine steps of the package windows.
 bool SalaryPackageWindow::OnCalculate() {
+    if (const auto refusal = PackageYearRefusal(Year())) {
+        Presenter().Show(this, {QString::fromStdString(*refusal), {}, MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
     std::optional<Message> stopped;
     {
         const BusyCursor busy;
@@ -425,6 +430,13 @@ void SalaryPackageWindow::ShowRAExplained() {
     PlaceOverWindow(m_raPanel);
     ShowPanel(m_raPanel);
     m_raPanel->OkButton()->setFocus(Qt::TabFocusReason);
+}
+
+// The years whose package rules the window knows.
+std::optional<QString> SalaryPackageWindow::YearRefusal(const TaxYearFacts& year) const {
+    if (const auto refusal = PackageYearRefusal(year))
+        return QString::fromStdString(*refusal);
+    return std::nullopt;
 }
 
 } // namespace salvero

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/CalculatorWindow.h"
 #include "package/SalaryPackage.h"
 
@@ -40,6 +42,7 @@ class SalaryPackageWindow final : public CalculatorWindow {
     Q_DISABLE_COPY_MOVE(SalaryPackageWindow)
 
 public:
+    std::optional<QString> YearRefusal(const TaxYearFacts& year) const override;
     SalaryPackageWindow(const WindowServices& services, PackageWindow kind, PackagePeriod period,
                         QWidget* parent = nullptr);
     ~SalaryPackageWindow() override;

@@ -48,6 +48,7 @@ inline constexpr FieldLimit ComparisonField{0, 99999999, 0}; // car comparison's
 inline constexpr FieldLimit CompanyCarValue{0, 9999999, 0};
 inline constexpr FieldLimit PeriodMonths{0, 99, 0}; // a two-digit field; the windows accept 1 to 12 only
 inline constexpr FieldLimit PeriodMonthsAccepted{1, 12, 0};
+inline constexpr FieldLimit YearsHeld{0, 99, 0}; // full years the employer held a company car
 
 // Company house.
 // Salary and rent per year: nine digits, a range a clerk can be told (the field once took any 32-bit

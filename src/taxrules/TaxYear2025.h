@@ -32,7 +32,7 @@ inline constexpr DeemedCostBand DeemedCostScale2025[] = {
     {500000.0, 137752.0, 2.118, 0.815},
     {600000.0, 163178.0, 2.43, 0.956},
     {700000.0, 188653.0, 2.512, 1.073},
-    {800000.0, 215447.0, 2.512, 1.189},
+    {800000.0, 215447.0, 2.512, 1.189, true}, // fuel as band 7's: doubtful
 };
 
 // UIF ceilings in force during the year: MKTS, NKACC, PAYMAX, RMI, SAUEO.

@@ -22,6 +22,8 @@ struct DeemedCostBand {
     double FixedCost;        // Rand per year
     double FuelPerKm;        // Rand per km
     double MaintenancePerKm; // Rand per km
+    // The fuel figure rests on one doubtful source: a calculation that would use it works out nothing.
+    bool FuelDoubtful = false;
 };
 
 // A figure the published sources do not give for a year. A calculation that needs one refuses the year and

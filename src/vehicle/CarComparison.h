@@ -3,6 +3,9 @@
 #include "taxrules/TaxYearFacts.h"
 #include "vehicle/Travel.h"
 
+#include <optional>
+#include <string>
+
 // The car comparison: the annual tax with a company car set beside the tax with a travel allowance on a
 // private car. Every tax figure is the tax after the primary rebate.
 namespace salvero {
@@ -10,8 +13,10 @@ namespace salvero {
 // The window's own figures, kept with their decimals (the window shows whole Rand).
 struct CarComparisonValues {
     double PresentTaxCommitment = 0.0;
-    double CarTaxableAmount1 = 0.0; // a full year at the first-car rate, 2.5 % a month
-    double CarTaxableAmount2 = 0.0; // a full year at the second-car rate, 4 % a month
+    // A full year at the first-car and second-car monthly rates; from 2011/12 at the monthly rates of the
+    // determined value without and with a maintenance plan.
+    double CarTaxableAmount1 = 0.0;
+    double CarTaxableAmount2 = 0.0;
     double TaxCommitment1 = 0.0;
     double TaxCommitment2 = 0.0;
     double TaxCommitment3 = 0.0; // with the travel allowance less its deduction claim
@@ -22,5 +27,10 @@ struct CarComparisonValues {
 // taken as 0) and leaving its outcome in the shared result record. The comparison slot's entered vehicle
 // value is kept as entered.
 void CalcCarComparison(const TaxYearFacts& year, TravelValues& shared, CarComparisonValues& window);
+
+// Nothing when the year gives every figure CalcCarComparison reads for the shared values (the company car's
+// two monthly rates, and what the travel engine reads on the comparison slot); else the message naming the
+// missing ones. Nothing is read while PresentTaxableIncome is 0.
+std::optional<std::string> CarComparisonYearRefusal(const TaxYearFacts& year, const TravelValues& shared);
 
 } // namespace salvero

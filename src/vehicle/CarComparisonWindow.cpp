@@ -65,20 +65,31 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     Underline(leftForm.Note("Use of Company car", "lblCompanyCar"));
     m_leftRows->Add(WholeRow("Car value", "numCarValue", field, &T::ComparisonCarValue, Unit::Rand),
                     m_travel);
+    // From 2011/12 the two amounts are the determined value's rates without and with a maintenance plan.
+    const bool determined = Year().CompanyCar == CompanyCarRule::DeterminedValueInclVat;
     const Row<F> carTaxable[] = {
         WholeRow("The  taxable amount is", "numTaxable1", field, &F::CarTaxableAmount1, Unit::Rand),
-        WholeRow("(and for car 2)", "numTaxable2", field, &F::CarTaxableAmount2, Unit::Rand),
+        WholeRow(determined ? "(with maintenance plan)" : "(and for car 2)", "numTaxable2", field,
+                 &F::CarTaxableAmount2, Unit::Rand),
     };
     m_leftRows->AddRows(carTaxable, m_figures);
     m_income = m_leftRows->Get<WholeNumberField>("numIncome");
     m_presentTax = m_leftRows->Get<WholeNumberField>("numPresentTax");
     m_taxable1 = m_leftRows->Get<WholeNumberField>("numTaxable1");
     m_taxable2 = m_leftRows->Get<WholeNumberField>("numTaxable2");
-    leftForm.Note("Assuming fuel and ", "lblNote1");
-    leftForm.Note("maintenance paid", "lblNote2");
-    leftForm.Note("by employer.", "lblNote3");
-    m_tax1 = leftForm.Result("Tax commitment (1st)", "numTax1", Unit::Rand, 0);
-    m_tax2 = leftForm.Result("Tax commitment (2nd)", "numTax2", Unit::Rand, 0);
+    if (determined) {
+        leftForm.Note("A full year at 3.5 %", "lblNote1");
+        leftForm.Note("a month of the value", "lblNote2");
+        leftForm.Note("(3.25 % with a plan).", "lblNote3");
+    } else {
+        leftForm.Note("Assuming fuel and ", "lblNote1");
+        leftForm.Note("maintenance paid", "lblNote2");
+        leftForm.Note("by employer.", "lblNote3");
+    }
+    m_tax1 = leftForm.Result(determined ? "Tax commitment (no plan)" : "Tax commitment (1st)", "numTax1",
+                             Unit::Rand, 0);
+    m_tax2 = leftForm.Result(determined ? "Tax commitment (plan)" : "Tax commitment (2nd)", "numTax2",
+                             Unit::Rand, 0);
 
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("fraTravelAllowance"));
@@ -149,11 +160,22 @@ void CarComparisonWindow::ShowFigures() {
 
 void CarComparisonWindow::OnActivated() {
     ShowValues();
+    m_activating = true;
     Calculate();
+    m_activating = false;
     CalculatorWindow::OnActivated();
 }
 
 bool CarComparisonWindow::OnCalculate() {
+    if (const auto refusal = CarComparisonYearRefusal(Year(), m_travel)) {
+        // Said when the user asks; an activation only leaves the figures empty, else closing the message
+        // would activate the window and bring it back.
+        const QString text = QString::fromStdString(*refusal);
+        if (!m_activating)
+            Presenter().Show(this, {text, QString(), MessageIcon::Information, MessageButtons::Ok});
+        NoResult(text);
+        return false;
+    }
     CalcCarComparison(Year(), m_travel, m_figures);
     if (m_travel.PresentTaxableIncome == 0.0) {
         // Nothing is worked out without an income: the figures shown would be other entries'.
@@ -167,6 +189,12 @@ bool CarComparisonWindow::OnCalculate() {
 PrintJob CarComparisonWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
     return {QLatin1String(CarComparisonTable), CarComparisonRecord(m_travel, m_figures, employeeName),
             QLatin1String(CarComparisonTemplate), QLatin1String(CarComparisonPreviewTitle)};
+}
+
+// Every known year: a figure a comparison lacks is named when it is asked for, as the entries decide.
+std::optional<QString> CarComparisonWindow::YearRefusal(const TaxYearFacts& year) const {
+    Q_UNUSED(year);
+    return std::nullopt;
 }
 
 } // namespace salvero

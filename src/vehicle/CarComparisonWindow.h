@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/CalculatorWindow.h"
 #include "vehicle/CarComparison.h"
 #include "vehicle/Travel.h"
@@ -21,6 +23,7 @@ class CarComparisonWindow final : public CalculatorWindow {
     Q_DISABLE_COPY_MOVE(CarComparisonWindow)
 
 public:
+    std::optional<QString> YearRefusal(const TaxYearFacts& year) const override;
     CarComparisonWindow(const WindowServices& services, TravelValues& travel, QWidget* parent = nullptr);
     ~CarComparisonWindow() override;
 
@@ -52,6 +55,7 @@ private:
     DecimalField* m_tax2 = nullptr;
     OptionPair* m_records = nullptr;
     DecimalField* m_tax3 = nullptr;
+    bool m_activating = false; // Calculate runs because the window became active
 };
 
 } // namespace salvero

@@ -31,6 +31,26 @@ const Row<V> Rows[] = {
              "months"),
 };
 
+// From 2011/12: the determined value including VAT, the maintenance plan, the years the employer held the
+// car, the share for PAYE and the months.
+const Row<V> DeterminedValueRows[] = {
+    WholeRow("Value incl. VAT                R", "numCarValue", limits::CompanyCarValue, &V::CompCarValue),
+    CheckRow({"chkMaintenancePlan", "With a maintenance pla&n"}, &V::MaintenancePlan),
+    WholeRow("Years held by the employer", "numYearsHeld", limits::YearsHeld, &V::YearsHeld, Unit::None,
+             "full years"),
+    CheckRow({"chkMostlyBusiness", "At least 80 % &business use"}, &V::MostlyBusiness),
+    WholeRow("Period of use", "numPeriod", limits::PeriodMonthsAccepted, &V::PeriodOfUse, Unit::None,
+             "months"),
+};
+
+constexpr std::string_view DeterminedValueNotPrintedMessage =
+    "The printout shows the first and second car of 2009/2010 only: a car valued by its determined value "
+    "cannot be printed yet.";
+
+bool DeterminedValueYear(const TaxYearFacts& year) {
+    return year.CompanyCar == CompanyCarRule::DeterminedValueInclVat;
+}
+
 } // namespace
 
 CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues& car, QWidget* parent)
@@ -39,13 +59,24 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
 
     FormBuilder form(*this);
     auto* rows = new RowTable(form);
-    rows->AddRows(Rows, m_car);
+    const bool determined = DeterminedValueYear(Year());
+    if (determined)
+        rows->AddRows(DeterminedValueRows, m_car);
+    else
+        rows->AddRows(Rows, m_car);
     m_value = rows->Get<WholeNumberField>("numCarValue");
     m_value->SetQuantity(Quantity::Rand);
     m_period = rows->Get<WholeNumberField>("numPeriod");
     form.Separator("Line1");
-    m_taxable1 = form.Result("The taxable amount is    R", "numTaxable1");
-    m_taxable2 = form.Result("and for the second car   R", "numTaxable2");
+    if (determined) {
+        m_determined = form.Result("Determined value          R", "numDeterminedValue");
+        m_rate = form.Result("Monthly rate", "numCarRate", Unit::None, 2, "%");
+        m_taxable1 = form.Result("The taxable amount is    R", "numTaxable1");
+        m_paye = form.Result("of which for PAYE          R", "numPayeAmount");
+    } else {
+        m_taxable1 = form.Result("The taxable amount is    R", "numTaxable1");
+        m_taxable2 = form.Result("and for the second car   R", "numTaxable2");
+    }
     const auto buttons =
         form.Buttons({{"cmdOK", "&OK"}, {"cmdCalculate", "&Calculate"}, {"cmdPrint", "&Print"}});
     m_ok = buttons[0];
@@ -55,7 +86,10 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
         return Message{Text(PeriodOfUseMessage), Text(PeriodOfUseTitle), MessageIcon::Error,
                        MessageButtons::Ok};
     });
-    UndoOnEscape({m_value, m_period});
+    if (auto* years = rows->Get<WholeNumberField>("numYearsHeld"))
+        UndoOnEscape({m_value, years, m_period});
+    else
+        UndoOnEscape({m_value, m_period});
 
     // Opening step: the entries and the two pairs from the shared values, then a calculation. Every entry
     // goes into the shared values at once; a click on a pair does not calculate.
@@ -70,10 +104,31 @@ CompanyCarWindow::CompanyCarWindow(const WindowServices& services, CompCarValues
 CompanyCarWindow::~CompanyCarWindow() = default;
 
 bool CompanyCarWindow::OnCalculate() {
+    if (const auto refusal = CompanyCarYearRefusal(Year(), m_car)) {
+        Presenter().Show(this, {Text(*refusal), QString(), MessageIcon::Information, MessageButtons::Ok});
+        return false;
+    }
     CalcCompanyCarTaxable(Year(), m_car);
     m_taxable1->SetValue(m_car.CompCarTaxable1);
-    m_taxable2->SetValue(m_car.CompCarTaxable2);
+    if (m_taxable2)
+        m_taxable2->SetValue(m_car.CompCarTaxable2);
+    if (m_determined) {
+        m_determined->SetValue(m_car.DeterminedValue);
+        m_rate->SetValue(m_car.CarRatePct);
+        m_paye->SetValue(m_car.CompCarPayeAmount);
+    }
     return true;
+}
+
+bool CompanyCarWindow::PrepareToPrint() {
+    // The printout's record and template hold the first and second car of 2009/10; a determined value
+    // printed there would read as the wrong rule.
+    if (DeterminedValueYear(Year())) {
+        Presenter().Show(this, {Text(DeterminedValueNotPrintedMessage), QString(), MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
+    return CalculatorWindow::PrepareToPrint();
 }
 
 void CompanyCarWindow::OnEnter(int /*line*/) {
@@ -89,6 +144,14 @@ void CompanyCarWindow::OnActivated() {
 PrintJob CompanyCarWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
     return {QLatin1String(CompCarTable), CompCarRecord(m_car, employeeName), QLatin1String(CompCarTemplate),
             QLatin1String(CompCarPreviewTitle)};
+}
+
+// A year is refused whole only where it lacks a figure every company car needs (2010/11); otherwise the
+// entries decide.
+std::optional<QString> CompanyCarWindow::YearRefusal(const TaxYearFacts& year) const {
+    if (const auto refusal = CompanyCarYearRefusal(year, CompCarValues{}))
+        return QString::fromStdString(*refusal);
+    return std::nullopt;
 }
 
 } // namespace salvero

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/CalculatorWindow.h"
 #include "vehicle/CompanyCar.h"
 
-// frmCompCar: the taxable value of the private use of a company car, for a first and a second car. Its
-// entries and its two results are the company car values of the shared state, so they outlive the window
-// until Initialise All.
+// frmCompCar: the taxable value of the private use of a company car, for a first and a second car; in a
+// year of the determined value (from 2011/12) for one car from its value including VAT, with the maintenance
+// plan, the years the employer held it and the share for PAYE. Its entries and its results are the company
+// car values of the shared state, so they outlive the window until Initialise All. A year that lacks a
+// figure the calculation needs shows a message naming it, and no results.
 //
 // Keyboard: Tab goes top to bottom (each paid-by pair is two boxes); Enter calculates and moves the focus
 // to "&OK"; Escape in the car value or the period puts back the value the field held when it got the
@@ -22,6 +26,7 @@ class CompanyCarWindow final : public CalculatorWindow {
     Q_DISABLE_COPY_MOVE(CompanyCarWindow)
 
 public:
+    std::optional<QString> YearRefusal(const TaxYearFacts& year) const override;
     CompanyCarWindow(const WindowServices& services, CompCarValues& car, QWidget* parent = nullptr);
     ~CompanyCarWindow() override;
 
@@ -32,13 +37,18 @@ protected:
     bool OnCalculate() override;
     void OnEnter(int line) override;
     PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
+    // In a year of the determined value: says that the printout cannot show it, and prints nothing.
+    bool PrepareToPrint() override;
 
 private:
     CompCarValues& m_car;
     WholeNumberField* m_value = nullptr;
     WholeNumberField* m_period = nullptr;
     DecimalField* m_taxable1 = nullptr;
-    DecimalField* m_taxable2 = nullptr;
+    DecimalField* m_taxable2 = nullptr;   // the second car (years of the first and second car rates)
+    DecimalField* m_determined = nullptr; // years of the determined value
+    DecimalField* m_rate = nullptr;
+    DecimalField* m_paye = nullptr;
     CommandButton* m_ok = nullptr;
 };
 

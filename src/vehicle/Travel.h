@@ -45,6 +45,9 @@ struct TravelValues {
     TravelResult Result;
     std::int16_t IncludeFuelCosts = 1;
     std::int16_t IncludeMaintenanceCosts = 1;
+    // From 2010/11: 1 when the employer is satisfied that at least 80 % of the use is business (the smaller
+    // share of the allowance for PAYE).
+    std::int16_t MostlyBusiness = 0;
     std::string CarDescription;
     double PresentTaxableIncome = 0.0;
     double ComparisonCarValue = 0.0;

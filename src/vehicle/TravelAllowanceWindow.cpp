@@ -144,6 +144,13 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
                                m_travel);
     form.Grid()->removeWidget(m_includeFuel);
     form.Grid()->removeWidget(m_includeMaintenance);
+    const bool withPaye = KnownFigure(Year().TravelPayeShare);
+    if (withPaye) {
+        m_mostlyBusiness = m_rows->Add<QCheckBox>(
+            CheckRow({"chkMostlyBusiness", "At least 80 % &business use"}, &TravelValues::MostlyBusiness),
+            m_travel);
+        form.Grid()->removeWidget(m_mostlyBusiness);
+    }
 
     const auto buttons =
         form.Buttons({{"cmdOK", "&OK"}, {"cmdCalculate", "&Calculate"}, {"cmdPrint", "&Print"}});
@@ -173,6 +180,20 @@ TravelAllowanceWindow::TravelAllowanceWindow(const WindowServices& services, Tra
     resultSide->addWidget(m_includeMaintenance, 0, Qt::AlignLeft);
     resultSide->addSpacing(8);
     resultSide->addWidget(m_results);
+    if (withPaye) {
+        auto* paye = new QWidget(this);
+        paye->setObjectName(QStringLiteral("fraPaye"));
+        FormBuilder payeForm(*paye);
+        CompactForm(payeForm);
+        m_payeIncluded = payeForm.Result("Included in PAYE         R", "numPayeIncluded");
+        FitResult(m_payeIncluded);
+        AddResultFields({m_payeIncluded});
+        auto* payeLayout = new QVBoxLayout(paye);
+        payeLayout->setContentsMargins(0, 0, 0, 0);
+        payeLayout->addLayout(payeForm.Grid());
+        resultSide->addWidget(m_mostlyBusiness, 0, Qt::AlignLeft);
+        resultSide->addWidget(paye);
+    }
     resultSide->addStretch(1);
 
     auto* columns = new QHBoxLayout;
@@ -326,6 +347,8 @@ void TravelAllowanceWindow::ConnectRules() {
     // A click on an include box calculates.
     connect(m_includeFuel, &QCheckBox::clicked, this, &TravelAllowanceWindow::Calculate);
     connect(m_includeMaintenance, &QCheckBox::clicked, this, &TravelAllowanceWindow::Calculate);
+    if (m_mostlyBusiness)
+        connect(m_mostlyBusiness, &QCheckBox::clicked, this, &TravelAllowanceWindow::Calculate);
 }
 
 void TravelAllowanceWindow::ApplyLayouts() {
@@ -341,6 +364,16 @@ void TravelAllowanceWindow::ApplyLayouts() {
 }
 
 bool TravelAllowanceWindow::OnCalculate() {
+    const TravelIncludeFlags flags{m_travel.IncludeFuelCosts, m_travel.IncludeMaintenanceCosts};
+    const bool mostlyBusiness = m_travel.MostlyBusiness == 1;
+    std::optional<std::string> refusal = TravelYearRefusal(Year(), m_slot, TravelSlotKind::Allowance, flags);
+    if (!refusal && m_payeIncluded)
+        refusal = TravelPayeRefusal(Year(), mostlyBusiness);
+    if (refusal) {
+        Presenter().Show(this, {QString::fromStdString(*refusal), QString(), MessageIcon::Information,
+                                MessageButtons::Ok});
+        return false;
+    }
     const TravelAllowanceFraction fraction = RecalcTravelAllowance(Year(), m_travel, m_periodStart, m_periodEnd);
     m_period->SetValue(Whole(m_slot.PeriodDays));
     if (m_slot.VehicleValue == 0.0 || m_slot.PeriodDays == 0.0)
@@ -349,6 +382,8 @@ bool TravelAllowanceWindow::OnCalculate() {
         ShowDeemed(fraction.FractionPeriodDays, fraction.FractionYearDays);
     if (m_slot.AccurateRecordsKept == 1)
         ShowActual();
+    if (m_payeIncluded)
+        m_payeIncluded->SetValue(TravelAllowancePaye(Year(), m_slot.AllowanceReceived, mostlyBusiness));
     return true;
 }
 
@@ -409,6 +444,12 @@ PrintJob TravelAllowanceWindow::PrintJobFor(PrintLanguage /*language*/, const QS
 void TravelAllowanceWindow::closeEvent(QCloseEvent* event) {
     RecalcTravelAllowance(Year(), m_travel, m_periodStart, m_periodEnd);
     CalculatorWindow::closeEvent(event);
+}
+
+// Every known year: a figure a calculation lacks is named when it is asked for, as the entries decide.
+std::optional<QString> TravelAllowanceWindow::YearRefusal(const TaxYearFacts& year) const {
+    Q_UNUSED(year);
+    return std::nullopt;
 }
 
 } // namespace salvero

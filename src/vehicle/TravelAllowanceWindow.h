@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/CalculatorWindow.h"
 #include "vehicle/Travel.h"
 
@@ -38,6 +40,7 @@ class TravelAllowanceWindow final : public CalculatorWindow {
     Q_DISABLE_COPY_MOVE(TravelAllowanceWindow)
 
 public:
+    std::optional<QString> YearRefusal(const TaxYearFacts& year) const override;
     TravelAllowanceWindow(const WindowServices& services, TravelValues& travel, QWidget* parent = nullptr);
     ~TravelAllowanceWindow() override;
 
@@ -101,6 +104,9 @@ private:
     QLabel* m_ifKept = nullptr;
     QCheckBox* m_includeFuel = nullptr;
     QCheckBox* m_includeMaintenance = nullptr;
+    // A year that says the allowance's share for PAYE (from 2010/11): the choice and the amount.
+    QCheckBox* m_mostlyBusiness = nullptr;
+    DecimalField* m_payeIncluded = nullptr;
     CommandButton* m_ok = nullptr;
 
     // What the answer to "Accurate record kept" enables: the six cost rows with Yes, the period rows with No.

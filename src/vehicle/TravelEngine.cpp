@@ -1,5 +1,6 @@
 #include "vehicle/TravelEngine.h"
 
+#include "taxrules/MissingFigures.h"
 #include "taxrules/Rounding.h"
 #include "vehicle/VehicleCostScale.h"
 
@@ -147,7 +148,8 @@ void CalcTravelActual(const TaxYearFacts& year, const TravelSlot& slot, TravelSl
     // less the company car's reductions for fuel and maintenance.
     const double yearDays = year.DaysInYear;
     const double value = slot.VehicleValue;
-    double use = value * year.FirstCarMonthlyRate * 12.0 * d / yearDays;
+    // A value of 0 values nothing (and reads no rate, which a later year does not have).
+    double use = value == 0.0 ? 0.0 : value * year.FirstCarMonthlyRate * 12.0 * d / yearDays;
     if (kind == TravelSlotKind::Allowance && value > 0.0) {
         if (flags.IncludeFuelCosts != 0)
             use = use - year.FuelPaidReduction * value * d / yearDays * 12.0;
@@ -169,6 +171,60 @@ void CalcTravelDeemed(const TaxYearFacts& year, TravelValues& values, TravelSlot
 
 void CalcTravelActual(const TaxYearFacts& year, TravelValues& values, TravelSlotKind kind) {
     CalcTravelActual(year, SlotOf(values, kind), kind, FlagsOf(values), values.Result);
+}
+
+std::optional<std::string> TravelYearRefusal(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
+                                             TravelIncludeFlags flags) {
+    MissingFigures missing;
+    const auto needSplit = [&] {
+        if (slot.BusinessKmRecorded <= 0.0 &&
+            (!KnownFigure(year.TravelPrivateKm) || !KnownFigure(year.TravelBusinessKm)))
+            missing.Missing("the split of the kilometres into private and business without a log book "
+                            "(enter the business km from a log book)");
+    };
+    if (slot.AccurateRecordsKept == 0) {
+        if (kind == TravelSlotKind::Allowance && slot.VehicleValue == 0.0)
+            return std::nullopt;
+        needSplit();
+        if (year.DeemedCostScale.empty()) {
+            missing.Missing("the deemed vehicle cost table");
+        } else {
+            const VehicleCostScale scale = LookupVehicleCostScale(year, slot.VehicleValue);
+            missing.Need(scale.FixedCost, "the cost table's fixed cost for this value");
+            if (flags.IncludeFuelCosts != 0) {
+                if (scale.FuelDoubtful)
+                    missing.Doubtful("the cost table's fuel cost for this value");
+                else
+                    missing.Need(scale.FuelPerKm, "the cost table's fuel cost for this value");
+            }
+            if (flags.IncludeMaintenanceCosts != 0)
+                missing.Need(scale.MaintenancePerKm, "the cost table's maintenance cost for this value");
+        }
+    } else if (slot.CloseKmReading != 0.0 || slot.OpenKmReading != 0.0 || slot.BusinessKmRecorded != 0.0) {
+        needSplit();
+    } else if (slot.VehicleValue != 0.0) {
+        missing.Need(year.FirstCarMonthlyRate, "the monthly rate that values private use without kilometres");
+        if (kind == TravelSlotKind::Allowance && slot.VehicleValue > 0.0) {
+            if (flags.IncludeFuelCosts != 0)
+                missing.Need(year.FuelPaidReduction, "the reduction of that value for fuel");
+            if (flags.IncludeMaintenanceCosts != 0)
+                missing.Need(year.MaintenancePaidReduction, "the reduction of that value for maintenance");
+        }
+    }
+    return missing.Refusal(year);
+}
+
+double TravelAllowancePaye(const TaxYearFacts& year, double allowance, bool mostlyBusiness) {
+    return allowance * (mostlyBusiness ? year.PayeShareMostlyBusiness : year.TravelPayeShare);
+}
+
+std::optional<std::string> TravelPayeRefusal(const TaxYearFacts& year, bool mostlyBusiness) {
+    MissingFigures missing;
+    if (mostlyBusiness)
+        missing.Need(year.PayeShareMostlyBusiness, "the share for PAYE when the use is mostly business");
+    else
+        missing.Need(year.TravelPayeShare, "the share of the allowance for PAYE");
+    return missing.Refusal(year);
 }
 
 bool SinglePaymentAccepted(double wearAndTear, double leasePayments) {

@@ -4,6 +4,8 @@
 #include "vehicle/Travel.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The travel-allowance engine: how a period's distance splits into business and private kilometres, and
@@ -52,6 +54,19 @@ void CalcTravelDeemed(const TaxYearFacts& year, const TravelSlot& slot, TravelSl
 // figures keep what the record held.
 void CalcTravelActual(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
                       TravelIncludeFlags flags, TravelResult& result);
+
+// Nothing when the year gives every figure the slot's method reads for these entries; else the message
+// naming what is missing or doubtful, and the method must not run. The deemed split of the kilometres
+// counts only without a log book; the cost table's fuel and maintenance figures only when included; the
+// valuation of private use from the vehicle value only when no readings or business kilometres are given.
+// On the allowance slot a deemed-cost calculation with a vehicle value of 0 reads nothing.
+std::optional<std::string> TravelYearRefusal(const TaxYearFacts& year, const TravelSlot& slot, TravelSlotKind kind,
+                                             TravelIncludeFlags flags);
+
+// The share of a travel allowance taken into PAYE: TravelPayeShare, or PayeShareMostlyBusiness where the
+// employer is satisfied that at least 80 % of the use is business. Refused as above when the year lacks it.
+double TravelAllowancePaye(const TaxYearFacts& year, double allowance, bool mostlyBusiness);
+std::optional<std::string> TravelPayeRefusal(const TaxYearFacts& year, bool mostlyBusiness);
 
 // The shared-state forms: run on the named slot of the shared values with their include flags, writing
 // the shared result record.

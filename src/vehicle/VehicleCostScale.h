@@ -10,6 +10,7 @@ struct VehicleCostScale {
     double FixedCost = 0.0;        // Rand per year
     double FuelPerKm = 0.0;        // Rand per km
     double MaintenancePerKm = 0.0; // Rand per km
+    bool FuelDoubtful = false;     // the fuel figure rests on one doubtful source
 };
 
 // The band of the year's scale holding the value: each band takes the values above the previous bound up

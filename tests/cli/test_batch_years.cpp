@@ -89,9 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"year": "2021/22", "calculator": "weekly-check", "inputs": {"PayDate": "01/03/2022"}})",
             "01/03/2021 to 28/02/2022"},
         RefusedCase{R"({"calculator": "monthly-check", "inputs": {"MedMembers": 21}})", "0 to 20"},
-        // The calculators whose later years are still to come say so in one line.
-        RefusedCase{R"({"year": "2024/25", "calculator": "company-car"})",
-                    "company-car does not calculate the tax year 2024/25 yet: it calculates 2009/10 only"},
+        // The calculators whose later years are still to come say so in one line, and a year that lacks a
+        // figure names it.
+        RefusedCase{R"({"year": "2024/25", "calculator": "salvero-annual"})",
+                    "salvero-annual does not calculate the tax year 2024/25 yet: Not worked out for 2024/2025"},
+        RefusedCase{R"({"year": "2010/11", "calculator": "company-car"})",
+                    "Not worked out for 2010/2011: the published sources do not give the second car's monthly rate"},
         RefusedCase{R"({"year": "2010/11", "calculator": "salvero-monthly"})",
                     "salvero-monthly does not calculate the tax year 2010/11 yet"}));
 
@@ -158,7 +161,7 @@ TEST(BatchCompareYear, EachOutputAgainUnderTheSecondYear) {
     EXPECT_EQ(annual["message"].get<std::string>().substr(0, 9), "2025/26: ");
 
     // A calculator that does not calculate the second year: the line's error names that year.
-    const json car = OnlyLine({"--compare-year", "2024/25"}, R"({"calculator": "company-car"})");
+    const json car = OnlyLine({"--compare-year", "2024/25"}, R"({"calculator": "salvero-annual"})");
     EXPECT_NE(car["error"].get<std::string>().find("in the tax year 2024/25 (--compare-year)"),
               std::string::npos)
         << car;
@@ -203,7 +206,7 @@ TEST(BatchYears, ListTellsEachCalculatorsYearsAndTheNewInputs) {
     EXPECT_NE(weekly.find("PayDate"), std::string::npos) << weekly;
     EXPECT_NE(weekly.find("date, default 28/02/2010, range 01/03/2009 to 28/02/2010"), std::string::npos)
         << weekly;
-    EXPECT_NE(section("company-car").find("tax years: 2009/10 only"), std::string::npos);
+    EXPECT_NE(section("salvero-annual").find("tax years: 2009/10 only"), std::string::npos);
     // --year shows that year's defaults and ranges.
     const auto later = Batch({"--list", "--year", "2024/2025"}, "");
     EXPECT_NE(later.out.find("date, default 28/02/2025, range 01/03/2024 to 28/02/2025"), std::string::npos);

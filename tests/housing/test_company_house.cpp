@@ -1,5 +1,5 @@
 #include "housing/CompanyHouse.h"
-#include "taxrules/TaxYear2010.h"
+#include "taxrules/TaxYear.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,51 @@ INSTANTIATE_TEST_SUITE_P(HalfCents, CompanyHouseOrder,
                          ::testing::Values(OrderCase{20001, 11, 0.16499999999999998}, // not 0.165
                                            OrderCase{20003, 1, 0.045},   // not 0.045000000000000005
                                            OrderCase{20005, 7, 0.525})); // not 0.5249999999999999
+
+// From 2016/17 the abatement is the year's tax threshold below 65, and the rates 17, 18 and 19 %.
+struct LaterHouseCase {
+    const TaxYearFacts* year;
+    double salary, furnishing, powerPaidBy, rooms, rent, period;
+    double rate, amount;
+};
+
+class CompanyHouseLaterYears : public ::testing::TestWithParam<LaterHouseCase> {};
+
+TEST_P(CompanyHouseLaterYears, TheYearsAbatementAndRates) {
+    const auto& c = GetParam();
+    HouseValues h;
+    h.HouseSalary = c.salary;
+    h.HouseFurnishing = c.furnishing;
+    h.HousePowerPaidBy = c.powerPaidBy;
+    h.HouseRooms = c.rooms;
+    h.HouseRent = c.rent;
+    h.HousePeriod = c.period;
+    ASSERT_FALSE(HouseYearRefusal(*c.year, h));
+    CalcHouseTaxableAmount(*c.year, h);
+    EXPECT_EQ(h.HouseRate, c.rate);
+    EXPECT_NEAR(h.HouseTaxableAmount, c.amount, 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, CompanyHouseLaterYears,
+    ::testing::Values(
+        // 2023/24: (300 000 − 95 750) × rate.
+        LaterHouseCase{&TaxYear2024, 300000, 1, 1, 4, 0, 12, 0.17, 34722.5},
+        LaterHouseCase{&TaxYear2024, 300000, 2, 1, 4, 0, 12, 0.18, 36765},
+        LaterHouseCase{&TaxYear2024, 300000, 1, 2, 3, 0, 12, 0.17, 34722.5},
+        LaterHouseCase{&TaxYear2024, 300000, 2, 2, 4, 0, 12, 0.19, 38807.5},
+        // The first year with a published abatement, 2016/17: R75 000; half a year less the rent.
+        LaterHouseCase{&TaxYear2017, 175000, 1, 1, 3, 5000, 6, 0.17, 3500}));
+
+TEST(CompanyHouseLaterYears, RefusedBeforeTwentySixteenNamingTheAbatement) {
+    EXPECT_FALSE(HouseYearRefusal(TaxYear2010, HouseValues{}));
+    EXPECT_EQ(HouseYearRefusal(TaxYear2016, HouseValues{}).value_or(""),
+              "Not worked out for 2015/2016: the published sources do not give the abatement taken off the "
+              "salary.");
+    for (const TaxYearFacts* year : KnownTaxYears)
+        EXPECT_EQ(HouseYearRefusal(*year, HouseValues{}).has_value(), !KnownFigure(year->HouseSalaryExempt))
+            << year->Label;
+}
 
 TEST(HousePeriod, OneToTwelveMonths) {
     EXPECT_FALSE(HousePeriodAccepted(0));

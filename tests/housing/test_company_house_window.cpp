@@ -9,6 +9,7 @@
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
 #include "store/StagingStore.h"
+#include "taxrules/TaxYear.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -629,7 +630,30 @@ TEST_F(HouseWindowTest, PrintoutCarriesTheNameAndTheFigures) {
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char* expected : {"Pieter van der Merwe", "R 100,000.00", "Unfurnished accomodation",
-                                 "Power not supplied", "R 5,000.00", "6 months", "R 1,000.00"})
+                                 "Power not supplied", "R 5,000.00", "6 months", "R 1,000.00",
+                                 "salary less R 20,000)"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// The window of the program calculating 2023/24: the year's abatement on screen and on the printout.
+class HouseLaterYearTest : public HouseWindowTest {
+protected:
+    HouseLaterYearTest() { m_state.Year = &TaxYear2024; }
+};
+
+TEST_F(HouseLaterYearTest, TheYearsAbatementOnScreenAndOnThePrintout) {
+    EnterHouse(300000, "chkUnfurnished", "chkSelf", 4, 0, 12);
+    Click("cmdCalculate");
+    EXPECT_EQ(Shown(), QStringLiteral("34722.50")); // (300 000 − 95 750) × 17 %
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    PrintToPdf(QStringLiteral("Thandi"));
+    ASSERT_TRUE(m_presenter.messages.empty());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* expected : {"2023", "R 34,722.50", "salary less R 95,750)"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
 }
 

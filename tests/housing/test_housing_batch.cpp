@@ -1,4 +1,5 @@
 #include "cli/BatchRunner.h"
+#include "taxrules/TaxYear.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -65,6 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "HouseSalary is 1000000000, outside the range 0 to 999999999"},
         Refusal{R"({"HouseRent": 12.5})", "HouseRent must be a whole number"},
         Refusal{R"({"HouseRate": 0.18})", "unknown input key \"HouseRate\""}));
+
+// A later year, as the batch tool calculates it for that year.
+json RunIn(const TaxYearFacts& year, const json& inputs) {
+    std::istringstream in(json{{"calculator", "company-house"}, {"inputs", inputs}}.dump() + "\n");
+    std::ostringstream out;
+    RunOptions options;
+    options.year = &year; // a line without a "year" takes this one
+    RunJsonLines(CalculatorsFor(year), options, in, out);
+    return json::parse(out.str());
+}
+
+TEST(HousingBatchYears, AbatementOfTheYearOrItsRefusal) {
+    const json later = RunIn(TaxYear2024,
+                             {{"HouseSalary", 300000}, {"HouseFurnishing", 1}, {"HousePowerPaidBy", 1},
+                              {"HouseRooms", 4}, {"HousePeriod", 12}});
+    ASSERT_TRUE(later.contains("outputs")) << later;
+    EXPECT_NEAR(later["outputs"]["HouseTaxableAmount"].get<double>(), 34722.5, 1e-8);
+    const json early = RunIn(TaxYear2016, {{"HouseSalary", 300000}, {"HousePeriod", 12}});
+    EXPECT_EQ(early.value("error", ""), "Not worked out for 2015/2016: the published sources do not give the "
+                                        "abatement taken off the salary.");
+}
 
 } // namespace
 } // namespace salvero::cli

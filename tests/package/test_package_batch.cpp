@@ -1,4 +1,5 @@
 #include "cli/BatchRunner.h"
+#include "taxrules/TaxYear.h"
 #include "support/BatchRun.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,30 @@ TEST(PackageBatch, CsvRowsTakeOtherExpensesSeparatedBySemicolons) {
     std::getline(rows, row);
     EXPECT_EQ(header.rfind("Age,NetReq,OtherExp,TrialSalary,PenDeduct,", 0), 0u) << header;
     EXPECT_NE(row.find("ie: R "), std::string::npos) << row;
+}
+
+// The package calculations hold the 2009/10 rules: every later year is refused, by each calculator, with
+// the same message.
+TEST(PackageBatch, LaterYearsAreRefusedUntilTheirRulesAreWorkedOut) {
+    for (const TaxYearFacts* year : KnownTaxYears) {
+        for (const char* calculator : {"salvero-annual", "salvero-monthly", "ambrovel-annual", "ambrovel-monthly"}) {
+            std::istringstream in(json{{"calculator", calculator}, {"inputs", {{"Age", 40}}}}.dump() + "\n");
+            std::ostringstream out;
+            RunOptions options;
+            options.year = year;
+            RunJsonLines(CalculatorsFor(*year), options, in, out);
+            const json line = json::parse(out.str());
+            if (year == &TaxYear2010)
+                EXPECT_FALSE(line.contains("error")) << line;
+            else
+                EXPECT_NE(line.value("error", "").find(std::string("Not worked out for ") + year->Label +
+                                                       ": the salary package does not apply this year's rules "
+                                                       "for the medical scheme, the retirement funds and the "
+                                                       "UIF ceiling yet."),
+                          std::string::npos)
+                    << line;
+        }
+    }
 }
 
 } // namespace

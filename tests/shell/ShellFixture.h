@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppPaths.h"
+#include "platform/Preferences.h"
 #include "shell/MainWindow.h"
 #include "shell/SharedState.h"
 #include "support/RecordingPresenter.h"
@@ -68,6 +69,10 @@ protected:
         EnsureApplication();
         ASSERT_TRUE(m_dir.isValid());
         m_paths.appDir = m_dir.path();
+        // A fixture that sets the state's year calculates that year: the main window takes the year from
+        // the preference, as the program does, so the preference says it before the window is made.
+        if (m_state.Year != &NewInstallationTaxYear)
+            ASSERT_TRUE(WriteTaxYearChoice(m_paths.AboutPreferenceFile(), *m_state.Year));
         m_window = MakeWindow();
     }
 

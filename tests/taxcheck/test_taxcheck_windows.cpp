@@ -975,14 +975,14 @@ TEST_F(TaxCheckWindowTest, ChangingTheYearClearsTheFiguresAndIsRemembered) {
 
 // A window that cannot calculate the chosen year yet says so in one line and shows no figure.
 TEST_F(TaxCheckWindowTest, AWindowThatCannotCalculateTheYearSaysSoAndCalculatesNothing) {
-    ChooseYear(*m_window, "2025");
+    ChooseYear(*m_window, "2013"); // no abatement is published for 2012/13
     m_window->findChild<QAction*>(QStringLiteral("mnuCompHouse"))->trigger();
     auto* house = qobject_cast<CalculatorWindow*>(m_window->FindWindow(QStringLiteral("frmCompHouse")));
     ASSERT_NE(house, nullptr);
     auto* line = house->findChild<QLabel*>(QStringLiteral("lblYearRefusal"));
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isVisible());
-    EXPECT_TRUE(line->text().contains(QStringLiteral("2024/2025"))) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QStringLiteral("2012/2013"))) << line->text().toStdString();
     EXPECT_FALSE(house->Calculate());
     EXPECT_FALSE(house->HasResults());
     EXPECT_TRUE(m_presenter.messages.empty());

@@ -518,5 +518,41 @@ TEST_F(VehiclePrintout, CarComparisonSetsTheTaxesSideBySideInWholeRand) {
                  "With the travel allowance less its deduction claim\\s+R 12,280"});
 }
 
+// A later year's printouts: the year, and the notes and captions of that year's rules.
+TEST_F(VehiclePrintout, LaterYearPrintoutsCarryTheYearAndItsOwnRules) {
+    ReportEngine later{m_printer, records, presenter, salvero::TaxYear2019};
+    const auto print = [&](const char* templateName, const char* pdfName) {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(Path(QLatin1String(pdfName)));
+        later.SetReportFile(Path(QString::fromLatin1(templateName).mid(1)));
+        later.SetDestination(ReportDestination::Printer);
+        EXPECT_TRUE(later.Run());
+        return PdfText(Path(QLatin1String(pdfName)));
+    };
+
+    TravelValues travel;
+    travel.PresentTaxableIncome = 300000;
+    travel.ComparisonCarValue = 200000;
+    travel.ComparisonSlot.VehicleValue = 150000;
+    travel.ComparisonSlot.CloseKmReading = 30000;
+    travel.ComparisonSlot.BusinessKmRecorded = 9000;
+    CarComparisonValues window;
+    CalcCarComparison(TaxYear2019, travel, window);
+    Write(CarComparisonTable, CarComparisonRecord(travel, window, QStringLiteral("Pieter")));
+    const QString comparison = print(CarComparisonTemplate, "CarComp2019.pdf");
+    ExpectLines(comparison, {"28 February 2019", "Taxable amount \\(3\\.5 %\\)\\s+R 84,000",
+                             "Taxable amount \\(3\\.25 %\\)\\s+R 78,000", "Tax commitment \\(3\\.5 %\\)\\s+R 74,012",
+                             "maintenance plan"});
+    EXPECT_FALSE(comparison.contains(QStringLiteral("second car")));
+
+    travel.AllowanceSlot = travel.ComparisonSlot;
+    RecalcTravelAllowance(TaxYear2019, travel, TaxYear2019.StartDay, TaxYear2019.EndDay);
+    Write(TravelDeductionTable,
+          TravelDeductionRecord(travel, TaxYear2019.StartDay, TaxYear2019.EndDay, QStringLiteral("Sipho")));
+    const QString allowance = print(CarAllowanceTemplate(travel.AllowanceSlot), "caepnrk2019.pdf");
+    ExpectLines(allowance, {"28 February 2019", "recorded in the log book"});
+    EXPECT_FALSE(allowance.contains(QStringLiteral("18,000 km")));
+}
+
 } // namespace
 } // namespace salvero
