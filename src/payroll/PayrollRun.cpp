@@ -18,7 +18,6 @@ namespace salvero::payroll {
 namespace {
 
 constexpr std::string_view IdColumn = "id";
-constexpr std::string_view CalculatorColumn = "calculator";
 constexpr std::string_view NameColumn = "Name";
 
 // A column of an earlier saved comparison ("TaxDeduction 2025/2026", "TaxDeduction difference",
@@ -157,7 +156,7 @@ CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits) {
 }
 
 std::optional<std::string> CalculatorNamedIn(const CsvTable& table) {
-    const auto column = std::find(table.header.begin(), table.header.end(), CalculatorColumn);
+    const auto column = std::find(table.header.begin(), table.header.end(), CalculatorColumnName);
     if (column == table.header.end())
         return std::nullopt;
     const auto c = static_cast<std::size_t>(column - table.header.begin());
@@ -191,7 +190,7 @@ PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForc
             column.input = static_cast<std::size_t>(input - calculator.inputs.begin());
         } else if (name == IdColumn) {
             column.role = ColumnRole::Id;
-        } else if (name == CalculatorColumn) {
+        } else if (name == CalculatorColumnName) {
             column.role = ColumnRole::Calculator;
         } else {
             bool earlier = name == "message" || name == "error" || IsComparisonColumn(calculator, name);
@@ -381,87 +380,6 @@ std::vector<cli::Inputs::Value> PayrollRun::InputsForCompare(const RunRow& row,
         other[static_cast<std::size_t>(at - m_compare->inputs.begin())] = std::move(value);
     }
     return other;
-}
-
-void PayrollRun::SetCompare(const cli::CalculatorDef* other) {
-    m_compare = other;
-    CalculateAll();
-}
-
-std::vector<std::size_t> PayrollRun::ComparedOutputs() const {
-    std::vector<std::size_t> compared;
-    if (!m_compare)
-        return compared;
-    for (const std::string_view key : {"Total", "TaxDeduction", "UIFEmployee", "UIFEmployer", "SDL"}) {
-        if (key == "Total" && m_calc->name != "annual-check")
-            continue;
-        const auto at = std::find(m_calc->outputs.begin(), m_calc->outputs.end(), key);
-        if (at == m_calc->outputs.end())
-            continue;
-        const auto index = static_cast<std::size_t>(at - m_calc->outputs.begin());
-        if (CompareIndex(index))
-            compared.push_back(index);
-    }
-    return compared;
-}
-
-std::optional<std::size_t> PayrollRun::CompareIndex(std::size_t index) const {
-    if (!m_compare || index >= m_calc->outputs.size())
-        return std::nullopt;
-    const auto at = std::find(m_compare->outputs.begin(), m_compare->outputs.end(), m_calc->outputs[index]);
-    if (at == m_compare->outputs.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(at - m_compare->outputs.begin());
-}
-
-std::optional<double> PayrollRun::CompareFigure(std::size_t row, std::size_t index) const {
-    const auto other = CompareIndex(index);
-    if (!other)
-        return std::nullopt;
-    return ShownFigureOf(m_rows[row].compare, *m_compare, *other);
-}
-
-std::optional<double> PayrollRun::Difference(std::size_t row, std::size_t index) const {
-    const auto other = CompareFigure(row, index);
-    const auto here = ShownFigure(row, index);
-    if (!other || !here)
-        return std::nullopt;
-    // In cents, so that the difference is exactly that of the two figures shown.
-    return static_cast<double>(std::llround(*other * 100.0) - std::llround(*here * 100.0)) / 100.0;
-}
-
-std::optional<double> PayrollRun::CompareTotal(std::size_t index) const {
-    if (!CompareIndex(index))
-        return std::nullopt;
-    return SumOfShown([this, index](std::size_t r) { return CompareFigure(r, index); });
-}
-
-std::optional<double> PayrollRun::DifferenceTotal(std::size_t index) const {
-    if (!CompareIndex(index))
-        return std::nullopt;
-    return SumOfShown([this, index](std::size_t r) { return Difference(r, index); });
-}
-
-std::optional<EmployerSummary> PayrollRun::CompareSummary() const {
-    if (!m_compare)
-        return std::nullopt;
-    return SummaryOf([this](std::size_t index) { return CompareTotal(index); });
-}
-
-std::string PayrollRun::ShownAmount(double amount) const {
-    return WithDecimalComma(cli::ShownText(amount, cli::Shown::TwoDecimals), m_dialect.decimalComma);
-}
-
-std::string PayrollRun::CompareColumnName(std::size_t index) const {
-    return cli::CsvOutputName(*m_calc, index) + " " + (m_compare && m_compare->year ? m_compare->year->Label : "");
-}
-
-std::string PayrollRun::DifferenceColumnName(std::size_t index) const {
-    return cli::CsvOutputName(*m_calc, index) + " difference";
-}
-
-std::string PayrollRun::CompareErrorColumnName() const {
-    return std::string("error ") + (m_compare && m_compare->year ? m_compare->year->Label : "");
 }
 
 void PayrollRun::SetCell(std::size_t row, std::size_t column, std::string text) {
@@ -657,81 +575,6 @@ std::optional<EmployerSummary> PayrollRun::SummaryOf(
         return std::nullopt;
     }
     return s;
-}
-
-std::string PayrollRun::ToCsv() const {
-    const char d = m_dialect.delimiter;
-    const char* const rowEnd = m_dialect.bareLineFeeds ? "\n" : "\r\n";
-    std::string out;
-    if (m_dialect.byteOrderMark)
-        out += "\xEF\xBB\xBF";
-    // The file names its calculator, so that it opens again as the same run (in the program or through
-    // salvero-calc) whatever calculator is chosen then: a run without a calculator column gets one first.
-    const bool namesCalculator = std::any_of(m_columns.begin(), m_columns.end(), [](const RunColumn& column) {
-        return column.role == ColumnRole::Calculator;
-    });
-    if (!namesCalculator) {
-        out += CalculatorColumn;
-        out += d;
-    }
-    for (const auto& column : m_columns) {
-        cli::AppendCsvField(out, column.name, d, true);
-        out += d;
-    }
-    for (std::size_t i = 0; i < m_calc->outputs.size(); ++i) {
-        cli::AppendCsvField(out, cli::CsvOutputName(*m_calc, i), d, true);
-        out += d;
-    }
-    out += "message";
-    out += d;
-    out += "error";
-    const std::vector<std::size_t> compared = ComparedOutputs();
-    if (m_compare) {
-        for (const std::size_t i : compared) {
-            out += d;
-            cli::AppendCsvField(out, CompareColumnName(i), d, true);
-            out += d;
-            cli::AppendCsvField(out, DifferenceColumnName(i), d, true);
-        }
-        out += d;
-        cli::AppendCsvField(out, CompareErrorColumnName(), d, true);
-    }
-    out += rowEnd;
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        const RunRow& row = m_rows[r];
-        if (!namesCalculator) {
-            cli::AppendCsvField(out, m_calc->name, d);
-            out += d;
-        }
-        for (const auto& cell : row.cells) {
-            cli::AppendCsvField(out, cell, d);
-            out += d;
-        }
-        for (std::size_t i = 0; i < m_calc->outputs.size(); ++i) {
-            cli::AppendCsvField(out, ShownOutput(r, i), d);
-            out += d;
-        }
-        if (!row.result.error && row.result.message)
-            cli::AppendCsvField(out, *row.result.message, d);
-        out += d;
-        if (row.result.error)
-            cli::AppendCsvField(out, *row.result.error, d);
-        if (m_compare) {
-            for (const std::size_t i : compared) {
-                out += d;
-                if (const auto other = CompareFigure(r, i))
-                    cli::AppendCsvField(out, ShownAmount(*other), d);
-                out += d;
-                if (const auto difference = Difference(r, i))
-                    cli::AppendCsvField(out, ShownAmount(*difference), d);
-            }
-            out += d;
-            if (row.compare.error && !row.result.error)
-                cli::AppendCsvField(out, *row.compare.error, d);
-        }
-        out += rowEnd;
-    }
-    return out;
 }
 
 } // namespace salvero::payroll

@@ -56,6 +56,9 @@ std::optional<std::string> CalculatorNamedIn(const CsvTable& table);
 // The caption a window gives the input or output `key` (for the table's header), or the key itself.
 std::string CaptionOf(std::string_view key);
 
+// The column of a saved run that names its calculator.
+inline constexpr std::string_view CalculatorColumnName = "calculator";
+
 enum class ColumnRole {
     Id,         // "id": the employee's number, passed through
     Calculator, // "calculator": the calculator the file names, passed through

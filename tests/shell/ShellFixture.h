@@ -71,8 +71,9 @@ protected:
         m_paths.appDir = m_dir.path();
         // A fixture that sets the state's year calculates that year: the main window takes the year from
         // the preference, as the program does, so the preference says it before the window is made.
-        if (m_state.Year != &NewInstallationTaxYear)
+        if (m_state.Year != &NewInstallationTaxYear) {
             ASSERT_TRUE(WriteTaxYearChoice(m_paths.AboutPreferenceFile(), *m_state.Year));
+        }
         m_window = MakeWindow();
     }
 
