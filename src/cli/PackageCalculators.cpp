@@ -2,7 +2,9 @@
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/Money.h"
+#include "taxrules/TaxRules.h"
 #include "taxrules/TaxYearFacts.h"
+#include "taxrules/TaxYearNames.h"
 
 namespace salvero::cli {
 namespace {
@@ -13,8 +15,17 @@ namespace {
 std::vector<InputSpec> PackageInputs(const TaxYearFacts& year, PackageWindow window) {
     const bool salvero = window == PackageWindow::Salvero;
     const std::string rebateAge = FormatFixed(year.SecondaryRebateAge, 0);
-    const auto perMonth = [](double cap) { return " " + MedicalCapPerMonthText(cap); };
-    return {
+    const bool credit = PackageHasMedicalCredit(year);
+    const std::string medDeductUse = year.Medical == MedicalRule::CreditEveryAge
+                                         ? "medical deductions (not used: the medical credit replaces them)"
+                                         : "medical deductions (used from age " + rebateAge +
+                                               (credit ? ", where no medical credit applies)" : ")");
+    const std::string retirement =
+        year.Retirement == RetirementRule::CombinedFromTotal
+            ? " (with the pension, provident and R/A within " + FormatRAPercent(year.RetirementPct) +
+                  "% of remuneration, at most R" + FormatFixed(year.RetirementCap, 0) + " a year)"
+            : "";
+    std::vector<InputSpec> inputs{
         Whole("Age", limits::Age,
               "taxpayer's age in whole years (" + rebateAge +
                   " or more: secondary rebate, medical deductions)"),
@@ -26,14 +37,14 @@ std::vector<InputSpec> PackageInputs(const TaxYearFacts& year, PackageWindow win
         Amount("MedAidCont", limits::PackageAmount, "employee's medical aid contributions"),
         Amount("MedAidContCC", limits::PackageAmount, "employer's medical aid contribution"),
         Whole("PMems", limits::PrincipalMembers,
-              "principal member & first beneficiary" + perMonth(year.MedicalCapPerMember)),
+              "principal member & first beneficiary " + MedicalMembersText(year, true)),
         Whole("AddBens", limits::AdditionalBeneficiaries,
-              "number of additional beneficiaries" + perMonth(year.MedicalCapPerAdditional)),
+              "number of additional beneficiaries " + MedicalMembersText(year, false)),
         Amount("OtherTaxFB", limits::PackageAmount, "other taxable fringe benefits"),
         AmountList("OtherExp", 4, limits::PackageAmount.Minimum, limits::PackageAmount.Maximum, "the other-expense amounts, rows 1 to 4"),
-        Amount("RAEntered", limits::PackageAmount, "retirement annuity entered"),
+        Amount("RAEntered", limits::PackageAmount, "retirement annuity entered" + retirement),
         Choice("Directive", {"y", "n"}, "n", "\"y\" when a directive allows the R/A amount as entered"),
-        Amount("MedDeduct", limits::PackageAmount, "medical deductions (used from age " + rebateAge + ")"),
+        Amount("MedDeduct", limits::PackageAmount, medDeductUse),
         Amount("PensionCont", limits::PackagePercent, "employee pension contribution, %"),
         Amount("EmployerPenCont", limits::PackagePercent, "employer's pension contribution, %"),
         Amount("EmployeeUIF", limits::PackagePercent, "employee UIF portion, %"),
@@ -41,8 +52,22 @@ std::vector<InputSpec> PackageInputs(const TaxYearFacts& year, PackageWindow win
         Amount("SkillLevy", limits::PackagePercent, "skills levy, %"),
         Amount("ProvCont", limits::PackagePercent, "employee provident contribution, %"),
         Amount("EmployerProvCont", limits::PackagePercent, "employer's provident contribution, %"),
-        Whole("UIFLimit", limits::PackageUIFLimit, "UIF monthly limit, whole Rand (a monthly amount in both periods)"),
     };
+    if (UsesSetupUIFLimit(year)) {
+        inputs.push_back(Whole("UIFLimit", limits::PackageUIFLimit,
+                               "UIF monthly limit, whole Rand (a monthly amount in both periods)"));
+    } else {
+        InputSpec limit = Whole("UIFLimit", limits::PackageUIFLimit,
+                                "not taken in " + ShortYearName(year) + ": the year's UIF ceilings by date apply");
+        limit.refusedWhenGiven = UIFLimitRefusedText(year);
+        inputs.push_back(std::move(limit));
+    }
+    // After the others, so that a line written in the order the inputs had before meets them in that order.
+    inputs.push_back(Date("PayDate", year.StartDay, year.EndDay,
+                          "pay date of a monthly window: a year after 2009/10 takes the UIF ceiling in force on "
+                          "it (the annual windows add the twelve months' ceilings); unused in 2009/10",
+                          year.EndDay));
+    return inputs;
 }
 
 std::vector<std::string> PackageOutputs(PackageWindow window) {
@@ -59,7 +84,7 @@ std::vector<std::string> PackageOutputs(PackageWindow window) {
 struct PackageSlots {
     std::size_t Age, Amount, CompCar, CompCarCC, TravAll, MedAidCont, MedAidContCC, PMems, AddBens, OtherTaxFB,
         OtherExp, RAEntered, Directive, MedDeduct, PensionCont, EmployerPenCont, EmployeeUIF, EmployerUIF,
-        SkillLevy, ProvCont, EmployerProvCont, UIFLimit;
+        SkillLevy, ProvCont, EmployerProvCont, UIFLimit, PayDate;
     std::size_t TrialSalary, PenDeduct, PenDeductCC, ProvDeduct, ProvDeductCC, RADeduct, MedDeductOut, UIFCont,
         UIFContCC, SkillLevAmt, TaxDeduct, MedExcess, TaxFreeMed, LimitA, LimitC, NonRetBase, NoResult, GrossSal,
         TotCostComp, OnceOff, RALineA, RALineC;
@@ -75,7 +100,7 @@ PackageSlots SlotsOf(PackageWindow window, const std::vector<InputSpec>& inputs,
         in("MedAidCont"), in("MedAidContCC"), in("PMems"), in("AddBens"), in("OtherTaxFB"), in("OtherExp"),
         in("RAEntered"), in("Directive"), in("MedDeduct"), in("PensionCont"), in("EmployerPenCont"),
         in("EmployeeUIF"), in("EmployerUIF"), in("SkillLevy"), in("ProvCont"), in("EmployerProvCont"),
-        in("UIFLimit"),
+        in("UIFLimit"), in("PayDate"),
         salvero ? out("TrialSalary") : outputs.size(), out("PenDeduct"), out("PenDeductCC"), out("ProvDeduct"),
         out("ProvDeductCC"), out("RADeduct"), out("MedDeduct"), out("UIFCont"), out("UIFContCC"),
         out("SkillLevAmt"), out("TaxDeduct"), out("MedExcess"), out("TaxFreeMed"), out("LimitA"), out("LimitC"),
@@ -113,6 +138,7 @@ PackageInput ReadInput(const Inputs& in, PackageWindow window, const PackageSlot
     p.ProvCont = in.NumAt(k.ProvCont);
     p.EmployerProvCont = in.NumAt(k.EmployerProvCont);
     p.UIFLimit = in.NumAt(k.UIFLimit);
+    p.PayDate = static_cast<int>(in.NumAt(k.PayDate));
     return p;
 }
 

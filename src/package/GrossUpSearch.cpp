@@ -54,13 +54,36 @@ void EvaluatePay(const Setup& s, double salary, Trial& t) {
     t.PenDeductCC = 0.0;
     t.ProvDeduct = s.ProvCont > 0.0 ? salary * s.ProvCont / 100.0 : 0.0;
     t.ProvDeductCC = 0.0;
-    t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
-    t.RA = RALimitFor(*s.Year, t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
     double uifBase = s.CarBenefit + salary + s.TravTaxable + s.OtherTaxFB + s.OtherExpTotal;
-    if (s.Under65)
+    if (s.MedInIncome)
         uifBase = uifBase + s.MedExcess + s.MedAidCont;
     t.UIFBase = uifBase;
-    const double taxable = uifBase - t.PenDeduct - t.RA.RADeduct - s.MedDeduct;
+    double fundDeduct = t.PenDeduct;
+    if (s.Combined) {
+        // The employer's contributions are income and count with the employee's against one limit.
+        t.PenDeductCC = salary * s.EmployerPenCont / 100.0;
+        t.ProvDeductCC = salary * s.EmployerProvCont / 100.0;
+        t.FundBenefit = t.PenDeductCC + t.ProvDeductCC;
+        t.Remuneration = uifBase + t.FundBenefit;
+        const CombinedRetirement c = CombinedRetirementLimit(*s.Year, t.Remuneration,
+                                                             t.PenDeduct + t.ProvDeduct + t.FundBenefit,
+                                                             s.RAEntered, s.DirectiveNo, s.Period);
+        t.RA.LimitA = c.Contributions;
+        t.RA.LimitC = c.PercentOfBase;
+        t.RA.RADeduct = c.RADeduct;
+        t.NonRetBase = t.Remuneration;
+        t.RetireLimit = c.Limit;
+        fundDeduct = c.FundDeduct;
+    } else {
+        t.FundBenefit = 0.0;
+        t.Remuneration = uifBase;
+        t.NonRetBase = s.AnyFund ? s.NonRetFixed : s.NonRetFixed + salary;
+        t.RA = RALimitFor(*s.Year, t.PenDeduct, t.NonRetBase, s.RAEntered, s.DirectiveNo, s.Period);
+        t.RetireLimit = 0.0;
+    }
+    t.FundDeduct = fundDeduct;
+    t.RetireDeduct = fundDeduct + t.RA.RADeduct;
+    const double taxable = t.Remuneration - fundDeduct - t.RA.RADeduct - s.MedDeduct;
     double annualTaxable = monthly ? taxable * 12.0 : taxable;
     if (annualTaxable < 0.0)
         annualTaxable = 0.0;
@@ -82,7 +105,7 @@ void AddEmployerFigures(const Setup& s, Trial& t) {
     t.ProvDeductCC = salary * s.EmployerProvCont / 100.0;
     const double reckoned = t.UIFBase > s.UIFCeiling ? s.UIFCeiling : t.UIFBase;
     t.UIFContCC = reckoned * s.EmployerUIF / 100.0;
-    t.SkillLevAmt = (t.UIFBase - (t.PenDeduct + t.RA.RADeduct)) * s.SkillLevy / 100.0;
+    t.SkillLevAmt = (t.Remuneration - t.RetireDeduct) * s.SkillLevy / 100.0;
 }
 
 // Marginal rate of a bracket of the year's scale, as a fraction.
@@ -124,8 +147,19 @@ public:
         : m_year(*s.Year), m_p(s.PensionCont > 0.0 ? s.PensionCont / 100.0 : 0.0),
           m_q(s.ProvCont > 0.0 ? s.ProvCont / 100.0 : 0.0), m_e(s.EmployeeUIF / 100.0),
           m_ceiling(s.UIFCeiling), m_zeroTax(ZeroTaxIncome(m_year, s.Rebate)), m_anyFund(s.AnyFund),
-          m_directiveNo(s.DirectiveNo) {
-        if (!s.DirectiveNo) {
+          m_directiveNo(s.DirectiveNo), m_combined(s.Combined) {
+        if (s.Combined) {
+            // The deductions are the smallest of the contributions (slope p + q + the employer's share),
+            // the percentage of the remuneration and the cap: the taxable income grows by 1 − p − q, by
+            // (1 + the employer's share) × (1 − the percentage), or by 1 + the employer's share.
+            m_fb = 1.0 + std::max(s.EmployerPenCont, 0.0) / 100.0 + std::max(s.EmployerProvCont, 0.0) / 100.0;
+            m_pct = m_year.RetirementPct / 100.0;
+            const double slopes[] = {1.0 - m_p - m_q, m_fb * (1.0 - m_pct), m_fb};
+            m_tauLo = *std::min_element(std::begin(slopes), std::end(slopes));
+            m_tauHi = *std::max_element(std::begin(slopes), std::end(slopes));
+            // The figures of a salary grow with the employer's contributions too.
+            m_scale = m_fb + m_p + m_q;
+        } else if (!s.DirectiveNo) {
             m_tauLo = m_tauHi = 1.0 - m_p;
         } else if (s.AnyFund) {
             m_tauLo = 1.0 - m_p;
@@ -141,7 +175,7 @@ public:
     }
 
     // Bound on |N(T) − N*(T)| for every salary up to t.
-    double RoundingBound(double t) const { return 160.0 * Unit * (t + m_amounts); }
+    double RoundingBound(double t) const { return 160.0 * Unit * (t * m_scale + m_amounts); }
 
     struct Slopes {
         double min;
@@ -150,7 +184,7 @@ public:
 
     // Slope bounds of N* over [a, b], from the trials at both ends.
     Slopes Bounds(const Trial& a, const Trial& b) const {
-        const double big = b.Salary + m_amounts;
+        const double big = b.Salary * m_scale + m_amounts;
         const double taxableSlack = 1024.0 * Unit * big; // rounding of the annual taxable income
         const double baseSlack = 32.0 * Unit * big;      // rounding of the UIF base
         // UIF slope: EmployeeUIF/100 while the base is below the ceiling, 0 above it.
@@ -172,7 +206,11 @@ public:
         const double uif = t.UIFBase < m_ceiling ? m_e : 0.0;
         const double rate = t.AnnualTaxable < m_zeroTax ? 0.0 : BracketRate(m_year, t.AnnualTaxable, true);
         double tau = 1.0 - m_p;
-        if (m_directiveNo && t.RA.RADeduct != 0.0 && t.RA.RADeduct == t.RA.LimitA)
+        if (m_combined)
+            tau = t.RetireLimit == 0.0 || t.RetireDeduct < t.RetireLimit ? 1.0 - m_p - m_q
+                  : t.RA.LimitC > t.RetireLimit                        ? m_fb
+                                                                       : m_fb * (1.0 - m_pct);
+        else if (m_directiveNo && t.RA.RADeduct != 0.0 && t.RA.RADeduct == t.RA.LimitA)
             tau = 1.0;
         else if (m_directiveNo && !m_anyFund && t.RA.RADeduct == t.RA.LimitC)
             tau = LimitCTaxableSlope(m_year);
@@ -193,6 +231,10 @@ private:
     double m_zeroTax;
     bool m_anyFund;
     bool m_directiveNo;
+    bool m_combined;
+    double m_fb = 1.0;    // combined limit: 1 + the employer's pension and provident fractions
+    double m_pct = 0.0;   // combined limit: the percentage of the remuneration, as a fraction
+    double m_scale = 1.0; // how much faster than the salary the figures grow
     double m_tauLo = 1.0;
     double m_tauHi = 1.0;
     double m_amounts = 0.0;
@@ -210,8 +252,12 @@ bool WithinProof(const Setup& s, double netReq) {
     return AllFinite(s.CarBenefit, s.TravAll, s.TravTaxable, s.OtherTaxFB, s.OtherExpTotal, s.MedExcess,
                      s.MedAidCont, s.MedDeduct, s.Rebate, s.NonRetFixed, s.RAEntered, s.PensionCont,
                      s.EmployerPenCont, s.ProvCont, s.EmployerProvCont, s.EmployeeUIF, s.EmployerUIF,
-                     s.SkillLevy, s.UIFCeiling, netReq) &&
-           s.PensionCont <= 100.0;
+                     s.SkillLevy, s.UIFCeiling, s.MedCredit, netReq) &&
+           s.PensionCont <= 100.0 &&
+           (!s.Combined || (std::max(s.PensionCont, 0.0) + std::max(s.ProvCont, 0.0) <= 100.0 &&
+                            s.EmployerPenCont >= 0.0 && s.EmployerProvCont >= 0.0 &&
+                            KnownFigure(s.Year->RetirementPct) && KnownFigure(s.Year->RetirementCap) &&
+                            s.Year->RetirementPct >= 0.0 && s.Year->RetirementPct <= 100.0));
 }
 
 class Search final {
@@ -422,9 +468,11 @@ Setup MakeSetup(const TaxYearFacts& year, const PackageInput& in, PackagePeriod 
     s.OtherExpTotal = in.OtherExpTotal;
     s.MedExcess = split.MedExcess;
     s.MedAidCont = in.MedAidCont;
-    s.Under65 = in.Age < year.SecondaryRebateAge;
+    s.MedInIncome = MedicalInIncome(year, in.Age);
     s.MedDeduct = medDeduct;
-    s.Rebate = RebateForAge(year, in.Age);
+    s.MedCredit = PackageAnnualMedicalCredit(year, in);
+    s.Rebate = RebateForAge(year, in.Age) + s.MedCredit;
+    s.Combined = year.Retirement == RetirementRule::CombinedFromTotal;
     s.AnyFund =
         in.PensionCont > 0.0 || in.EmployerPenCont > 0.0 || in.ProvCont > 0.0 || in.EmployerProvCont > 0.0;
     s.NonRetFixed = s.CarBenefit + in.TravAll + in.OtherTaxFB + split.MedExcess + in.OtherExpTotal;
@@ -437,7 +485,7 @@ Setup MakeSetup(const TaxYearFacts& year, const PackageInput& in, PackagePeriod 
     s.EmployeeUIF = in.EmployeeUIF;
     s.EmployerUIF = in.EmployerUIF;
     s.SkillLevy = in.SkillLevy;
-    s.UIFCeiling = period == PackagePeriod::Annual ? in.UIFLimit * 12.0 : in.UIFLimit;
+    s.UIFCeiling = PackageUIFCeiling(year, in, period);
     return s;
 }
 

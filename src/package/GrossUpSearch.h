@@ -20,9 +20,11 @@ struct Setup {
     double OtherExpTotal = 0.0;
     double MedExcess = 0.0;
     double MedAidCont = 0.0;
-    bool Under65 = true;
+    bool MedInIncome = true; // the medical excess and the employee's contributions count as income
     double MedDeduct = 0.0;
-    double Rebate = 0.0;
+    double MedCredit = 0.0; // the medical scheme fees tax credit, a whole year's
+    double Rebate = 0.0;    // the rebate of the age and MedCredit: what comes off the annual tax
+    bool Combined = false;  // the combined retirement limit of the year (from 2016/17)
     bool AnyFund = false;
     double NonRetFixed = 0.0; // CarBenefit + TravAll + OtherTaxFB + MedExcess + OtherExpTotal
     double RAEntered = 0.0;
@@ -50,7 +52,12 @@ struct Trial {
     double ProvDeductCC = 0.0;
     double NonRetBase = 0.0;
     RALimitResult RA;
+    double FundBenefit = 0.0;  // combined limit: the employer's contributions taken into the income
+    double FundDeduct = 0.0;   // the pension (and under the combined limit provident) contributions deducted
+    double RetireDeduct = 0.0; // FundDeduct + the allowed R/A
+    double RetireLimit = 0.0;  // combined limit: the period's limit
     double UIFBase = 0.0;
+    double Remuneration = 0.0; // UIFBase and FundBenefit: the income the deductions come off
     double AnnualTaxable = 0.0;
     double TaxDeduct = 0.0;
     double UIFCont = 0.0;

@@ -117,6 +117,10 @@ struct FixedParts {
 
 FixedParts MakeFixedParts(const TaxYearFacts& year) {
     FixedParts p;
+    if (year.Retirement == RetirementRule::CombinedFromTotal) {
+        p.lineCMiddle = " X " + FormatRAPercent(year.RetirementPct) + "% = R";
+        return p;
+    }
     p.lineAStart = "ie: R " + FormatRAWhole(year.RALimitABase) + " - R";
     p.lineCMiddle = " X " + FormatRAPercent(year.RALimitCPct) + "% = R";
     return p;
@@ -201,6 +205,12 @@ std::string FormatRAAmount(double amount) {
 void AppendRALineA(std::string& out, const TaxYearFacts& year, const PackageResult& result,
                    PackagePeriod period) {
     const double factor = AnnualFactor(period);
+    if (year.Retirement == RetirementRule::CombinedFromTotal) {
+        // Limit A of the combined rule is the contributions themselves.
+        out += "ie: R ";
+        AppendRAAmount(out, result.LimitA * factor);
+        return;
+    }
     const double pension = result.PenDeduct * factor;
     AppendLine(out, Fixed(year).lineAStart, pension,
                year.RALimitABase - pension >= 0.0 ? " = R" : " = - R", std::abs(result.LimitA * factor));

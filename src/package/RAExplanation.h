@@ -17,10 +17,12 @@ std::string FormatRAWhole(double amount);
 std::string FormatRAPercent(double percent);
 
 // "ie: R 3 500 - R" pension " = R" (or " = - R" when 3500 less the pension is negative) |limit A|, the
-// 3 500 being the year's limit A base.
+// 3 500 being the year's limit A base. Under the combined limit (from 2016/17): "ie: R " and the
+// contributions counted, every one of them.
 std::string RALineA(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period);
 
-// "ie: R " base " X 15% = R" limit C, the 15 being the year's limit C percentage.
+// "ie: R " base " X 15% = R" limit C, the 15 being the year's limit C percentage; under the combined limit
+// the remuneration and the year's percentage of it ("ie: R 400 000.00 X 27.5% = R 110 000.00").
 std::string RALineC(const TaxYearFacts& year, const PackageResult& result, PackagePeriod period);
 
 // The same texts appended to out, for a writer that keeps one buffer for many lines: once out has the

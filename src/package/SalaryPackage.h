@@ -36,6 +36,9 @@ struct PackageInput : Settings {
     double RAEntered = 0.0;
     std::string Directive = "n"; // "y" when a directive was answered Yes
     double MedDeduct = 0.0;
+    // The pay date (a day number, see DayDate.h) of a monthly window in a year whose UIF ceilings go by
+    // date: the month takes the ceiling in force on it. 0: the year's last day. Unused in 2009/10.
+    int PayDate = 0;
 
     // Stores other-expense amount i and recomputes OtherExpTotal as the sum of the four.
     void SetOtherExp(std::size_t i, double amount);
@@ -57,9 +60,24 @@ struct PackageResult {
     double TaxDeduct = 0.0;
     double MedExcess = 0.0;
     double TaxFreeMed = 0.0;
+    // The retirement limits the R/A explanation shows. In a year of limits A, B and C: limit A, limit C
+    // and the non-retirement funding income C is a share of. In a year of the combined limit: A the
+    // contributions counted (pension and provident, the employer's included, and the R/A entered), C the
+    // year's percentage of the remuneration, and NonRetBase that remuneration.
     double LimitA = 0.0;
     double LimitC = 0.0;
     double NonRetBase = 0.0;
+    // The medical scheme fees tax credit taken off the period's tax (0 where the year or the age has none).
+    double MedCredit = 0.0;
+    // The employer's pension and provident contributions taken into the income as a fringe benefit (a year
+    // of the combined limit; else 0).
+    double FundBenefit = 0.0;
+    // The retirement contributions deducted from the income: the employee's pension and the allowed R/A in a
+    // year of limits A, B and C; the allowed part of every contribution under the combined limit.
+    double RetireDeduct = 0.0;
+    // The combined limit for the period: the smaller of the percentage of the remuneration and the cap (0 in
+    // a year of limits A, B and C).
+    double RetireLimit = 0.0;
     bool NoResult = false;
 };
 
@@ -97,12 +115,35 @@ struct MedicalSplitResult {
 // "(R625pm each)".
 std::string MedicalCapPerMonthText(double capPerMonth);
 
+// What the package windows name beside the two medical counts: the year's cap a month ("(R625pm each)")
+// or, in a year with the medical scheme fees tax credit, the credit a month ("(R364pm credit each)").
+// `first`: the principal member and first beneficiary; else each additional beneficiary.
+std::string MedicalMembersText(const TaxYearFacts& year, bool first);
+
+// Whether the year has the medical scheme fees tax credit (at some age): the package then counts the
+// employer's whole contribution as income and takes the credit of the people on the scheme off the tax.
+bool PackageHasMedicalCredit(const TaxYearFacts& year);
+
 // The employer's medical aid contribution split at the year's cap: so much a month for each principal
 // member or first beneficiary and so much for each additional beneficiary (twelve months in the annual
 // period).
 double MedicalCap(const TaxYearFacts& year, double pMems, double addBens, PackagePeriod period);
 MedicalSplitResult MedicalSplit(const TaxYearFacts& year, double medAidContCC, double pMems, double addBens,
                                 PackagePeriod period);
+
+// Whether the employer's medical contribution beyond its tax-free part and the employee's own
+// contributions count as income: below the secondary rebate's age, and at every age the credit applies.
+bool MedicalInIncome(const TaxYearFacts& year, std::int16_t age);
+
+// The employer's medical contribution split as the year has it: where the credit applies at the age the
+// whole contribution is income (no tax-free part); else the cap split (MedicalSplit), or where the year
+// gives no cap (from the secondary rebate's age in 2012/13 and 2013/14, the medical amount deducted in
+// full) all of it tax-free.
+MedicalSplitResult PackageMedicalSplit(const TaxYearFacts& year, const PackageInput& input, PackagePeriod period);
+
+// The medical scheme fees tax credit of a whole year for the people on the scheme (PMems + AddBens); 0
+// where the year or the age has none.
+double PackageAnnualMedicalCredit(const TaxYearFacts& year, const PackageInput& input);
 
 struct RALimitResult {
     double LimitA = 0.0;
@@ -138,15 +179,33 @@ inline RALimitResult RALimitFor(const TaxYearFacts& year, double penDeduct, doub
     return r;
 }
 
-// The company car's taxable benefit for the period: the year's first-car rate of its value a month.
+// The company car's taxable benefit for the period: the year's first-car rate of its value a month; from
+// 2011/12 the rate of the determined value (including VAT, no maintenance plan) and of that the share taken
+// into PAYE.
 double CarBenefit(const TaxYearFacts& year, double compCar, PackagePeriod period);
+
+// The UIF ceiling of the period: the Setup limit (a month, × 12 for the year) where the year takes it; else
+// the year's ceilings by date: the sum of the twelve months' ceilings for the year, the ceiling in force on
+// PayDate for a month.
+double PackageUIFCeiling(const TaxYearFacts& year, const PackageInput& input, PackagePeriod period);
+
+// The combined retirement limit of a year from 2016/17, for a period: pension, provident (the employer's
+// contributions included) and R/A together, up to RetirementPct of the remuneration and at most
+// RetirementCap a year (÷ 12 for a month).
+struct CombinedRetirement {
+    double Contributions = 0.0; // every contribution counted, the R/A entered included
+    double PercentOfBase = 0.0; // RetirementPct of the remuneration
+    double Limit = 0.0;         // the smaller of PercentOfBase and the cap; never below 0
+    double FundDeduct = 0.0;    // the pension and provident contributions deducted
+    double RADeduct = 0.0;      // the R/A deducted: what the limit leaves, or as entered with a directive
+};
+CombinedRetirement CombinedRetirementLimit(const TaxYearFacts& year, double remuneration, double fundContributions,
+                                           double raEntered, bool directiveNo, PackagePeriod period);
 
 // --- The calculations ------------------------------------------------------------------------------
 
-// The calculations below hold the rules of a year whose medical aid is deducted (not credited), whose
-// retirement annuity is limited by A, B and C, whose company car is valued at the rates of its cost and
-// whose UIF ceiling is the settings' limit. Nothing for such a year; for any other the message that says
-// the year's rules are not worked out here.
+// Nothing where the year gives every figure the package calculations read; else the message that names
+// the figures it lacks.
 std::optional<std::string> PackageYearRefusal(const TaxYearFacts& year);
 
 // Gross-up: the first whole-rand salary from 1 up whose take-home pay is strictly above NetReq, and its

@@ -161,8 +161,8 @@ TEST(BatchCompareYear, EachOutputAgainUnderTheSecondYear) {
     EXPECT_EQ(annual["message"].get<std::string>().substr(0, 9), "2025/26: ");
 
     // A calculator that does not calculate the second year: the line's error names that year.
-    const json car = OnlyLine({"--compare-year", "2024/25"}, R"({"calculator": "salvero-annual"})");
-    EXPECT_NE(car["error"].get<std::string>().find("in the tax year 2024/25 (--compare-year)"),
+    const json car = OnlyLine({"--compare-year", "2010/11"}, R"({"calculator": "company-car"})");
+    EXPECT_NE(car["error"].get<std::string>().find("in the tax year 2010/11 (--compare-year)"),
               std::string::npos)
         << car;
 }
@@ -206,7 +206,7 @@ TEST(BatchYears, ListTellsEachCalculatorsYearsAndTheNewInputs) {
     EXPECT_NE(weekly.find("PayDate"), std::string::npos) << weekly;
     EXPECT_NE(weekly.find("date, default 28/02/2010, range 01/03/2009 to 28/02/2010"), std::string::npos)
         << weekly;
-    EXPECT_NE(section("salvero-annual").find("tax years: 2009/10 only"), std::string::npos);
+    EXPECT_NE(section("salvero-annual").find("tax years: 2009/10 to 2025/26"), std::string::npos);
     // --year shows that year's defaults and ranges.
     const auto later = Batch({"--list", "--year", "2024/2025"}, "");
     EXPECT_NE(later.out.find("date, default 28/02/2025, range 01/03/2024 to 28/02/2025"), std::string::npos);

@@ -6,6 +6,7 @@
 #include "package/GrossUpSearch.h"
 #include "package/GrossUpLiteral.h"
 #include "package/SalaryPackage.h"
+#include "taxrules/TaxRules.h"
 #include "taxrules/TaxYear2010.h"
 
 #include <gtest/gtest.h>
@@ -47,13 +48,14 @@ inline PackageResult Previous() {
     return r;
 }
 
-inline ::testing::AssertionResult SameAsLiteral(const PackageInput& input, PackagePeriod period, double limit) {
+inline ::testing::AssertionResult SameAsLiteral(const PackageInput& input, PackagePeriod period, double limit,
+                                                const TaxYearFacts& year = TaxYear2010) {
     PackageInput fastIn = input;
     PackageInput literalIn = input;
     PackageResult fast = Previous();
     PackageResult literal = Previous();
-    const PackageStop fastStop = SalPackGrossUp(TaxYear2010, fastIn, period, fast, limit);
-    const PackageStop literalStop = SalPackGrossUpLiteral(TaxYear2010, literalIn, period, literal, limit);
+    const PackageStop fastStop = SalPackGrossUp(year, fastIn, period, fast, limit);
+    const PackageStop literalStop = SalPackGrossUpLiteral(year, literalIn, period, literal, limit);
     std::ostringstream diff;
     if (fastStop != literalStop)
         diff << " stop " << int(fastStop) << " vs " << int(literalStop);
@@ -78,18 +80,23 @@ inline ::testing::AssertionResult SameAsLiteral(const PackageInput& input, Packa
     field("LimitA", fast.LimitA, literal.LimitA);
     field("LimitC", fast.LimitC, literal.LimitC);
     field("NonRetBase", fast.NonRetBase, literal.NonRetBase);
+    field("MedCredit", fast.MedCredit, literal.MedCredit);
+    field("FundBenefit", fast.FundBenefit, literal.FundBenefit);
+    field("RetireDeduct", fast.RetireDeduct, literal.RetireDeduct);
+    field("RetireLimit", fast.RetireLimit, literal.RetireLimit);
     field("input MedDeduct", fastIn.MedDeduct, literalIn.MedDeduct);
     if (fast.NoResult != literal.NoResult)
         diff << " NoResult differs";
     if (diff.str().empty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Describe(input, period, limit) << " ->" << diff.str();
+    return ::testing::AssertionFailure() << year.Label << " " << Describe(input, period, limit) << " ->"
+                                         << diff.str();
 }
 
-// The setup the gross-up builds for this record (medical entry cleared below 65).
-inline grossup::Setup SetupOf(const PackageInput& in, PackagePeriod period) {
-    const double medDeduct = in.Age < 65 ? 0.0 : in.MedDeduct;
-    return grossup::MakeSetup(TaxYear2010, in, period, medDeduct, MedicalSplit(TaxYear2010, in.MedAidContCC, in.PMems, in.AddBens, period));
+// The setup the gross-up builds for this record (the medical entry cleared where the year does not deduct it).
+inline grossup::Setup SetupOf(const PackageInput& in, PackagePeriod period, const TaxYearFacts& year = TaxYear2010) {
+    const double medDeduct = MedicalAmountDeducted(year, in.Age) ? in.MedDeduct : 0.0;
+    return grossup::MakeSetup(year, in, period, medDeduct, PackageMedicalSplit(year, in, period));
 }
 
 inline void Ordinary(PackageInput& in) {

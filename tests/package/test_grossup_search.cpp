@@ -4,6 +4,13 @@
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxYear.h"
 #include "taxrules/TaxYear2010.h"
+#include "taxrules/TaxYear2011.h"
+#include "taxrules/TaxYear2013.h"
+#include "taxrules/TaxYear2014.h"
+#include "taxrules/TaxYear2015.h"
+#include "taxrules/TaxYear2017.h"
+#include "taxrules/TaxYear2022.h"
+#include "taxrules/TaxYear2026.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +447,47 @@ TEST_P(GrossUpRandom, SameAsTheLiteralLoopOnSeededInputs) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GrossUpRandom,
                          ::testing::Values(1, 1 + kSeedBlock, 1 + 2 * kSeedBlock, 1 + 3 * kSeedBlock));
+
+// The later years' rules change the slopes the search reasons with: the medical credit moves the income
+// where tax begins, the employer's contributions grow the income faster than the salary, and the combined
+// retirement limit turns from the contributions to the percentage and to the cap as the salary grows.
+// Each rule's first year and the last year, on seeded inputs, with the pay date of the monthly windows
+// drawn across the year (the UIF ceilings change on 1 October 2012 and 1 June 2021).
+class GrossUpLaterYears : public ::testing::TestWithParam<const TaxYearFacts*> {};
+
+TEST_P(GrossUpLaterYears, SameAsTheLiteralLoopOnSeededInputs) {
+    const TaxYearFacts& year = *GetParam();
+    for (std::uint64_t seed = 9001; seed < 9001 + 80; ++seed) {
+        Draw d(seed);
+        for (auto period : {PackagePeriod::Annual, PackagePeriod::Monthly}) {
+            PackageInput in = RandomInput(d, period);
+            in.PayDate = static_cast<int>(std::floor(d.Uniform(year.StartDay, year.EndDay + 1.0)));
+            if (d.Chance(0.3)) {
+                // Contributions high enough for the combined limit's percentage or (in a month, where the
+                // literal loop stays short) its cap to govern.
+                in.EmployerPenCont = d.Percent(30);
+                in.RAEntered = d.Cents(period == PackagePeriod::Annual ? 150000 : 40000);
+                in.NetReq = d.Cents(period == PackagePeriod::Annual ? 400000 : 90000);
+            }
+            const auto limitFor = [period](double net) {
+                return std::floor(
+                           std::clamp(3.0 * net, 1.0, period == PackagePeriod::Annual ? 1500000.0 : 400000.0)) +
+                       5000.0;
+            };
+            ASSERT_TRUE(SameAsLiteral(in, period, limitFor(in.NetReq), year)) << "seed " << seed;
+            const grossup::Setup setup = SetupOf(in, period, year);
+            const double t = std::floor(d.Uniform(1.0, period == PackagePeriod::Annual ? 60000.0 : 9000.0));
+            const auto nets = NetsAround(setup, t);
+            in.NetReq = nets[std::size_t(d.Uniform(0.0, double(nets.size()) - 0.5))];
+            ASSERT_TRUE(SameAsLiteral(in, period, limitFor(t), year)) << "seed " << seed << " tie at " << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, GrossUpLaterYears,
+                         ::testing::Values(&TaxYear2011, &TaxYear2013, &TaxYear2014, &TaxYear2015, &TaxYear2017,
+                                           &TaxYear2022, &TaxYear2026),
+                         [](const auto& info) { return std::string("Year") + std::to_string(info.index); });
 
 } // namespace
 } // namespace salvero

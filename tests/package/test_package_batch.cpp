@@ -1,5 +1,7 @@
 #include "cli/BatchRunner.h"
 #include "taxrules/TaxYear.h"
+#include "taxrules/TaxYear2022.h"
+#include "taxrules/TaxYear2025.h"
 #include "support/BatchRun.h"
 
 #include <gtest/gtest.h>
@@ -171,28 +173,41 @@ TEST(PackageBatch, CsvRowsTakeOtherExpensesSeparatedBySemicolons) {
     EXPECT_NE(row.find("ie: R "), std::string::npos) << row;
 }
 
-// The package calculations hold the 2009/10 rules: every later year is refused, by each calculator, with
-// the same message.
-TEST(PackageBatch, LaterYearsAreRefusedUntilTheirRulesAreWorkedOut) {
-    for (const TaxYearFacts* year : KnownTaxYears) {
+// Every year calculates through the batch tool, with the window's figures: 2024/25's medical credit, and
+// a later year's UIF ceiling by date in place of the Setup limit, which a line may not give.
+TEST(PackageBatch, LaterYearsCalculateWithTheirOwnRules) {
+    const auto line = [](const TaxYearFacts& year, const json& request) {
+        std::istringstream in(request.dump() + "\n");
+        std::ostringstream out;
+        RunOptions options;
+        options.year = &year;
+        RunJsonLines(CalculatorsFor(year), options, in, out);
+        return json::parse(out.str());
+    };
+    const json credit = line(TaxYear2025, {{"calculator", "ambrovel-annual"},
+                                           {"inputs", {{"Age", 40}, {"Package", 360000}, {"PMems", 1}}}});
+    EXPECT_EQ(credit["outputs"]["TaxDeduct"], 53029) << credit;
+    // The settings store's 1 % UIF on the year's ceiling, R17 712 a month all year.
+    EXPECT_DOUBLE_EQ(credit["outputs"]["UIFCont"].get<double>(), 2125.44) << credit;
+    EXPECT_DOUBLE_EQ(credit["outputs"]["GrossSal"].get<double>(), 306971 - 2125.44) << credit;
+
+    const json uif = line(TaxYear2022, {{"calculator", "salvero-monthly"},
+                                        {"inputs",
+                                         {{"Age", 40},
+                                          {"NetReq", 20000},
+                                          {"EmployeeUIF", 1},
+                                          {"EmployerUIF", 1},
+                                          {"PayDate", "31/05/2021"}}}});
+    EXPECT_DOUBLE_EQ(uif["outputs"]["UIFCont"].get<double>(), 148.72) << uif;
+    const json refused =
+        line(TaxYear2022, {{"calculator", "salvero-monthly"}, {"inputs", {{"NetReq", 20000}, {"UIFLimit", 12478}}}});
+    EXPECT_NE(refused.value("error", "").find("leave UIFLimit out"), std::string::npos) << refused;
+
+    for (const TaxYearFacts* year : KnownTaxYears)
         for (const char* calculator : {"salvero-annual", "salvero-monthly", "ambrovel-annual", "ambrovel-monthly"}) {
-            std::istringstream in(json{{"calculator", calculator}, {"inputs", {{"Age", 40}}}}.dump() + "\n");
-            std::ostringstream out;
-            RunOptions options;
-            options.year = year;
-            RunJsonLines(CalculatorsFor(*year), options, in, out);
-            const json line = json::parse(out.str());
-            if (year == &TaxYear2010)
-                EXPECT_FALSE(line.contains("error")) << line;
-            else
-                EXPECT_NE(line.value("error", "").find(std::string("Not worked out for ") + year->Label +
-                                                       ": the salary package does not apply this year's rules "
-                                                       "for the medical scheme, the retirement funds and the "
-                                                       "UIF ceiling yet."),
-                          std::string::npos)
-                    << line;
+            const json any = line(*year, {{"calculator", calculator}, {"inputs", {{"Age", 40}}}});
+            EXPECT_FALSE(any.contains("error")) << year->Label << " " << any;
         }
-    }
 }
 
 } // namespace
