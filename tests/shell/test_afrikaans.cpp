@@ -24,7 +24,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -292,6 +296,57 @@ TEST_F(AfrikaansTest, QtsFileDialogSpeaksAfrikaans) {
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Kanselleer"));
     EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Stoor"));
     EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Lêer&naam:"));
+}
+
+// Qt's own print dialog (File > Printer Setup, a preview's Print), with its options and its printer's
+// properties, speaks Afrikaans with the program; so do a text field's menu and a window's system menu.
+TEST_F(AfrikaansTest, QtsPrintDialogSpeaksAfrikaans) {
+    const struct {
+        const char* context;
+        const char* english;
+        const char* afrikaans;
+    } words[] = {
+        {"QPrintDialog", "Print", "Druk"},
+        {"QPrintDialog", "&Options >>", "&Opsies >>"},
+        {"QPrintWidget", "P&roperties", "&Eienskappe"},
+        {"QPrintSettingsOutput", "Copies:", "Afskrifte:"},
+        {"QPageSetupWidget", "Portrait", "Portret"},
+        {"QPrintPropertiesDialog", "Printer Properties", "Drukkereienskappe"},
+        {"QCupsJobWidget", "Print Immediately", "Druk dadelik"},
+        {"QLineEdit", "&Paste", "&Plak"},
+        {"QMdiSubWindow", "&Close", "S&luit"},
+    };
+    for (const auto& w : words)
+        EXPECT_EQ(QCoreApplication::translate(w.context, w.english), QString::fromUtf8(w.afrikaans)) << w.english;
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Druk"));
+    ExpectWindowInAfrikaans(&dialog); // the Options part too, while folded away
+    auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!shown || shown == &dialog)
+            return;
+        seen = true;
+        ExpectAfrikaans(shown->windowTitle(), QStringLiteral("printer properties"));
+        ExpectWindowInAfrikaans(shown);
+        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                ExpectAfrikaans(tabs->tabText(i), QStringLiteral("printer properties"));
+        shown->reject();
+    });
+    dialog.show();
+    properties->click();
+    EXPECT_TRUE(seen) << "the printer's properties did not open";
+    if (!m_english.empty()) {
+        QStringList all;
+        for (const QString& text : m_english)
+            all << text;
+        ADD_FAILURE() << "untranslated:\n" << all.join(QStringLiteral("\n")).toStdString();
+    }
 }
 
 TEST_F(AfrikaansTest, TheLanguageChosenIsRememberedForTheNextStart) {
