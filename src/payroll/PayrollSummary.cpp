@@ -148,16 +148,16 @@ const char* PrintedCalculatorName(const std::string& name, bool afrikaans) {
 
 WorkbookWords WorkbookWordsIn(bool afrikaans) {
     const Language language = afrikaans ? Language::Afrikaans : Language::English;
-    const auto words = [language](const char* english) { return TrIn(language, english).toStdString(); };
     WorkbookWords w;
     // The sheet's tab: the English keeps the name it has always had.
-    w.sheet = afrikaans ? words("Payroll run") : w.sheet;
-    w.total = words("Total");
-    w.taxDeducted = words("PAYE/SITE");
-    w.uifEmployee = words("UIF contribution Employee");
-    w.uifEmployer = words("UIF contribution Employer");
-    w.skillsLevy = words("S.D.L.");
-    w.totalToPay = words("Total to pay");
+    if (afrikaans)
+        w.sheet = TrIn(language, "Payroll run").toStdString();
+    w.total = TrIn(language, "Total").toStdString();
+    w.taxDeducted = TrIn(language, "PAYE/SITE").toStdString();
+    w.uifEmployee = TrIn(language, "UIF contribution Employee").toStdString();
+    w.uifEmployer = TrIn(language, "UIF contribution Employer").toStdString();
+    w.skillsLevy = TrIn(language, "S.D.L.").toStdString();
+    w.totalToPay = TrIn(language, "Total to pay").toStdString();
     return w;
 }
 

@@ -113,13 +113,15 @@ TEST(TranslationFileTest, EveryTextHasAFinishedAfrikaansTranslation) {
     }
 }
 
-// Every text the code puts into the interface's language by name (Tr("...") in the sources) has its entry
-// in the file, so that none is left English by an oversight.
+// Every text the code puts into the interface's language by name (Tr("...") in the sources), or into a
+// printout's or a file's language (TrIn(language, "...")), has its entry in the file, so that none is left
+// English by an oversight.
 TEST(TranslationFileTest, EveryTextTheCodeTranslatesIsInTheFile) {
     std::set<QString> sources;
     for (const Entry& e : ReadTranslationFile())
         sources.insert(e.source);
-    static const QRegularExpression call(QStringLiteral(R"re(\bTr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\bTr(?:\(|In\([^,()"]*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     int found = 0;
     QDirIterator files(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("src")),
