@@ -125,6 +125,9 @@ enum class ColumnType { Text, Number };
 struct ColumnDeclaration {
     std::string_view name;
     ColumnType type;
+    // A field added after a release had made its table: the installer script adds it to a file that lacks
+    // it (at the table's end, where a new file's table has it too), and the file keeps every value it holds.
+    bool added = false;
 };
 
 struct TableDeclaration {
@@ -134,8 +137,8 @@ struct TableDeclaration {
 
 std::span<const TableDeclaration> StagingTableDeclarations();
 
-// The installer scripts, run on a new or an existing file: they create what is missing (the tables, each
-// table's one record) and never change a value.
+// The installer scripts, run on a new or an existing file: they create what is missing (the tables, the
+// fields added to a table since a release made it, each table's one record) and never change a value.
 std::string SettingsSchemaSql();
 
 // The office's defaults for a new user's settings, as a text file an office edits (settings.ini in the
