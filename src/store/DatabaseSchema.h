@@ -16,7 +16,8 @@
 // from it, and the batch tool reads the settings with it. Plain C++: the batch tool has no Qt.
 //
 // The names and types are those of every database ever installed: a change here must keep old files
-// opening (a field may be added, never renamed or retyped).
+// opening (a field may be added, marked as added after its table's other fields, never renamed or
+// retyped).
 namespace salvero {
 
 // The eight contribution settings of table `Setup` in Settings.mdb, in the order the program reads them.
