@@ -442,10 +442,6 @@ void CalculatorWindow::UndoOnEscape(std::vector<EntryField*> fields, std::vector
     m_escape->Watch(std::move(fields), std::move(keepMemory));
 }
 
-EntryField* CalculatorWindow::EscapeField() const {
-    return m_escape ? m_escape->Field() : nullptr;
-}
-
 bool CalculatorWindow::UndoEntry() {
     if (!m_escape || ShownPanel() || m_closing)
         return false;

@@ -101,7 +101,6 @@ public:
 
     // Called by the frame once its border is known (see Size above).
     void FitIntoFrame(const QMargins& frame);
-    QSize DesignSizeTwips() const { return m_designTwips; }
 
     // Every time the window becomes the active child window: by default the focus goes to the first input
     // when nothing in the window has it (a window that always starts at one field overrides this).
@@ -153,8 +152,6 @@ protected:
     // remember their value on getting the focus; `keepMemory` the controls whose focus leaves that memory
     // as it is.
     void UndoOnEscape(std::vector<EntryField*> fields, std::vector<QWidget*> keepMemory = {});
-    // The field Escape would restore now, or nullptr.
-    EntryField* EscapeField() const;
 
     // Panels over the window.
     void ShowPanel(QWidget* panel, std::vector<QWidget*> disabledWhileShown = {});

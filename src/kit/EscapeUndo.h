@@ -28,9 +28,6 @@ public:
     // as it is. Replaces what an earlier call named.
     void Watch(std::vector<EntryField*> fields, std::vector<QWidget*> keepMemory = {});
 
-    // The field Escape would restore now, or nullptr.
-    EntryField* Field() const { return m_field; }
-
     // Puts back the remembered value, focus in the field with its text selected; false when no field is
     // remembered.
     bool Undo();

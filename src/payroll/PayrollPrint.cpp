@@ -150,8 +150,11 @@ Printout CarPrintout(const TaxYearFacts& year, const RowValues& values, const QS
     car.FuelPaidBy = values.In("FuelPaidBy");
     car.MaintenancePaidBy = values.In("MaintenancePaidBy");
     car.PeriodOfUse = values.In("PeriodOfUse");
+    car.MaintenancePlan = values.In("MaintenancePlan"); // the entries of a year of the determined value
+    car.YearsHeld = values.In("YearsHeld");
+    car.MostlyBusiness = values.In("MostlyBusiness");
     CalcCompanyCarTaxable(year, car);
-    return Printout{CompCarTable, CompCarTemplate, CompCarRecord(car, name)};
+    return Printout{CompCarTable, CompCarTemplate, CompCarRecord(year, car, name)};
 }
 
 // The vehicle entries of one slot and the two include boxes, as in a freshly opened window.

@@ -465,10 +465,6 @@ void PayrollRun::Reorder(const std::vector<std::size_t>& order) {
     m_rows = std::move(rows);
 }
 
-void PayrollRun::SortBy(std::size_t column, bool descending) {
-    Reorder(SortedOrder(column, descending));
-}
-
 std::string PayrollRun::ShownOutput(std::size_t row, std::size_t index) const {
     const RowResult& result = m_rows[row].result;
     if (result.error || index >= result.values.size() || !result.values[index])

@@ -111,8 +111,6 @@ public:
     std::size_t RowCount() const { return m_rows.size(); }
     CsvDialect& Dialect() { return m_dialect; }
     const CsvDialect& Dialect() const { return m_dialect; }
-    // A problem that makes every row an error (a header that could not be read, a column named twice).
-    const std::optional<std::string>& HeaderProblem() const { return m_headerProblem; }
 
     // The values the row's calculation took (its cells over the fresh window's values), or nullopt for a
     // row with an error. A printout is made from these and the row's figures.
@@ -129,10 +127,8 @@ public:
     void InsertRow(std::size_t at, std::vector<std::string> cells = {});
     RunRow TakeRow(std::size_t at);
     void InsertCalculatedRow(std::size_t at, RunRow row);
-    // Orders the rows by a column (inputs and outputs by their numbers, texts as texts); a stable sort.
-    // `column` counts the run's columns first, then the outputs.
-    void SortBy(std::size_t column, bool descending);
-    // The order SortBy would give, as indices of the present rows.
+    // The rows ordered by a column (inputs and outputs by their numbers, texts as texts), a stable sort, as
+    // indices of the present rows. `column` counts the run's columns first, then the outputs.
     std::vector<std::size_t> SortedOrder(std::size_t column, bool descending) const;
     void Reorder(const std::vector<std::size_t>& order);
 
@@ -205,6 +201,7 @@ private:
     std::vector<RunColumn> m_columns;
     std::vector<RunRow> m_rows;
     CsvDialect m_dialect;
+    // A problem that makes every row an error (a header that could not be read, a column named twice).
     std::optional<std::string> m_headerProblem;
 };
 

@@ -117,15 +117,6 @@ void PayrollTableModel::SetRun(std::unique_ptr<PayrollRun> run) {
     emit FiguresChanged();
 }
 
-std::unique_ptr<PayrollRun> PayrollTableModel::TakeRun() {
-    beginResetModel();
-    auto run = std::move(m_run);
-    endResetModel();
-    m_undo.clear();
-    emit FiguresChanged();
-    return run;
-}
-
 int PayrollTableModel::FirstOutputColumn() const {
     return m_run ? static_cast<int>(m_run->Columns().size()) : 0;
 }

@@ -24,7 +24,6 @@ public:
 
     void SetRun(std::unique_ptr<PayrollRun> run);
     PayrollRun* Run() const { return m_run.get(); }
-    std::unique_ptr<PayrollRun> TakeRun();
 
     bool IsTotalsRow(int row) const { return m_run && row == static_cast<int>(m_run->RowCount()); }
     int FirstOutputColumn() const;

@@ -61,28 +61,6 @@ constexpr int LastDay = 2958465; // 31/12/9999
 
 } // namespace
 
-double LeadingNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    if (end < trimmed.size() && trimmed[end] == QLatin1Char('-'))
-        ++end;
-    bool point = false;
-    while (end < trimmed.size()) {
-        const QChar c = trimmed[end];
-        if (c.isDigit()) {
-            ++end;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-            ++end;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double value = trimmed.left(end).toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 // ---- EntryField ----
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
@@ -167,13 +145,6 @@ void WholeNumberField::SetValue(std::int64_t value) {
 void WholeNumberField::SetRange(std::int64_t minimum, std::int64_t maximum) {
     m_minimum = minimum;
     m_maximum = maximum;
-}
-
-void WholeNumberField::SetMaxDigits(int digits) {
-    std::int64_t largest = 9;
-    for (int i = 1; i < std::clamp(digits, 1, 18); ++i)
-        largest = largest * 10 + 9;
-    m_maximum = std::min(m_maximum, largest);
 }
 
 std::optional<std::int64_t> WholeNumberField::Read(const QString& text, RangeError* error) const {

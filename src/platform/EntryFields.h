@@ -117,8 +117,6 @@ public:
     void SetValue(std::int64_t value);
 
     void SetRange(std::int64_t minimum, std::int64_t maximum);
-    // A field of so many digits: the maximum becomes at most the largest number of that many digits.
-    void SetMaxDigits(int digits);
     std::int64_t Minimum() const { return m_minimum; }
     std::int64_t Maximum() const { return m_maximum; }
     void SetQuantity(Quantity quantity) { m_quantity = quantity; }
@@ -257,9 +255,5 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
-
-// The leading number of a text: optional spaces, an optional minus sign, digits with at most one decimal
-// point. "12abc" reads 12, "" and "-" read 0, "1.5.3" reads 1.5.
-double LeadingNumber(const QString& text);
 
 } // namespace salvero

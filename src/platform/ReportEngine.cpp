@@ -71,7 +71,6 @@ bool ReportEngine::Run() {
         preview->show();
         preview->raise();
         preview->activateWindow();
-        emit PreviewOpened(preview);
         return true;
     }
 

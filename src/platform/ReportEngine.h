@@ -48,16 +48,12 @@ public:
     void SetDestination(ReportDestination destination) { m_destination = destination; }
     // The file name the preview's export suggests (without ".pdf"); empty: the preview title's first part.
     void SetExportName(const QString& name) { m_exportName = name; }
-    ReportDestination Destination() const { return m_destination; }
 
     // Produces the report. True when it was printed or its preview window is open.
     bool Run();
 
     // The preview window the last run opened, while it is open.
     ReportPreview* LastPreview() const;
-
-signals:
-    void PreviewOpened(salvero::ReportPreview* preview);
 
 private:
     bool Fail(const QString& problem);

@@ -73,6 +73,18 @@ QString PrintedCount(double count) {
     return GroupThousands(Plain(count));
 }
 
+QString PrintedPercent(double percent) {
+    if (!std::isfinite(percent))
+        return Plain(percent);
+    // A rate of a year's table times 100 lands a hair off its published figure (0.035 × 100).
+    QString text = QString::number(percent, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 ReportTemplateRead ParseReportTemplate(const QString& text, const QString& file) {
     static const QRegularExpression header(
         QStringLiteral(R"(^\s*<!--\s*salvero-report\s+table:\s*([A-Za-z_][A-Za-z0-9_]*)\s*-->\s*$)"));
@@ -481,7 +493,7 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
         if (format.isEmpty() || format == QLatin1String("text")) {
             shown = value.isNull() ? QString() : isNumber ? Plain(value.toDouble()) : value.toString();
         } else if (format == QLatin1String("money") || format == QLatin1String("count") ||
-                   format == QLatin1String("moneyorblank")) {
+                   format == QLatin1String("moneyorblank") || format == QLatin1String("percent")) {
             if (!value.isNull() && !isNumber) {
                 return fault(Tr("The report template %1 prints the field \"%2\" as a figure, but "
                                             "it holds text.")
@@ -491,6 +503,8 @@ ReportFill FillReportTemplate(const ReportTemplate& whole, const ReportRecord& r
                 shown.clear();
             else if (format == QLatin1String("count"))
                 shown = PrintedCount(value.toDouble());
+            else if (format == QLatin1String("percent"))
+                shown = PrintedPercent(value.toDouble());
             else
                 shown = PrintedMoney(value.toDouble());
         } else {

@@ -15,6 +15,7 @@ namespace salvero {
 //     {{Salary:money}}    an amount: two decimals, thousands grouped ("12,345.60")
 //     {{Rooms:count}}     a count: a whole number, thousands grouped ("4"); a fraction keeps its decimals
 //     {{Amt:moneyorblank}} an amount as money, and nothing at all when it is 0 (a line left unfilled)
+//     {{Rate:percent}}    a percentage: at most four decimals, without trailing zeros ("3.5", "3.25", "80")
 // and a part printed only when a field holds something (a text that is not empty, a number that is not 0):
 //     {{#OEXPTXT}} ... {{/OEXPTXT}}
 // Such parts do not nest.
@@ -62,5 +63,6 @@ ReportFill FillReportTemplate(const ReportTemplate& report, const ReportRecord& 
 
 QString PrintedMoney(double amount);
 QString PrintedCount(double count);
+QString PrintedPercent(double percent);
 
 } // namespace salvero

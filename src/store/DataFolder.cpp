@@ -104,21 +104,28 @@ QString WhatFails(const QString& file) {
                : Tr("Until then nothing can be printed.");
 }
 
+// Gives the data folder's `db`, when it is there, what a newer release's schema adds (a table, a field, a
+// record); false when it is not there. A failure here is told when the file is used, with what is wrong
+// with it.
+bool UpdateExisting(const AppPaths& paths, const DataDatabase& db) {
+    const QString target = paths.DataFile(QLatin1String(db.file));
+    if (!QFileInfo::exists(target))
+        return false;
+    QString schema;
+    if (ReadText(paths.File(QLatin1String(db.schema)), schema))
+        (void)SetUpDatabase(target, schema);
+    return true;
+}
+
 std::optional<QString> PrepareDatabase(const AppPaths& paths, const DataDatabase& db) {
+    if (UpdateExisting(paths, db))
+        return std::nullopt;
     const QString name = QLatin1String(db.file);
     const QString target = paths.DataFile(name);
     const QString installed = paths.File(name);
     const QString schemaFile = paths.File(QLatin1String(db.schema));
     QString schema;
     const bool haveSchema = ReadText(schemaFile, schema);
-
-    if (QFileInfo::exists(target)) {
-        // A table a newer release added reaches the user's own file; a failure here is told when the file
-        // is used, with what is wrong with it.
-        if (haveSchema)
-            (void)SetUpDatabase(target, schema);
-        return std::nullopt;
-    }
 
     QStringList reasons;
     std::optional<QString> officeProblem;
@@ -188,8 +195,12 @@ std::optional<QString> PreparePreference(const AppPaths& paths) {
 
 std::vector<QString> PrepareDataFolder(const AppPaths& paths) {
     std::vector<QString> problems;
-    if (!paths.SeparateDataFolder())
+    if (!paths.SeparateDataFolder()) {
+        // Everything is in the application folder: its databases only gain what this release adds.
+        for (const DataDatabase& db : kDatabases)
+            (void)UpdateExisting(paths, db);
         return problems;
+    }
 
     const QString folder = paths.DataDir();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {

@@ -58,8 +58,15 @@ constexpr ColumnDeclaration kIRP5Day[] = {
     {"SDLNum", N}, {"EOE", T},
 };
 
+constexpr bool Added = true;
+
 constexpr ColumnDeclaration kCompcar[] = {
     {"TPName", T}, {"FBCC1", N}, {"FBCC5", N}, {"FBCC2", T}, {"FBCC3", T}, {"FBANS1", N}, {"FBANS2", N},
+    // A car valued by its determined value (from 2011/12): the year, the maintenance plan, the years the
+    // employer held the car and the reduction for each, the value after it, the monthly rate, the share
+    // for PAYE and its amount.
+    {"FBYear", T, Added}, {"FBPlan", T, Added}, {"FBHeld", N, Added}, {"FBHeldPct", N, Added},
+    {"FBDetVal", N, Added}, {"FBRate", N, Added}, {"FBPayePct", N, Added}, {"FBPaye", N, Added},
 };
 
 constexpr ColumnDeclaration kCarComparison[] = {
@@ -94,6 +101,20 @@ constexpr TableDeclaration kStagingTables[] = {
     {"CompHouse", kCompHouse},
 };
 // clang-format on
+
+// An added field stands after every field its table was made with, where ALTER TABLE puts it in an older
+// file: a new file and a brought-up one then hold their fields in the same order.
+static_assert([] {
+    for (const TableDeclaration& table : kStagingTables) {
+        bool added = false;
+        for (const ColumnDeclaration& column : table.columns) {
+            if (added && !column.added)
+                return false;
+            added = added || column.added;
+        }
+    }
+    return true;
+}());
 
 // The number as SQL reads it, in its shortest exact form (12478, 0.5).
 std::string SqlNumber(double value) {
@@ -234,17 +255,28 @@ std::string StagingSchemaSql() {
         "-- The installer runs this on a new or an existing file: it adds what is missing and never changes "
         "a "
         "value.\n";
+    const auto definition = [](const ColumnDeclaration& column) {
+        return std::string(column.name) +
+               (column.type == ColumnType::Text ? " TEXT NOT NULL DEFAULT ''" : " REAL NOT NULL DEFAULT 0");
+    };
     for (const TableDeclaration& table : kStagingTables) {
         const std::string name(table.name);
         sql += "\nCREATE TABLE IF NOT EXISTS " + name + " (\n";
         for (std::size_t i = 0; i < table.columns.size(); ++i) {
-            const ColumnDeclaration& column = table.columns[i];
-            sql +=
-                "    " + std::string(column.name) +
-                (column.type == ColumnType::Text ? " TEXT NOT NULL DEFAULT ''" : " REAL NOT NULL DEFAULT 0");
+            sql += "    " + definition(table.columns[i]);
             sql += i + 1 < table.columns.size() ? ",\n" : "\n";
         }
         sql += ");\n";
+        bool told = false;
+        for (const ColumnDeclaration& column : table.columns) {
+            if (!column.added)
+                continue;
+            if (!told)
+                sql += "-- Fields added since a release made the table: the installer adds each one a file "
+                       "lacks.\n";
+            told = true;
+            sql += "ALTER TABLE " + name + " ADD COLUMN " + definition(column) + ";\n";
+        }
         sql += "INSERT INTO " + name + " (rowid) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM " + name + ");\n";
     }
     return sql;

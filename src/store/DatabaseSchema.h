@@ -16,7 +16,8 @@
 // from it, and the batch tool reads the settings with it. Plain C++: the batch tool has no Qt.
 //
 // The names and types are those of every database ever installed: a change here must keep old files
-// opening (a field may be added, never renamed or retyped).
+// opening (a field may be added, marked as added after its table's other fields, never renamed or
+// retyped).
 namespace salvero {
 
 // The eight contribution settings of table `Setup` in Settings.mdb, in the order the program reads them.
@@ -125,6 +126,9 @@ enum class ColumnType { Text, Number };
 struct ColumnDeclaration {
     std::string_view name;
     ColumnType type;
+    // A field added after a release had made its table: the installer script adds it to a file that lacks
+    // it (at the table's end, where a new file's table has it too), and the file keeps every value it holds.
+    bool added = false;
 };
 
 struct TableDeclaration {
@@ -134,8 +138,8 @@ struct TableDeclaration {
 
 std::span<const TableDeclaration> StagingTableDeclarations();
 
-// The installer scripts, run on a new or an existing file: they create what is missing (the tables, each
-// table's one record) and never change a value.
+// The installer scripts, run on a new or an existing file: they create what is missing (the tables, the
+// fields added to a table since a release made it, each table's one record) and never change a value.
 std::string SettingsSchemaSql();
 
 // The office's defaults for a new user's settings, as a text file an office edits (settings.ini in the

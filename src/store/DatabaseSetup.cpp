@@ -5,10 +5,32 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace salvero {
+namespace {
+
+// True when `statement` adds a field (ALTER TABLE t ADD [COLUMN] f ...) that table t of `db` has already:
+// the script then passes over it, as it passes over a table that exists.
+bool AddsAFieldThatIsThere(QSqlDatabase& db, const QString& statement) {
+    static const QRegularExpression adding(
+        QStringLiteral(R"re(^ALTER\s+TABLE\s+"?([A-Za-z_][A-Za-z0-9_]*)"?\s+)re"
+                       R"re(ADD\s+(?:COLUMN\s+)?"?([A-Za-z_][A-Za-z0-9_]*)"?)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = adding.match(statement);
+    if (!match.hasMatch())
+        return false;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"));
+    query.addBindValue(match.captured(1));
+    query.addBindValue(match.captured(2));
+    // When the look fails, the statement runs and tells what is wrong.
+    return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+} // namespace
 
 QStringList SplitSqlStatements(const QString& script) {
     QStringList statements;
@@ -51,6 +73,8 @@ StoreResult<SetupOutcome> SetUpDatabase(const QString& path, const QString& scri
                 outcome = file.ErrorFrom(file.Db().lastError(), StoreProblem::WriteFailed);
             } else {
                 for (const QString& statement : statements) {
+                    if (AddsAFieldThatIsThere(file.Db(), statement))
+                        continue;
                     QSqlQuery query(file.Db());
                     if (!query.exec(statement)) {
                         StoreError error = file.ErrorFrom(query.lastError(), StoreProblem::WriteFailed);

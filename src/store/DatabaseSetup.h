@@ -13,8 +13,9 @@ QStringList SplitSqlStatements(const QString& script);
 enum class SetupOutcome { Created, Updated };
 
 // Brings the database at `path` up to the schema `script` (statements that create what is missing, such as
-// CREATE TABLE IF NOT EXISTS and INSERT ... WHERE NOT EXISTS): makes the file when it is absent, otherwise
-// adds what the file lacks. All statements run in one transaction; when one fails nothing is changed, and a
+// CREATE TABLE IF NOT EXISTS and INSERT ... WHERE NOT EXISTS, and ALTER TABLE ... ADD COLUMN, which is
+// passed over where the table has the field already): makes the file when it is absent, otherwise adds what
+// the file lacks. All statements run in one transaction; when one fails nothing is changed, and a
 // file made by this call is removed again.
 StoreResult<SetupOutcome> SetUpDatabase(const QString& path, const QString& script);
 

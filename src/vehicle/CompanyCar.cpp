@@ -21,6 +21,7 @@ void CalcDeterminedValue(const TaxYearFacts& year, CompCarValues& car) {
     const double share = MostlyBusiness(car) ? year.PayeShareMostlyBusiness : year.CarPayeShare;
     car.DeterminedValue = value;
     car.CarRatePct = rate * 100.0;
+    car.PayeSharePct = share * 100.0;
     car.CompCarTaxable1 = value * rate * car.PeriodOfUse;
     car.CompCarTaxable2 = 0.0;
     car.CompCarPayeAmount = car.CompCarTaxable1 * share;

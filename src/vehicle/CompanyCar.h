@@ -25,6 +25,7 @@ struct CompCarValues {
     // The figures of the last calculation from 2011/12 (0 in a year of the first and second car rates).
     double DeterminedValue = 0.0;   // the value after the reductions for the years held, Rand
     double CarRatePct = 0.0;        // the monthly rate applied, percent
+    double PayeSharePct = 0.0;      // the share of CompCarTaxable1 taken into PAYE, percent
     double CompCarPayeAmount = 0.0; // the part of CompCarTaxable1 taken into PAYE, Rand
 };
 
@@ -36,7 +37,8 @@ struct CompCarValues {
 // - DeterminedValueInclVat: the value including VAT, less CarHeldYearReduction of what is left for each
 //   full year the employer held the car (DeterminedValue); times the monthly rate (CarRateWithPlan with a
 //   maintenance plan, else CarRateNoPlan) times the months (CompCarTaxable1); of that the year's share for
-//   PAYE (PayeShareMostlyBusiness when the use is mostly business, else CarPayeShare) in CompCarPayeAmount.
+//   PAYE (PayeShareMostlyBusiness when the use is mostly business, else CarPayeShare, in PayeSharePct) in
+//   CompCarPayeAmount.
 //   CompCarTaxable2 is 0: the rule has no second car rate.
 // Unrounded. The caller first asks CompanyCarYearRefusal.
 // FBCCCALC in the calculation rules.

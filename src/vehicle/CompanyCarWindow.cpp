@@ -43,10 +43,6 @@ const Row<V> DeterminedValueRows[] = {
              "months"),
 };
 
-constexpr std::string_view DeterminedValueNotPrintedMessage =
-    "The printout shows the first and second car of 2009/2010 only: a car valued by its determined value "
-    "cannot be printed yet.";
-
 bool DeterminedValueYear(const TaxYearFacts& year) {
     return year.CompanyCar == CompanyCarRule::DeterminedValueInclVat;
 }
@@ -120,17 +116,6 @@ bool CompanyCarWindow::OnCalculate() {
     return true;
 }
 
-bool CompanyCarWindow::PrepareToPrint() {
-    // The printout's record and template hold the first and second car of 2009/10; a determined value
-    // printed there would read as the wrong rule.
-    if (DeterminedValueYear(Year())) {
-        Presenter().Show(this, {Text(DeterminedValueNotPrintedMessage), QString(), MessageIcon::Information,
-                                MessageButtons::Ok});
-        return false;
-    }
-    return CalculatorWindow::PrepareToPrint();
-}
-
 void CompanyCarWindow::OnEnter(int /*line*/) {
     Calculate();
     m_ok->setFocus(Qt::OtherFocusReason);
@@ -142,8 +127,8 @@ void CompanyCarWindow::OnActivated() {
 }
 
 PrintJob CompanyCarWindow::PrintJobFor(PrintLanguage /*language*/, const QString& employeeName) {
-    return {QLatin1String(CompCarTable), CompCarRecord(m_car, employeeName), QLatin1String(CompCarTemplate),
-            QLatin1String(CompCarPreviewTitle)};
+    return {QLatin1String(CompCarTable), CompCarRecord(Year(), m_car, employeeName),
+            QLatin1String(CompCarTemplate), QLatin1String(CompCarPreviewTitle)};
 }
 
 // A year is refused whole only where it lacks a figure every company car needs (2010/11); otherwise the

@@ -36,9 +36,8 @@ protected:
     // "&Calculate": CalcCompanyCarTaxable, then both taxable amounts shown.
     bool OnCalculate() override;
     void OnEnter(int line) override;
+    // The compcar record of the window's year: the first and second car, or the determined value.
     PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
-    // In a year of the determined value: says that the printout cannot show it, and prints nothing.
-    bool PrepareToPrint() override;
 
 private:
     CompCarValues& m_car;

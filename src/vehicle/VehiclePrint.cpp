@@ -2,6 +2,7 @@
 
 #include "taxrules/DayDate.h"
 #include "taxrules/Rounding.h"
+#include "taxrules/TaxYearFacts.h"
 
 namespace salvero {
 namespace {
@@ -21,7 +22,30 @@ QString PaidByText(double paidBy) {
     return paidBy == 1.0 ? QStringLiteral("Employer") : QStringLiteral("Employee");
 }
 
-std::vector<StagingField> CompCarRecord(const CompCarValues& car, const QString& employeeName) {
+QString MaintenancePlanText(double maintenancePlan) {
+    return maintenancePlan == 1.0 ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+std::vector<StagingField> CompCarRecord(const TaxYearFacts& year, const CompCarValues& car,
+                                        const QString& employeeName) {
+    if (year.CompanyCar == CompanyCarRule::DeterminedValueInclVat) {
+        const double heldPct =
+            KnownFigure(year.CarHeldYearReduction) ? year.CarHeldYearReduction * 100.0 : 0.0;
+        return {
+            {QStringLiteral("TPName"), Name(employeeName)},
+            {QStringLiteral("FBYear"), QString::fromUtf8(year.Label)},
+            {QStringLiteral("FBCC1"), car.CompCarValue},
+            {QStringLiteral("FBPlan"), MaintenancePlanText(car.MaintenancePlan)},
+            {QStringLiteral("FBHeld"), car.YearsHeld},
+            {QStringLiteral("FBHeldPct"), heldPct},
+            {QStringLiteral("FBDetVal"), car.DeterminedValue},
+            {QStringLiteral("FBRate"), car.CarRatePct},
+            {QStringLiteral("FBCC5"), car.PeriodOfUse},
+            {QStringLiteral("FBANS1"), car.CompCarTaxable1},
+            {QStringLiteral("FBPayePct"), car.PayeSharePct},
+            {QStringLiteral("FBPaye"), car.CompCarPayeAmount},
+        };
+    }
     return {
         {QStringLiteral("TPName"), Name(employeeName)},
         {QStringLiteral("FBCC1"), car.CompCarValue},

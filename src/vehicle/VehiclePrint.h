@@ -25,9 +25,20 @@ inline constexpr char CompCarPreviewTitle[] =
 // "Employer" when the cost is paid by the employer (1); every other value prints as the employee.
 QString PaidByText(double paidBy);
 
-// TPName, FBCC1 (car value), FBCC5 (months), FBCC2 (fuel paid by), FBCC3 (maintenance paid by), FBANS1 and
-// FBANS2 (the two taxable amounts as last computed), in that order.
-std::vector<StagingField> CompCarRecord(const CompCarValues& car, const QString& employeeName);
+// "Yes" when the car came with a maintenance plan (1), "No" otherwise.
+QString MaintenancePlanText(double maintenancePlan);
+
+// The compcar record of `year`'s rule, with the figures as last computed:
+// - first and second car rates: TPName, FBCC1 (car value), FBCC5 (months), FBCC2 (fuel paid by), FBCC3
+//   (maintenance paid by), FBANS1 and FBANS2 (the two taxable amounts), in that order;
+// - the determined value: TPName, FBYear (the year's label), FBCC1 (the value including VAT), FBPlan (a
+//   maintenance plan, "Yes" or "No"), FBHeld (the full years the employer held the car), FBHeldPct (the
+//   reduction for each, percent; 0 where the year gives none and no year was held), FBDetVal (the value
+//   after the reductions), FBRate (the monthly rate, percent), FBCC5 (months), FBANS1 (the taxable amount),
+//   FBPayePct (the share for PAYE, percent) and FBPaye (its amount).
+// Only the fields of the rule are returned: the other rule's fields keep what the table holds.
+std::vector<StagingField> CompCarRecord(const TaxYearFacts& year, const CompCarValues& car,
+                                        const QString& employeeName);
 
 // ---- the travel allowance: table traveldeduction, "\caeprk.rpt" or "\caepnrk.rpt" ----
 

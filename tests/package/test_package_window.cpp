@@ -13,6 +13,7 @@
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
 #include "support/BatchRun.h"
+#include "support/LeadingNumber.h"
 #include "support/LockHolder.h"
 #include "taxrules/TaxYear2010.h"
 

@@ -1,6 +1,7 @@
 #include "payroll/PayrollWindowFixture.h"
 
 #include "payroll/PayrollPrint.h"
+#include "taxrules/TaxYear.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -230,13 +231,20 @@ struct WindowRecordCase {
     std::vector<std::pair<const char*, const char*>> typed; // field, entry; in screen order
     std::vector<const char*> clicked;                      // boxes and options, before the entries
     const char* file;                                       // the same employee as a run
+    const TaxYearFacts* year = nullptr;                     // the program's year; nullptr: 2009/10
 };
 
 void PrintTo(const WindowRecordCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PrintAllRecordTest : public PayrollWindowTest, public ::testing::WithParamInterface<WindowRecordCase> {};
+class PrintAllRecordTest : public PayrollWindowTest, public ::testing::WithParamInterface<WindowRecordCase> {
+protected:
+    PrintAllRecordTest() {
+        if (GetParam().year)
+            m_state.Year = GetParam().year;
+    }
+};
 
 TEST_P(PrintAllRecordTest, IsTheWindowsOwnRecord) {
     const WindowRecordCase& c = GetParam();
@@ -296,6 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {"chkFuelEmployee"},
                          "calculator,Name,CompCarValue,FuelPaidBy,MaintenancePaidBy,PeriodOfUse\n"
                          "company-car,Pieter de Wet,180000,2,1,6\n"},
+        WindowRecordCase{"company_car_determined_value", "mnuCompCar", "frmCompCar", "compcar",
+                         {{"numCarValue", "342000"}, {"numYearsHeld", "2"}, {"numPeriod", "10"}},
+                         {"chkMaintenancePlan", "chkMostlyBusiness"},
+                         "calculator,Name,CompCarValue,MaintenancePlan,YearsHeld,MostlyBusiness,PeriodOfUse\n"
+                         "company-car,Pieter de Wet,342000,1,2,1,10\n",
+                         &TaxYear2018},
         WindowRecordCase{"travel_allowance_actual", "mnuCarAll1", "frmCarAll1", "traveldeduction",
                          {{"numVehicleValue", "150000"}, {"numAllowance", "48000"}, {"numCloseKm", "30000"},
                           {"numOpenKm", "5000"}, {"numBusinessKm", "12000"}, {"numFuelOil", "20000"},

@@ -206,10 +206,10 @@ TEST(PayrollRun, SortAndEmptyRun) {
     run.InsertRow(0, {"1", "A", "30", "5000"});
     run.InsertRow(1, {"2", "B", "30", "30000"});
     run.InsertRow(2, {"3", "C", "30", "700"});
-    run.SortBy(3, true);
+    run.Reorder(run.SortedOrder(3, true));
     EXPECT_EQ(run.Rows()[0].cells[1], "B");
     EXPECT_EQ(run.Rows()[2].cells[1], "C");
-    run.SortBy(run.Columns().size(), false); // the first output: tax deduction
+    run.Reorder(run.SortedOrder(run.Columns().size(), false)); // the first output: tax deduction
     EXPECT_EQ(run.Rows()[2].cells[1], "B");
 }
 

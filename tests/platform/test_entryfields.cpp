@@ -1,5 +1,6 @@
 #include "platform/EntryFields.h"
 #include "platform/MessagePresenter.h"
+#include "support/LeadingNumber.h"
 #include "support/RecordingPresenter.h"
 #include "taxrules/DayDate.h"
 
@@ -65,7 +66,7 @@ protected:
     TextField* m_other = nullptr;
 };
 
-// ---- the leading number of a text ----
+// ---- the leading number of a text (the tests read shown figures with it) ----
 
 struct LeadingCase {
     const char* text;
@@ -75,7 +76,7 @@ struct LeadingCase {
 class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheLeadingNumber) {
-    EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(GetParam().text)), GetParam().value);
+    EXPECT_DOUBLE_EQ(test::LeadingNumber(QString::fromUtf8(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,

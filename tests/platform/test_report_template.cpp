@@ -39,6 +39,29 @@ INSTANTIATE_TEST_SUITE_P(Report, FigureFormats,
                                            // 1.005 is stored a hair below the half.
                                            Formatted{1.005, "1.00", "1.005"}));
 
+// A percentage prints the year's published rate, not the hair a product with 100 leaves beside it.
+struct Percent {
+    double value;
+    const char* printed;
+};
+
+void PrintTo(const Percent& c, std::ostream* os) {
+    *os << c.value;
+}
+
+class PercentFormat : public ::testing::TestWithParam<Percent> {};
+
+TEST_P(PercentFormat, HasAtMostFourDecimalsAndNoTrailingZeros) {
+    EXPECT_EQ(PrintedPercent(GetParam().value), QLatin1String(GetParam().printed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, PercentFormat,
+                         ::testing::Values(Percent{0.035 * 100.0, "3.5"}, Percent{0.0325 * 100.0, "3.25"},
+                                           Percent{0.8 * 100.0, "80"}, Percent{0.15 * 100.0, "15"},
+                                           Percent{0, "0"}, Percent{12.34567, "12.3457"},
+                                           Percent{1000, "1000"}, Percent{-7.5, "-7.5"},
+                                           Percent{-0.00001, "0"}));
+
 ReportRecord CompanyHouse(const QString& name) {
     return ReportRecord{{{QStringLiteral("TPName"), name},
                          {QStringLiteral("Salary"), 100000.0},
@@ -57,6 +80,14 @@ TEST(ReportFill, PutsEachValueInItsForm) {
         CompanyHouse(QStringLiteral("Thandi")), QStringLiteral("t.rpt"));
     ASSERT_TRUE(fill.html) << fill.problem.toStdString();
     EXPECT_EQ(*fill.html, QStringLiteral("<p>Thandi|100,000.00|4|4|Furnished accomodation</p>"));
+}
+
+TEST(ReportFill, APercentageOfTextIsRefused) {
+    const ReportFill fill =
+        FillReportTemplate(Body(QStringLiteral("{{Rooms:percent}} {{TPName:percent}}")),
+                           CompanyHouse(QStringLiteral("Thandi")), QStringLiteral("t.rpt"));
+    EXPECT_FALSE(fill.html);
+    EXPECT_TRUE(fill.problem.contains(QStringLiteral("TPName"))) << fill.problem.toStdString();
 }
 
 TEST(ReportFill, AnAmountThatMayBeBlankPrintsNothingForZero) {
@@ -125,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     Report, BadTemplateBody,
     ::testing::Values(
         BadTemplate{"FieldNotInTable", "{{Rate:money}}", "\"Rate\", which the table \"CompHouse\""},
-        BadTemplate{"UnknownForm", "{{Salary:percent}}", "unknown form \"percent\""},
+        BadTemplate{"UnknownForm", "{{Salary:currency}}", "unknown form \"currency\""},
         BadTemplate{"TextAsAmount", "{{Furniture:money}}", "holds text"},
         BadTemplate{"BrokenPlaceholder", "{{Salary:money} and more",
                     "not closed on line 2: \"{{Salary:money} and more\""},

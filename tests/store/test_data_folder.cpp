@@ -314,6 +314,40 @@ TEST_F(DataFolderTest, ATableOfANewerReleaseReachesTheUsersFileAndItsRecordsStay
     EXPECT_EQ(kept.Value().Find(u"TPName")->value.toString(), QStringLiteral("B-3"));
 }
 
+// A printout database an earlier release made gains the fields this release prints, keeping what it holds,
+// at start-up: in a user's own data folder and in a writable application folder alike.
+class OlderDatabaseTest : public DataFolderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OlderDatabaseTest, GainsTheNewFieldsAndKeepsItsRecords) {
+    const bool separate = GetParam();
+    if (separate) {
+        SetWritable(AppDir(), false);
+        Start();
+    }
+    const QString file = separate ? ChooseAppPaths(AppDir(), UserDataDir()).ReportDatabase()
+                                  : AppFile(QStringLiteral("Crysprin.mdb"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(
+        SetUpDatabase(file, ReadText(SourceFile(QStringLiteral("tests/store/released/Crysprin.sql")))));
+    Sql(file, QStringLiteral("UPDATE compcar SET TPName = 'Kept', FBANS1 = 54720"));
+    ASSERT_FALSE(ReadStagingRecord(file, QStringLiteral("compcar"))); // its fields are not all there yet
+
+    const AppPaths paths = Start();
+    EXPECT_TRUE(m_told.empty());
+    ASSERT_EQ(paths.ReportDatabase(), file);
+    const auto record = ReadStagingRecord(file, QStringLiteral("compcar"));
+    ASSERT_TRUE(record) << DescribeStoreError(record.Error()).toStdString();
+    EXPECT_EQ(record.Value().Find(u"TPName")->value.toString(), QStringLiteral("Kept"));
+    EXPECT_EQ(record.Value().Find(u"FBANS1")->value.toDouble(), 54720.0);
+    EXPECT_EQ(record.Value().Find(u"FBDetVal")->value.toDouble(), 0.0);
+    EXPECT_TRUE(WriteStagingRecord(file, QStringLiteral("compcar"),
+                                   {{QStringLiteral("FBPlan"), QStringLiteral("Yes")}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, OlderDatabaseTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "DataFolder" : "WritableAppFolder");
+});
+
 TEST_F(DataFolderTest, AWritableFolderKeepsEverythingInItself) {
     const AppPaths paths = Start();
     EXPECT_FALSE(paths.SeparateDataFolder());

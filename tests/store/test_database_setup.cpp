@@ -61,6 +61,38 @@ TEST_F(DatabaseSetupTest, RunningAgainAddsWhatIsMissingAndKeepsEveryValue) {
     EXPECT_EQ(Sql(staging, QStringLiteral("SELECT count(*) FROM compcar")).value(0).toInt(), 1);
 }
 
+// A field added to a table since a release made it: the script adds it where the table lacks it, in any of
+// the ways SQL writes the statement, and passes over it where the table has it.
+class AddedFieldTest : public DatabaseSetupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddedFieldTest, ReachesAnOlderTableOnceAndKeepsItsValues) {
+    const QString file = Path(QStringLiteral("Crysprin.mdb"));
+    ASSERT_TRUE(SetUpDatabase(file, QStringLiteral("CREATE TABLE t (a TEXT NOT NULL DEFAULT '');"
+                                                   "INSERT INTO t (a) VALUES ('kept');")));
+    const QString script = QStringLiteral("CREATE TABLE IF NOT EXISTS t (a TEXT NOT NULL DEFAULT '', "
+                                          "Added REAL NOT NULL DEFAULT 0);\n") +
+                           QLatin1String(GetParam()) + QStringLiteral(" REAL NOT NULL DEFAULT 0;");
+    for (int run = 0; run < 2; ++run) {
+        const auto outcome = SetUpDatabase(file, script);
+        ASSERT_TRUE(outcome) << run << ": " << outcome.Error().detail.toStdString();
+        const QVariantList rows = Sql(file, QStringLiteral("SELECT a || '|' || Added FROM t"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].toString(), QStringLiteral("kept|0.0"));
+    }
+    // A new file: the table made whole, the statement passed over.
+    ASSERT_TRUE(SetUpDatabase(Path(QStringLiteral("new.mdb")), script));
+    EXPECT_EQ(
+        Sql(Path(QStringLiteral("new.mdb")), QStringLiteral("SELECT count(*) FROM pragma_table_info('t')"))
+            .value(0)
+            .toInt(),
+        2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, AddedFieldTest,
+                         ::testing::Values("ALTER TABLE t ADD COLUMN Added", "alter table t add added",
+                                           "ALTER TABLE \"t\" ADD COLUMN \"Added\"",
+                                           "ALTER  TABLE t\n  ADD COLUMN ADDED"));
+
 TEST_F(DatabaseSetupTest, AFailingScriptLeavesNoFileBehind) {
     const QString file = Path(QStringLiteral("Settings.mdb"));
     const auto outcome =

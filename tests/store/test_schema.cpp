@@ -1,6 +1,7 @@
 // The installer scripts the build writes from the program's declaration of its two databases, against the
-// scripts an earlier release installed: the same tables, fields, types, defaults and first records, and a
-// database made by the earlier script opens and works as it is.
+// scripts an earlier release installed: the same tables, fields, types, defaults and first records, with
+// only the fields added since at the ends of their tables; a database made by the earlier script is brought
+// up to a new one's layout keeping every value, and then works.
 #include "cli/SettingsFile.h"
 #include "store/DatabaseSchema.h"
 #include "store/DatabaseSetup.h"
@@ -47,6 +48,64 @@ QStringList Layout(const QString& path) {
     return layout;
 }
 
+// The layout's lines of the fields added since a release made their tables.
+QStringList AddedFields(const QStringList& layout) {
+    QStringList added;
+    for (const TableDeclaration& table : StagingTableDeclarations()) {
+        for (const ColumnDeclaration& column : table.columns) {
+            if (!column.added)
+                continue;
+            const QString prefix =
+                QString::fromLatin1(table.name.data(), qsizetype(table.name.size())) + QLatin1Char('|');
+            const QString name = QLatin1Char('|') +
+                                 QString::fromLatin1(column.name.data(), qsizetype(column.name.size())) +
+                                 QLatin1Char('|');
+            for (const QString& line : layout)
+                if (line.startsWith(prefix) && line.contains(name))
+                    added << line;
+        }
+    }
+    return added;
+}
+
+// Every value of every table, one line per field: table, field, value.
+QStringList Values(const QString& path) {
+    QStringList values;
+    const QVariantList tables =
+        test::Sql(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QVariant& table : tables) {
+        const QVariantList fields =
+            test::Sql(path, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table.toString()));
+        for (const QVariant& field : fields) {
+            for (const QVariant& value : test::Sql(
+                     path,
+                     QStringLiteral("SELECT \"%1\" FROM \"%2\"").arg(field.toString(), table.toString())))
+                values << table.toString() + QLatin1Char('|') + field.toString() + QLatin1Char('|') +
+                              value.toString();
+        }
+    }
+    return values;
+}
+
+// Gives every field of every table of `path` a value of its own: a text its name, a figure its place.
+void FillEveryField(const QString& path) {
+    const QVariantList tables =
+        test::Sql(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QVariant& table : tables) {
+        const QVariantList fields = test::Sql(
+            path, QStringLiteral("SELECT name || '|' || type || '|' || cid FROM pragma_table_info('%1')")
+                      .arg(table.toString()));
+        for (const QVariant& field : fields) {
+            const QStringList parts = field.toString().split(QLatin1Char('|'));
+            const QString value = parts[1] == QLatin1String("TEXT")
+                                      ? QLatin1Char('\'') + parts[0] + QStringLiteral(" kept'")
+                                      : parts[2] + QStringLiteral(".5");
+            test::Sql(path,
+                      QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3").arg(table.toString(), parts[0], value));
+        }
+    }
+}
+
 struct SchemaCase {
     const char* script;
     QString (*current)();
@@ -64,22 +123,38 @@ TEST_P(EverySchema, TheBuiltScriptIsTheOneTheStoreUses) {
     EXPECT_EQ(built, GetParam().current());
 }
 
-TEST_P(EverySchema, MakesTheSameTablesFieldsDefaultsAndRecordsAsTheReleasedScript) {
+TEST_P(EverySchema, MakesTheSameTablesFieldsDefaultsAndRecordsAsTheReleasedScriptAndTheFieldsAddedSince) {
     const QString released = Released(QLatin1String(GetParam().script));
     ASSERT_FALSE(released.isEmpty());
     ASSERT_TRUE(SetUpDatabase(Path("released.mdb"), released));
     ASSERT_TRUE(SetUpDatabase(Path("current.mdb"), Built(QLatin1String(GetParam().script))));
     const QStringList before = Layout(Path("released.mdb"));
     ASSERT_FALSE(before.isEmpty());
-    EXPECT_EQ(Layout(Path("current.mdb")), before);
+    QStringList now = Layout(Path("current.mdb"));
+    const QStringList added = AddedFields(now);
+    for (const QString& line : added)
+        now.removeOne(line);
+    EXPECT_EQ(now, before);
 }
 
-TEST_P(EverySchema, RunOnADatabaseOfTheReleasedScriptChangesNothing) {
+// A file an earlier release made: the script gives it a new file's layout, keeps every value it holds, and
+// run again changes no byte.
+TEST_P(EverySchema, RunOnADatabaseOfTheReleasedScriptAddsOnlyTheNewFields) {
     ASSERT_TRUE(SetUpDatabase(Path("old.mdb"), Released(QLatin1String(GetParam().script))));
+    FillEveryField(Path("old.mdb"));
+    const QStringList valuesBefore = Values(Path("old.mdb"));
+    ASSERT_TRUE(SetUpDatabase(Path("new.mdb"), Built(QLatin1String(GetParam().script))));
+
+    const auto brought = SetUpDatabase(Path("old.mdb"), Built(QLatin1String(GetParam().script)));
+    ASSERT_TRUE(brought) << DescribeStoreError(brought.Error()).toStdString();
+    EXPECT_EQ(brought.Value(), SetupOutcome::Updated);
+    EXPECT_EQ(Layout(Path("old.mdb")), Layout(Path("new.mdb")));
+    const QStringList valuesAfter = Values(Path("old.mdb"));
+    for (const QString& value : valuesBefore)
+        EXPECT_TRUE(valuesAfter.contains(value)) << value.toStdString();
+
     const QByteArray before = FileBytes(Path("old.mdb"));
-    const auto again = SetUpDatabase(Path("old.mdb"), Built(QLatin1String(GetParam().script)));
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again.Value(), SetupOutcome::Updated);
+    ASSERT_TRUE(SetUpDatabase(Path("old.mdb"), Built(QLatin1String(GetParam().script))));
     EXPECT_EQ(FileBytes(Path("old.mdb")), before);
 }
 
@@ -88,12 +163,15 @@ INSTANTIATE_TEST_SUITE_P(Databases, EverySchema,
                                            SchemaCase{"Crysprin.sql", &StagingSchemaScript}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 8); });
 
+// Databases an earlier release made, as the program finds them: the settings as they are, the staging
+// database brought up by this release's script, as the build and the start-up do.
 class ReleasedDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(SetUpDatabase(SettingsPath(), Released(QStringLiteral("Settings.sql"))));
         ASSERT_TRUE(SetUpDatabase(StagingPath(), Released(QStringLiteral("Crysprin.sql"))));
+        ASSERT_TRUE(SetUpDatabase(StagingPath(), Built(QStringLiteral("Crysprin.sql"))));
     }
     QString SettingsPath() const { return m_dir.filePath(QStringLiteral("Settings.mdb")); }
     QString StagingPath() const { return m_dir.filePath(QStringLiteral("Crysprin.mdb")); }

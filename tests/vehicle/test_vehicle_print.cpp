@@ -84,7 +84,7 @@ TEST_P(CompCarRecordCase, StoresTheEntriesThePayersInWordsAndTheLastResults) {
     car.MaintenancePaidBy = c.maintenancePaidBy;
     car.PeriodOfUse = c.months;
     CalcCompanyCarTaxable(TaxYear2010, car);
-    Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe Dube")));
+    Write(CompCarTable, CompCarRecord(TaxYear2010, car, QStringLiteral("Lindiwe Dube")));
 
     const ReportRecord record = Read(CompCarTable);
     EXPECT_EQ(Value(record, QStringLiteral("TPName")).toString(), QStringLiteral("Lindiwe Dube"));
@@ -107,10 +107,118 @@ INSTANTIATE_TEST_SUITE_P(
                       CompCarCase{"NoPayerChosen", 0, 0, 0, 0, "Employee", "Employee", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CompCarRecordOrder, FollowsTheTableLayout) {
-    EXPECT_EQ(Names(CompCarRecord(CompCarValues{}, QString())),
-              QStringList({"TPName", "FBCC1", "FBCC5", "FBCC2", "FBCC3", "FBANS1", "FBANS2"}));
+// In 2009/10 the template fills to the very text the released template gave, whatever a later year's
+// printout left in the table's other fields: the page is the same, byte for byte.
+TEST_F(VehicleRecords, TwentyTenFillsAsTheReleasedTemplateDid) {
+    const ReportTemplateRead released =
+        LoadReportTemplate(SourceFile(QStringLiteral("tests/vehicle/released/compcar.rpt")));
+    const ReportTemplateRead current =
+        LoadReportTemplate(SourceFile(QStringLiteral("resources/compcar.rpt")));
+    ASSERT_TRUE(released.report) << released.problem.toStdString();
+    ASSERT_TRUE(current.report) << current.problem.toStdString();
+
+    CompCarValues later;
+    later.CompCarValue = 342000;
+    later.MaintenancePlan = 1;
+    later.YearsHeld = 3;
+    later.PeriodOfUse = 10;
+    CalcCompanyCarTaxable(TaxYear2026, later);
+    Write(CompCarTable, CompCarRecord(TaxYear2026, later, QStringLiteral("Later")));
+    for (const CompCarValues& entered : {CompCarValues{200000, 2, 1, 12}, CompCarValues{150000, 1, 2, 7}}) {
+        CompCarValues car = entered;
+        CalcCompanyCarTaxable(TaxYear2010, car);
+        Write(CompCarTable, CompCarRecord(TaxYear2010, car, QStringLiteral("Lindiwe <Dube> & Co")));
+        ReportRecord record = Read(CompCarTable);
+        AddTaxYearFields(record, TaxYear2010);
+        const ReportFill before = FillReportTemplate(*released.report, record, QStringLiteral("released"));
+        const ReportFill now = FillReportTemplate(*current.report, record, QStringLiteral("current"));
+        ASSERT_TRUE(before.html) << before.problem.toStdString();
+        ASSERT_TRUE(now.html) << now.problem.toStdString();
+        EXPECT_EQ(*now.html, *before.html);
+        EXPECT_TRUE(now.html->contains(PrintedMoney(car.CompCarTaxable2)));
+    }
 }
+
+TEST(CompCarRecordOrder, FollowsTheTableLayout) {
+    EXPECT_EQ(Names(CompCarRecord(TaxYear2010, CompCarValues{}, QString())),
+              QStringList({"TPName", "FBCC1", "FBCC5", "FBCC2", "FBCC3", "FBANS1", "FBANS2"}));
+    EXPECT_EQ(Names(CompCarRecord(TaxYear2026, CompCarValues{}, QString())),
+              QStringList({"TPName", "FBYear", "FBCC1", "FBPlan", "FBHeld", "FBHeldPct", "FBDetVal", "FBRate",
+                           "FBCC5", "FBANS1", "FBPayePct", "FBPaye"}));
+}
+
+// From 2011/12 a car is valued by its determined value: the record holds the year, the entries, the value
+// after the reductions for the years held, the monthly rate, the taxable amount and the share for PAYE.
+struct DeterminedValueCase {
+    const char* name;
+    const TaxYearFacts* year;
+    double value;
+    double plan;
+    double yearsHeld;
+    double mostlyBusiness;
+    double months;
+    const char* label;
+    const char* planText;
+    double determined;
+    double ratePct;
+    double taxable;
+    double payePct;
+    double paye;
+};
+
+void PrintTo(const DeterminedValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeterminedValueRecord : public VehicleRecords,
+                              public ::testing::WithParamInterface<DeterminedValueCase> {};
+
+TEST_P(DeterminedValueRecord, StoresTheYearTheEntriesTheRateAndTheShareForPaye) {
+    const DeterminedValueCase& c = GetParam();
+    // An earlier printout of a first and second car: its fields of that rule stay as they are.
+    CompCarValues earlier{150000, 1, 2, 7};
+    CalcCompanyCarTaxable(TaxYear2010, earlier);
+    Write(CompCarTable, CompCarRecord(TaxYear2010, earlier, QStringLiteral("Earlier")));
+
+    CompCarValues car;
+    car.CompCarValue = c.value;
+    car.MaintenancePlan = c.plan;
+    car.YearsHeld = c.yearsHeld;
+    car.MostlyBusiness = c.mostlyBusiness;
+    car.PeriodOfUse = c.months;
+    ASSERT_FALSE(CompanyCarYearRefusal(*c.year, car));
+    CalcCompanyCarTaxable(*c.year, car);
+    Write(CompCarTable, CompCarRecord(*c.year, car, QStringLiteral("Lindiwe Dube")));
+
+    const ReportRecord r = Read(CompCarTable);
+    EXPECT_EQ(Value(r, QStringLiteral("TPName")).toString(), QStringLiteral("Lindiwe Dube"));
+    EXPECT_EQ(Value(r, QStringLiteral("FBYear")).toString(), QLatin1String(c.label));
+    EXPECT_EQ(Value(r, QStringLiteral("FBCC1")).toDouble(), c.value);
+    EXPECT_EQ(Value(r, QStringLiteral("FBPlan")).toString(), QLatin1String(c.planText));
+    EXPECT_EQ(Value(r, QStringLiteral("FBHeld")).toDouble(), c.yearsHeld);
+    EXPECT_NEAR(Value(r, QStringLiteral("FBHeldPct")).toDouble(), 15, 1e-9);
+    EXPECT_NEAR(Value(r, QStringLiteral("FBDetVal")).toDouble(), c.determined, 1e-6);
+    EXPECT_NEAR(Value(r, QStringLiteral("FBRate")).toDouble(), c.ratePct, 1e-9);
+    EXPECT_EQ(Value(r, QStringLiteral("FBCC5")).toDouble(), c.months);
+    EXPECT_NEAR(Value(r, QStringLiteral("FBANS1")).toDouble(), c.taxable, 1e-6);
+    EXPECT_NEAR(Value(r, QStringLiteral("FBPayePct")).toDouble(), c.payePct, 1e-9);
+    EXPECT_NEAR(Value(r, QStringLiteral("FBPaye")).toDouble(), c.paye, 1e-6);
+    EXPECT_EQ(Value(r, QStringLiteral("FBCC2")).toString(), QStringLiteral("Employer"));
+    EXPECT_EQ(Value(r, QStringLiteral("FBCC3")).toString(), QStringLiteral("Employee"));
+    EXPECT_NEAR(Value(r, QStringLiteral("FBANS2")).toDouble(), 40110, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cars, DeterminedValueRecord,
+    ::testing::Values(
+        // The published example: R300 000 excluding VAT, R342 000 including it, with a maintenance plan.
+        DeterminedValueCase{"PublishedExampleWithAPlan", &TaxYear2018, 342000, 1, 0, 0, 10, "2017/2018",
+                            "Yes", 342000, 3.25, 111150, 80, 88920},
+        DeterminedValueCase{"HeldTwoYearsMostlyBusiness", &TaxYear2026, 200000, 0, 2, 1, 12, "2025/2026",
+                            "No", 144500, 3.5, 60690, 20, 12138},
+        DeterminedValueCase{"FirstYearOfTheRuleHeldOneYear", &TaxYear2012, 150000, 0, 1, 0, 7, "2011/2012",
+                            "No", 127500, 3.5, 31237.5, 80, 24990}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- travel allowance ----
 
@@ -334,17 +442,19 @@ TEST_F(CarComparisonPrintout, ActualCostsPrintYesAndTheSixCosts) {
 
 // ---- the templates ----
 
-// Every placeholder a template prints must be a field its own record writes, or one of the tax year's
-// words the engine gives every template: a field of the other case, or one no printout writes, would print
-// a stale figure.
+// Every placeholder a template prints in a year must be a field its own record of that year writes, or one
+// of the tax year's words the engine gives every template: a field of the other case or the other year's
+// rule, or one no printout writes, would print a stale figure.
 struct TemplateFields {
+    const char* name;
     const char* file;
     const char* table;
+    const TaxYearFacts* year;
     std::function<std::vector<StagingField>()> record;
 };
 
 void PrintTo(const TemplateFields& c, std::ostream* os) {
-    *os << c.file;
+    *os << c.name;
 }
 
 class TemplateReadsItsRecord : public ::testing::TestWithParam<TemplateFields> {};
@@ -355,19 +465,20 @@ TEST_P(TemplateReadsItsRecord, PrintsOnlyFieldsItsRecordWrites) {
     ASSERT_TRUE(read.report) << read.problem.toStdString();
     EXPECT_EQ(read.report->table, QLatin1String(GetParam().table));
 
-    const QStringList names = Names(GetParam().record());
-    QSet<QString> written(names.begin(), names.end());
-    ReportRecord yearWords;
-    AddTaxYearFields(yearWords, TaxYear2010);
-    for (const ReportField& field : yearWords.fields)
-        written.insert(field.name);
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{\s*([A-Za-z_][A-Za-z0-9_]*))"));
-    int printed = 0;
-    for (auto it = placeholder.globalMatch(read.report->body); it.hasNext(); ++printed) {
-        const QString field = it.next().captured(1);
-        EXPECT_TRUE(written.contains(field)) << GetParam().file << " prints " << field.toStdString();
+    // Only the fields the record writes, each holding something, so that every part printed for a field
+    // shows; beside them the year's words. Filling stops at the first field of a part the year prints that
+    // the record does not hold.
+    ReportRecord written;
+    for (const StagingField& field : GetParam().record()) {
+        const bool number = std::holds_alternative<double>(field.value);
+        written.fields.push_back({field.name, number ? QVariant(1.0) : QVariant(QStringLiteral("x"))});
     }
-    EXPECT_GT(printed, 0);
+    AddTaxYearFields(written, *GetParam().year);
+    const ReportFill filled = FillReportTemplate(*read.report, written, file);
+    EXPECT_TRUE(filled.html) << filled.problem.toStdString();
+
+    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{\s*[A-Za-z_])"));
+    EXPECT_TRUE(read.report->body.contains(placeholder));
 }
 
 std::vector<StagingField> TravelRecordWith(std::int16_t accurateRecordsKept) {
@@ -378,15 +489,23 @@ std::vector<StagingField> TravelRecordWith(std::int16_t accurateRecordsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, TemplateReadsItsRecord,
-    ::testing::Values(TemplateFields{"compcar.rpt", "compcar", [] { return CompCarRecord({}, QString()); }},
-                      TemplateFields{"caeprk.rpt", "traveldeduction", [] { return TravelRecordWith(1); }},
-                      TemplateFields{"caepnrk.rpt", "traveldeduction", [] { return TravelRecordWith(0); }},
-                      TemplateFields{"CarComp.rpt", "CarComparison",
+    ::testing::Values(TemplateFields{"compcar", "compcar.rpt", "compcar", &TaxYear2010,
+                                     [] { return CompCarRecord(TaxYear2010, {}, QString()); }},
+                      TemplateFields{"compcar_determined_value", "compcar.rpt", "compcar", &TaxYear2026,
+                                     [] { return CompCarRecord(TaxYear2026, {}, QString()); }},
+                      TemplateFields{"caeprk", "caeprk.rpt", "traveldeduction", &TaxYear2010,
+                                     [] { return TravelRecordWith(1); }},
+                      TemplateFields{"caeprk_later_year", "caeprk.rpt", "traveldeduction", &TaxYear2019,
+                                     [] { return TravelRecordWith(1); }},
+                      TemplateFields{"caepnrk", "caepnrk.rpt", "traveldeduction", &TaxYear2010,
+                                     [] { return TravelRecordWith(0); }},
+                      TemplateFields{"caepnrk_later_year", "caepnrk.rpt", "traveldeduction", &TaxYear2019,
+                                     [] { return TravelRecordWith(0); }},
+                      TemplateFields{"CarComp", "CarComp.rpt", "CarComparison", &TaxYear2010,
+                                     [] { return CarComparisonRecord({}, {}, QString()); }},
+                      TemplateFields{"CarComp_later_year", "CarComp.rpt", "CarComparison", &TaxYear2019,
                                      [] { return CarComparisonRecord({}, {}, QString()); }}),
-    [](const auto& info) {
-        std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
-    });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The text of a PDF as poppler reads it, with the layout kept; empty when it cannot be read.
 QString PdfText(const QString& pdf) {
@@ -445,12 +564,38 @@ protected:
 TEST_F(VehiclePrintout, CompanyCarShowsTheCarThePayersAndBothTaxableAmounts) {
     CompCarValues car{200000, 2, 1, 12};
     CalcCompanyCarTaxable(TaxYear2010, car);
-    Write(CompCarTable, CompCarRecord(car, QStringLiteral("Lindiwe <Dube> & Co")));
+    Write(CompCarTable, CompCarRecord(TaxYear2010, car, QStringLiteral("Lindiwe <Dube> & Co")));
     ExpectLines(Print(CompCarTemplate, QStringLiteral("compcar.pdf")),
                 {"Company Motor Vehicle", "Employee : Lindiwe <Dube> & Co",
                  "Value of the vehicle\\s+R 200,000\\.00", "Period of use\\s+12 months",
                  "Fuel costs paid by\\s+Employee", "Maintenance costs paid by\\s+Employer",
                  "The taxable amount is\\s+R 54,720\\.00", "and for a second car\\s+R 90,720\\.00"});
+}
+
+// A car valued by its determined value prints that value, the rate and the share for PAYE in place of the
+// first and second car, whatever an earlier printout left in the table.
+TEST_F(VehiclePrintout, DeterminedValueCarShowsTheValueTheRateAndTheShareForPaye) {
+    CompCarValues earlier{200000, 2, 1, 12};
+    CalcCompanyCarTaxable(TaxYear2010, earlier);
+    Write(CompCarTable, CompCarRecord(TaxYear2010, earlier, QStringLiteral("Earlier")));
+
+    CompCarValues car; // the published example: R342 000 including VAT, a maintenance plan, 10 months
+    car.CompCarValue = 342000;
+    car.MaintenancePlan = 1;
+    car.PeriodOfUse = 10;
+    CalcCompanyCarTaxable(TaxYear2018, car);
+    Write(CompCarTable, CompCarRecord(TaxYear2018, car, QStringLiteral("Lindiwe Dube")));
+    engine.SetYear(TaxYear2018);
+    const QString text = Print(CompCarTemplate, QStringLiteral("compcar2018.pdf"));
+    ExpectLines(text, {"Company Motor Vehicle", "28 February 2018", "Employee : Lindiwe Dube",
+                       "Tax year\\s+2017/2018", "Value of the vehicle including VAT\\s+R 342,000\\.00",
+                       "Maintenance plan\\s+Yes", "Full years held by the employer before\\s+0\\n",
+                       "Determined value, less 15 % for each year held\\s+R 342,000\\.00",
+                       "Period of use\\s+10 months", "Monthly rate of the determined value\\s+3\\.25 %\\n",
+                       "The taxable amount is\\s+R 111,150\\.00",
+                       "of which for PAYE \\(80 %\\)\\s+R 88,920\\.00", "3\\.25 % of the determined value"});
+    for (const char* left : {"second car", "Fuel costs paid by", "2.5 %", "54,720", "90,720", "Earlier"})
+        EXPECT_FALSE(text.contains(QLatin1String(left))) << left;
 }
 
 TEST_F(VehiclePrintout, DeemedCostAllowanceShowsTheFractionTheRatesAndTheClaim) {

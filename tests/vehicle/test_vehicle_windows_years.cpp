@@ -2,6 +2,8 @@
 // determined value, and a year that lacks a figure saying which.
 #include "VehicleWindowFixture.h"
 
+#include "store/PrintoutRecord.h"
+
 #include "taxrules/TaxYear.h"
 
 #include <QLabel>
@@ -49,15 +51,32 @@ TEST_F(CompCarLaterYear, YearsHeldAndMostlyBusinessUse) {
     EXPECT_EQ(Shown("numPayeAmount"), QStringLiteral("12138.00")); // 20 %
 }
 
-TEST_F(CompCarLaterYear, PrintSaysTheDeterminedValueCannotBePrintedYet) {
+// Print writes the year's record and prints the determined value, the rate and the share for PAYE.
+TEST_F(CompCarLaterYear, PrintShowsTheDeterminedValueTheRateAndTheShareForPaye) {
     Type("numCarValue", 200000);
+    Type("numYearsHeld", 2);
+    Click("chkMostlyBusiness");
     Type("numPeriod", 12, false);
     Press(Qt::Key_Return);
-    m_presenter.messages.clear();
-    Click("cmdPrint");
-    ASSERT_EQ(m_presenter.messages.size(), 1u);
-    EXPECT_NE(m_presenter.messages[0].text.indexOf(QStringLiteral("cannot be printed yet")), -1);
-    EXPECT_FALSE(Panel()->isVisible());
+    PrintToPdf(QStringLiteral("Thabo Nkosi"));
+    EXPECT_TRUE(m_presenter.messages.empty())
+        << (m_presenter.messages.empty() ? "" : m_presenter.messages[0].text.toStdString());
+    EXPECT_TRUE(Panel()->isHidden());
+
+    const ReportRecord record = Record("compcar");
+    EXPECT_EQ(Value(record, "TPName").toString(), QStringLiteral("Thabo Nkosi"));
+    EXPECT_EQ(Value(record, "FBYear").toString(), QStringLiteral("2017/2018"));
+    EXPECT_EQ(Value(record, "FBPlan").toString(), QStringLiteral("No"));
+    EXPECT_EQ(Value(record, "FBHeld").toDouble(), 2);
+    EXPECT_EQ(Value(record, "FBDetVal").toDouble(), m_state.CompCar.DeterminedValue);
+    EXPECT_EQ(Value(record, "FBANS1").toDouble(), m_state.CompCar.CompCarTaxable1);
+    EXPECT_EQ(Value(record, "FBPaye").toDouble(), m_state.CompCar.CompCarPayeAmount);
+
+    const QString text = PdfText(m_dir.filePath(QStringLiteral("printed.pdf")));
+    for (const char* line :
+         {"28 February 2018", "R 144,500.00", "3.5 %", "R 60,690.00", "(20 %)", "R 12,138.00"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("second car")));
 }
 
 class CompCarTwentyTen : public LaterYearWindowTest {
