@@ -24,6 +24,12 @@
   payroll run summary       Payroll run summary                 Salarislys-opsomming
   Setup panel               Setup                               Opstelling
   money on screen           1,039,392.43                        1 039 392,43
+  print, printer            Print, Printer                      Druk, Drukker (also in Qt's print dialog)
+  page, copies              Page, Copies                        Bladsy, Afskrifte
+
+  After this context come the contexts of Qt's own dialogs and menus that the program shows (file and
+  print dialogs, printer properties, a text field's menu, a window's system menu, message box buttons):
+  Debian's Qt translations have no Afrikaans, so their visible texts are translated here, in the same words.
 -->
     <message>
         <source>
@@ -2067,8 +2073,8 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>Nie gebruik in die belastingjaar %1 nie: die UIF-plafon wat op die datum geld, word gebruik</translation>
     </message>
     <message>
-        <source>There is no SITE from the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE.</source>
-        <translation>Daar is geen SIBW vanaf die belastingjaar 2011/2012 nie: SIBW is 0.00 en die hele belasting is LBS.</translation>
+        <source>There is no SITE in the tax year %1: SITE is %2 and the whole tax is PAYE.</source>
+        <translation>Daar is geen SIBW in die belastingjaar %1 nie: SIBW is %2 en die hele belasting is LBS.</translation>
     </message>
     <message>
         <source>Ta&amp;x year:</source>
@@ -2507,6 +2513,817 @@ Wil u dit tog skrap?</translation>
     <message>
         <source>Hide Details...</source>
         <translation>Versteek besonderhede...</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Druk</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Druk</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Opsies &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Opsies &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Alle bladsye</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Onewe bladsye</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Ewe bladsye</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Plaaslike lêer</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Skryf 'n PDF-lêer</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Druk na lêer (PDF)</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Druk na lêer ...</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Links na regs, bo na onder</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Links na regs, onder na bo</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Regs na links, bo na onder</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Regs na links, onder na bo</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Bo na onder, links na regs</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Bo na onder, regs na links</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Onder na bo, links na regs</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Onder na bo, regs na links</translation>
+    </message>
+    <message>
+        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Die opsies 'Bladsye per vel' en 'Bladsystel' kan nie saam gebruik word nie.
+Skakel asseblief een van hulle af.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 bestaan reeds.
+Wil u dit oorskryf?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Die instellings vir dubbelkantige drukwerk bots. Wil u dit regstel?</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Instellings vir dubbelkantige drukwerk bots</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Ongeldige bladsye</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 is nie reg geskryf nie. Skei reekse en bladsye met ',', skryf 'n reeks met '-' en sorg dat reekse nie oorvleuel nie.</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Die 'Van'-waarde kan nie groter as die 'Tot'-waarde wees nie.</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 is 'n gids.
+Kies asseblief 'n ander lêernaam.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>Daar kan nie na lêer %1 geskryf word nie.
+Kies asseblief 'n ander lêernaam.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Form</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Afskrifte</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Drukomvang</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Druk alles</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Bladsye van</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Bladsye</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Gee bladsye of reekse, geskei deur kommas. 'n Reeks is twee getalle met 'n koppelteken tussen hulle. Bv.: 3,5-7,9 druk bladsye 3, 5, 6, 7 en 9.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Huidige bladsy</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Keuse</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Uitvoerinstellings</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Afskrifte:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Sorteer</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omgekeerd</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opsies</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Kleurmodus</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grysskaal</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Dubbelkantige drukwerk</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Af</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Binding aan die lang kant</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Binding aan die kort kant</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Bladsystel:</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukker</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Eienskappe</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ligging:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorskou</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipe:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Uitvoer&amp;lêer:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Drukkereienskappe</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Taakopsies</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Bladsyopstelling bots</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Die opsies van die bladsyopstelling bots. Wil u dit regstel?</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Gevorderde opsies bots</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Sommige gevorderde opsies bots. Wil u dit regstel?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Bladsy</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gevorderd</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Sommige opsies bots. Stel dit asseblief reg.</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Bladsygrootte:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Papierbron:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Oriëntasie</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portret</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landskap</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Omgekeerde landskap</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Omgekeerde portret</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>bomarge</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>linkermarge</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>regtermarge</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ondermarge</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Bladsyuitleg</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Bladsyvolgorde:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Bladsye per vel:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eie grootte</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Millimeter (mm)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Punte (pt)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Duim (in)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>P̸</source>
+        <translation>P̸</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Taak</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Taakbeheer</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Geskeduleerde drukwerk:</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Rekeninginligting:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Taakprioriteit:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Banierbladsye</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Einde:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Druk dadelik</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Hou terug tot verder</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Dag (06:00 tot 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Nag (18:00 tot 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Tweede skof (16:00 tot 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Derde skof (00:00 tot 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Naweek (Saterdag tot Sondag)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Bepaalde tyd</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Ongeklassifiseer</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Vertroulik</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Geklassifiseer</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Uiters geheim</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Verifikasie nodig</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Verifikasie is nodig om %1 te gebruik.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Verifikasie is nodig om %1 op %2 te gebruik.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wagwoord:</translation>
+    </message>
+</context>
+<context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Outomaties</translation>
+    </message>
+</context>
+<context>
+    <name>Print Device Output Bin</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Outomaties</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ontdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Herdoen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Kn&amp;ip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plak</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Skrap</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Kies alles</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ontdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Herdoen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Kn&amp;ip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plak</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Skrap</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Kies alles</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Kopieer &amp;skakelligging</translation>
+    </message>
+</context>
+<context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstel</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Skuif</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Grootte</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>M&amp;inimeer</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ksimeer</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Bly &amp;bo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luit</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstel</translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation>Herstel</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimeer</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksimeer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Kieslys</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Rol op</translation>
+    </message>
+    <message>
+        <source>Unshade</source>
+        <translation>Rol af</translation>
+    </message>
+    <message>
+        <source>- [%1]</source>
+        <translation>- [%1]</translation>
+    </message>
+    <message>
+        <source>%1 - [%2]</source>
+        <translation>%1 - [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Rol hierheen</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Linkerkant</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Bo</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Regterkant</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Bladsy links</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Bladsy op</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Bladsy regs</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Bladsy af</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Rol links</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Rol op</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Rol regs</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Rol af</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Rol links</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Rol regs</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Maak die keuselys oop</translation>
     </message>
 </context>
 </TS>

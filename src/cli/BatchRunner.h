@@ -25,9 +25,9 @@ struct RunOptions {
     bool display = false;          // figures as the windows show them instead of the unrounded values
     std::vector<std::string> keep; // CSV columns that are not inputs and pass through to the output
     SettingsInForce settings;      // what the settings inputs a line leaves out take
-    // The tax year of a line that names none (--year), and the year each case is calculated in again
-    // (--compare-year), or nullptr.
-    const TaxYearFacts* year = &NewInstallationTaxYear;
+    // The tax year of a line that names none (--year; nullptr: the year of the registry the run is given),
+    // and the year each case is calculated in again (--compare-year), or nullptr.
+    const TaxYearFacts* year = nullptr;
     const TaxYearFacts* compareYear = nullptr;
 };
 

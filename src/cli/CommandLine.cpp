@@ -239,7 +239,7 @@ int BatchMain(int argc, char** argv, std::istream& stdIn, std::ostream& stdOut, 
     const std::string settingsLine =
         settingsError ? "cannot be read: " + *settingsError : options.settings.Describe();
 
-    const Registry& registry = CalculatorsFor(*options.year);
+    const Registry& registry = CalculatorsFor(options.year ? *options.year : NewInstallationTaxYear);
     if (help) {
         errno = 0;
         stdOut << messages.Text(Usage) << messages.Text(OptionsHelp) << "\n"

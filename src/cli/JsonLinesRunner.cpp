@@ -114,7 +114,7 @@ private:
     bool AnswerPlain(const std::string& text, std::string& out) {
         if (!m_plainReader.Read(text, text.capacity(), m_plain, this))
             return false;
-        const TaxYearFacts* year = m_options.year;
+        const TaxYearFacts* year = m_options.year ? m_options.year : &m_registry.Year();
         if (m_plain.hasYear && !(year = TaxYearNamed(m_plain.year)))
             return false;
         const Registry& registry = year == &m_registry.Year() ? m_registry : CalculatorsFor(*year);
@@ -194,7 +194,7 @@ private:
         };
         if (auto problem = LineProblemText(m_line))
             return fail(*problem);
-        const TaxYearFacts* year = m_options.year;
+        const TaxYearFacts* year = m_options.year ? m_options.year : &m_registry.Year();
         if (m_line.hasYear && !(year = TaxYearNamed(m_line.year)))
             return fail(UnknownTaxYearText(m_line.year));
         std::string error;

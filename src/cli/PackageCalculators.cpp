@@ -27,8 +27,10 @@ std::vector<InputSpec> PackageInputs(const TaxYearFacts& year, PackageWindow win
             : "";
     std::vector<InputSpec> inputs{
         Whole("Age", limits::Age,
-              "taxpayer's age in whole years (" + rebateAge +
-                  " or more: secondary rebate, medical deductions)"),
+              "taxpayer's age in whole years (" + rebateAge + " or more: secondary rebate" +
+                  (year.TertiaryRebate > 0.0 ? ", " + FormatFixed(year.TertiaryRebateAge, 0) + " or more: tertiary rebate"
+                                             : std::string()) +
+                  (year.Medical == MedicalRule::CreditEveryAge ? ")" : ", medical deductions)")),
         salvero ? Amount("NetReq", limits::PackageAmount, "net salary required for the period")
                 : Amount("Package", limits::PackageAmount, "total package amount for the period"),
         Amount("CompCar", limits::PackageAmount, "company car value"),

@@ -84,6 +84,8 @@ constexpr CaptionEntry Captions[] = {
     {"E", "End date"},
     {"Wn", "Normal work week"},
     {"Wt", "This work week"},
+    {"MedMembers", "Members on medical scheme"},
+    {"PayDate", "Pay date"},
     {"EmployeeUIF", "Employee UIF portion"},
     {"EmployerUIF", "Employer UIF portion"},
     {"SkillLevy", "Skills levy"},

@@ -146,41 +146,57 @@ const char* PrintedCalculatorName(const std::string& name, bool afrikaans) {
     return afrikaans ? "Berekening" : "Calculation";
 }
 
+WorkbookWords WorkbookWordsIn(bool afrikaans) {
+    const Language language = afrikaans ? Language::Afrikaans : Language::English;
+    WorkbookWords w;
+    // The sheet's tab: the English keeps the name it has always had.
+    if (afrikaans)
+        w.sheet = TrIn(language, "Payroll run").toStdString();
+    w.total = TrIn(language, "Total").toStdString();
+    w.taxDeducted = TrIn(language, "PAYE/SITE").toStdString();
+    w.uifEmployee = TrIn(language, "UIF contribution Employee").toStdString();
+    w.uifEmployer = TrIn(language, "UIF contribution Employer").toStdString();
+    w.skillsLevy = TrIn(language, "S.D.L.").toStdString();
+    w.totalToPay = TrIn(language, "Total to pay").toStdString();
+    return w;
+}
+
 QString EmployerSummaryHtml(const PayrollRun& run, const EmployerSummary& summary, bool afrikaans) {
     const std::optional<EmployerSummary> compared = run.CompareSummary();
-    const auto line = [&compared](const char* caption, double amount, double other, bool strong = false) {
+    const auto line = [&compared](const std::string& caption, double amount, double other, bool strong = false) {
         const QString cell = strong ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
         QString row = QStringLiteral("<tr><td width=\"60%\">%1</td><td align=\"right\">R %2</td>")
-                          .arg(cell.arg(QString::fromUtf8(caption).toHtmlEscaped()), cell.arg(PrintedMoney(amount)));
+                          .arg(cell.arg(QString::fromStdString(caption).toHtmlEscaped()), cell.arg(PrintedMoney(amount)));
         if (compared)
             row += QStringLiteral("<td align=\"right\">R %1</td>").arg(cell.arg(PrintedMoney(other)));
         return row + QStringLiteral("</tr>");
     };
     const EmployerSummary other = compared.value_or(EmployerSummary{});
+    const Language language = afrikaans ? Language::Afrikaans : Language::English;
     QString html = QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 11pt\">");
-    // In the words of the windows (and of the glossary in the translation file), in the print language.
+    // In the words of the windows (the translation file's glossary), in the print language; the terms as
+    // the workbook writes them.
     QString years = QString::fromUtf8(run.Calculator().year->Label).toHtmlEscaped();
     if (compared)
         years += (afrikaans ? QStringLiteral(" teenoor ") : QStringLiteral(" compared with ")) +
                  QString::fromUtf8(run.Compare()->year->Label).toHtmlEscaped();
     html += QStringLiteral("<h1>%1</h1><p>%2 &middot; %3</p>")
-                .arg(afrikaans ? QStringLiteral("Salarislys-opsomming") : QStringLiteral("Payroll run summary"), years,
+                .arg(TrIn(language, "Payroll run summary").toHtmlEscaped(), years,
                      QString::fromUtf8(PrintedCalculatorName(run.Calculator().name, afrikaans)).toHtmlEscaped());
     html += QStringLiteral("<p>%1 %2</p>")
-                .arg(afrikaans ? QStringLiteral("Werknemers:") : QStringLiteral("Employees:"))
+                .arg(TrIn(language, "Employees:").toHtmlEscaped())
                 .arg(run.RowCount() - run.RowsWithError());
     html += QStringLiteral("<table width=\"100%\" cellpadding=\"4\">");
     if (compared)
         html += QStringLiteral("<tr><td></td><td align=\"right\"><b>%1</b></td><td align=\"right\"><b>%2</b></td></tr>")
                     .arg(QString::fromUtf8(run.Calculator().year->Label).toHtmlEscaped(),
                          QString::fromUtf8(run.Compare()->year->Label).toHtmlEscaped());
-    html += line(afrikaans ? "LBS/SIBW" : "PAYE/SITE", summary.taxDeducted, other.taxDeducted);
-    html += line(afrikaans ? "UIF-bydrae werknemer" : "UIF contribution Employee", summary.uifEmployee,
-                 other.uifEmployee);
-    html += line(afrikaans ? "UIF-bydrae werkgewer" : "UIF contribution Employer", summary.uifEmployer,
-                 other.uifEmployer);
-    html += line(afrikaans ? "Vaardigheidsheffing" : "S.D.L.", summary.skillsLevy, other.skillsLevy);
-    html += line(afrikaans ? "Totaal betaalbaar" : "Total to pay", summary.Sum(), other.Sum(), true);
+    const WorkbookWords words = WorkbookWordsIn(afrikaans);
+    html += line(words.taxDeducted, summary.taxDeducted, other.taxDeducted);
+    html += line(words.uifEmployee, summary.uifEmployee, other.uifEmployee);
+    html += line(words.uifEmployer, summary.uifEmployer, other.uifEmployer);
+    html += line(words.skillsLevy, summary.skillsLevy, other.skillsLevy);
+    html += line(words.totalToPay, summary.Sum(), other.Sum(), true);
     html += QStringLiteral("</table><p style=\"font-size: 8pt\">%1</p></body></html>")
                 .arg(afrikaans ? QStringLiteral("(B.& F.W.)").toHtmlEscaped()
                                : QStringLiteral("(E.& O.E.)").toHtmlEscaped());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/PayrollRun.h"
+#include "payroll/PayrollWorkbook.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -41,6 +42,9 @@ private:
 // The calculator as a printout names it ("Monthly tax check", "Maandelikse belastingkontrole"), never by the
 // batch tool's key.
 const char* PrintedCalculatorName(const std::string& name, bool afrikaans);
+// The workbook's words in English or Afrikaans: the terms of the employer's summary as the windows and the
+// printed summary name them.
+WorkbookWords WorkbookWordsIn(bool afrikaans);
 // Compared with another year, each line has that year's figure beside the run's.
 QString EmployerSummaryHtml(const PayrollRun& run, const EmployerSummary& summary, bool afrikaans);
 

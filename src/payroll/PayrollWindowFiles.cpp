@@ -362,7 +362,9 @@ bool PayrollWindow::SaveAs(const QString& path) {
         return false;
     QString problem;
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-        if (const auto failed = SaveWorkbook(*run, QFile::encodeName(path).toStdString())) {
+        // In the printouts' language, as the printed summary.
+        const WorkbookWords words = WorkbookWordsIn(m_language->currentIndex() == 1);
+        if (const auto failed = SaveWorkbook(*run, QFile::encodeName(path).toStdString(), words)) {
             problem = Tr("The workbook %1 could not be written: %2.")
                           .arg(QDir::toNativeSeparators(path),
                                failed->save ? DescribeSaveFailure(*failed->save)

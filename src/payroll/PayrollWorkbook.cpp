@@ -62,7 +62,8 @@ bool DiskError(int error) {
 
 } // namespace
 
-std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::string& path) {
+std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::string& path,
+                                           const WorkbookWords& words) {
     SafeSave save(path);
     if (!save.Begin())
         return WorkbookProblem{save.Failure(), {}};
@@ -81,7 +82,7 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
     lxw_workbook* book = workbook_new(scratch.c_str());
     if (!book)
         return WorkbookProblem{SaveFailure{SaveFailure::Reason::System, errno != 0 ? errno : ENOMEM}, {}};
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Payroll");
+    lxw_worksheet* sheet = workbook_add_worksheet(book, words.sheet.c_str());
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     lxw_format* money = workbook_add_format(book);
@@ -156,7 +157,7 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
         }
     }
 
-    worksheet_write_string(sheet, r, 0, "Total", bold);
+    worksheet_write_string(sheet, r, 0, words.total.c_str(), bold);
     for (std::size_t i = 0; i < calc.outputs.size(); ++i)
         if (const auto total = run.Total(i))
             worksheet_write_number(sheet, r, static_cast<lxw_col_t>(firstOutput + i), *total, moneyBold);
@@ -181,18 +182,18 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
             ++r;
         }
         const struct {
-            const char* caption;
+            const std::string& caption;
             double amount;
             double compared;
         } lines[] = {
-            {"PAYE/SITE", summary->taxDeducted, other ? other->taxDeducted : 0.0},
-            {"UIF contribution Employee", summary->uifEmployee, other ? other->uifEmployee : 0.0},
-            {"UIF contribution Employer", summary->uifEmployer, other ? other->uifEmployer : 0.0},
-            {"S.D.L.", summary->skillsLevy, other ? other->skillsLevy : 0.0},
-            {"Total to pay", summary->Sum(), other ? other->Sum() : 0.0},
+            {words.taxDeducted, summary->taxDeducted, other ? other->taxDeducted : 0.0},
+            {words.uifEmployee, summary->uifEmployee, other ? other->uifEmployee : 0.0},
+            {words.uifEmployer, summary->uifEmployer, other ? other->uifEmployer : 0.0},
+            {words.skillsLevy, summary->skillsLevy, other ? other->skillsLevy : 0.0},
+            {words.totalToPay, summary->Sum(), other ? other->Sum() : 0.0},
         };
         for (const auto& line : lines) {
-            worksheet_write_string(sheet, r, 0, line.caption, bold);
+            worksheet_write_string(sheet, r, 0, line.caption.c_str(), bold);
             worksheet_write_number(sheet, r, 1, line.amount, money);
             if (other)
                 worksheet_write_number(sheet, r, 2, line.compared, money);
@@ -208,10 +209,10 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
         if (DiskError(error))
             return WorkbookProblem{SaveFailure{SaveFailure::Reason::System, error}, {}};
         // The library's words, which end in a full stop of their own.
-        std::string words = lxw_strerror(closed);
-        while (!words.empty() && (words.back() == '.' || words.back() == ' '))
-            words.pop_back();
-        return WorkbookProblem{std::nullopt, words};
+        std::string said = lxw_strerror(closed);
+        while (!said.empty() && (said.back() == '.' || said.back() == ' '))
+            said.pop_back();
+        return WorkbookProblem{std::nullopt, said};
     }
     const std::string archive = FileBytes(scratch);
     if (!WholeArchive(archive)) {

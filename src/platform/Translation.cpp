@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace salvero {
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* Context = "Window";
 const QString LanguageKey = QStringLiteral("Interface/Language");
+
+const QString AfrikaansFile = QStringLiteral(":/i18n/salvero2010_af.qm");
 
 QTranslator* g_translator = nullptr;
 Language g_language = Language::English;
@@ -33,6 +36,22 @@ QString Tr(const QString& text) {
         return text;
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate(Context, source.constData());
+}
+
+QString TrIn(Language language, const char* text) {
+    if (language == Language::English)
+        return QString::fromUtf8(text);
+    if (g_translator && g_language == language)
+        return Tr(text);
+    // Read once, when first asked for while the interface speaks English.
+    static const auto afrikaans = [] {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(AfrikaansFile))
+            translator.reset();
+        return translator;
+    }();
+    const QString translated = afrikaans ? afrikaans->translate(Context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
 QString TrMenuItem(const char* text) {
@@ -119,7 +138,7 @@ bool InstallLanguage(Language language) {
     if (language == Language::English)
         return true;
     auto* translator = new QTranslator;
-    if (!translator->load(QStringLiteral(":/i18n/salvero2010_af.qm"))) {
+    if (!translator->load(AfrikaansFile)) {
         delete translator;
         return false;
     }

@@ -17,6 +17,9 @@ enum class Language { English, Afrikaans };
 // The text in the language installed (the text itself in English, or where no translation exists).
 QString Tr(const char* text);
 QString Tr(const QString& text);
+// The text in `language`, whichever language is installed: a printout or a file the clerk writes in the
+// other language takes its words from the same translation as the windows.
+QString TrIn(Language language, const char* text);
 // A menu item's caption: the translation marked "menu item" where the item carries an access letter that
 // the same words elsewhere (a window's title) do not, else as Tr().
 QString TrMenuItem(const char* text);

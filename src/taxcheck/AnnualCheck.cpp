@@ -78,8 +78,10 @@ void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v) {
 std::optional<std::string> AnnualSiteNote(const TaxYearFacts& year) {
     if (year.HasSite)
         return std::nullopt;
-    return std::string("There is no SITE in the tax year ") + year.Label +
-           ": SITE is 0.00 and the whole tax is PAYE.";
+    std::string note = NoSiteSentence;
+    note.replace(note.find("%1"), 2, year.Label);
+    note.replace(note.find("%2"), 2, "0.00");
+    return note;
 }
 
 std::optional<CheckRefusal> AnnualDateCheck(const TaxYearFacts& year, int S, int E) {

@@ -36,8 +36,11 @@ struct AnnualCheckValues : TaxCheckEntries {
 // must have at least one day (E not before S).
 void AnnualCheckCalc(const TaxYearFacts& year, AnnualCheckValues& v);
 
-// The line a year without SITE shows beside the annual check's figures (SITE 0.00, the whole tax PAYE);
-// nullopt for a year with SITE.
+// The line a year without SITE shows beside the annual check's figures: %1 is the year's label, %2 the SITE
+// figure of 0 as the text around it writes money. The windows and printouts say it in their language from
+// the same English sentence.
+inline constexpr char NoSiteSentence[] = "There is no SITE in the tax year %1: SITE is %2 and the whole tax is PAYE.";
+// The line in English with the year's label (SITE 0.00, the whole tax PAYE); nullopt for a year with SITE.
 std::optional<std::string> AnnualSiteNote(const TaxYearFacts& year);
 
 // The end date may not precede the start date (the window narrows the end date field to the start date

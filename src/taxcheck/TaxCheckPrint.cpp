@@ -138,7 +138,7 @@ bool UsesMedicalMembers(const TaxYearFacts& year) {
 QString NoSiteNote(const TaxYearFacts& year) {
     if (year.HasSite)
         return {};
-    return Tr("There is no SITE from the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE.");
+    return Tr(NoSiteSentence).arg(QString::fromUtf8(year.Label), MoneyText(0.0));
 }
 
 std::vector<ReportField> TaxCheckYearLines(const TaxYearFacts& year, const TaxCheckEntries& v, PrintLanguage language,
@@ -167,9 +167,8 @@ std::vector<ReportField> TaxCheckYearLines(const TaxYearFacts& year, const TaxCh
         add("UIFCeiling", uifCeiling);
     }
     if (annual && !year.HasSite)
-        add("SiteNote", words("There is no SITE from the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE.",
-                              "Daar is geen SIBW vanaf die belastingjaar 2011/2012 nie: SIBW is 0.00 en die hele "
-                              "belasting is LBS."));
+        add("SiteNote", TrIn(afrikaans ? Language::Afrikaans : Language::English, NoSiteSentence)
+                            .arg(QString::fromUtf8(year.Label), QString::fromStdString(FormatMoneyGrouped(0.0))));
     return lines;
 }
 

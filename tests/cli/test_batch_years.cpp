@@ -89,14 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"year": "2021/22", "calculator": "weekly-check", "inputs": {"PayDate": "01/03/2022"}})",
             "01/03/2021 to 28/02/2022"},
         RefusedCase{R"({"calculator": "monthly-check", "inputs": {"MedMembers": 21}})", "0 to 20"},
-        // The calculators whose later years are still to come say so in one line, and a year that lacks a
-        // figure names it.
-        RefusedCase{R"({"year": "2024/25", "calculator": "salvero-annual"})",
-                    "salvero-annual does not calculate the tax year 2024/25 yet: Not worked out for 2024/2025"},
+        // The salary packages take a later year's UIF ceilings as the tax checks do, on a pay date within
+        // the year.
+        RefusedCase{R"({"year": "2024/25", "calculator": "salvero-annual", "inputs": {"UIFLimit": 12478}})",
+                    "UIFLimit is the Setup UIF limit of 2009/10 only"},
+        RefusedCase{R"({"year": "2010/11", "calculator": "ambrovel-monthly", "inputs": {"PayDate": "01/03/2011"}})",
+                    "01/03/2010 to 28/02/2011"},
+        // A year that lacks a figure names it.
         RefusedCase{R"({"year": "2010/11", "calculator": "company-car"})",
-                    "Not worked out for 2010/2011: the published sources do not give the second car's monthly rate"},
-        RefusedCase{R"({"year": "2010/11", "calculator": "salvero-monthly"})",
-                    "salvero-monthly does not calculate the tax year 2010/11 yet"}));
+                    "Not worked out for 2010/2011: the published sources do not give the second car's monthly rate"}));
 
 TEST(BatchYears, UnknownYearOptionIsAUsageError) {
     for (const char* option : {"--year", "--compare-year"}) {

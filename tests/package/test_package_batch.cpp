@@ -179,8 +179,7 @@ TEST(PackageBatch, LaterYearsCalculateWithTheirOwnRules) {
     const auto line = [](const TaxYearFacts& year, const json& request) {
         std::istringstream in(request.dump() + "\n");
         std::ostringstream out;
-        RunOptions options;
-        options.year = &year;
+        RunOptions options; // a line without a "year" takes the year of the registry it is run with
         RunJsonLines(CalculatorsFor(year), options, in, out);
         return json::parse(out.str());
     };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -233,6 +234,60 @@ TEST(LaterYearPackage, MedicalCountsNameTheCapOrTheCredit) {
 TEST(LaterYearPackage, EveryKnownYearHasTheFiguresThePackageReads) {
     for (const TaxYearFacts* year : KnownTaxYears)
         EXPECT_FALSE(PackageYearRefusal(*year).has_value()) << year->Label << ": " << *PackageYearRefusal(*year);
+}
+
+
+// --- The gross-up and the forward calculation agree in every year -------------------------------------
+
+// The two calculations are written apart: the forward one from a package in one pass, the gross-up trying
+// salaries. A package of P with the employer's medical contribution c inside it is a salary of P − c with
+// the same contribution beside it; so in every year, the gross-up to a net just below the forward
+// calculation's take-home pay finds that salary, with the same tax, UIF and deductions.
+TEST(LaterYearPackage, GrossUpAndForwardAgreeInEveryYear) {
+    for (const TaxYearFacts* year : KnownTaxYears)
+        for (auto period : {Annual, Monthly})
+            for (int variant = 0; variant < 12; ++variant) {
+                const double scale = period == Annual ? 1.0 : 1.0 / 12.0;
+                PackageInput base = Entered([&](auto& p) {
+                    p.Age = std::int16_t(variant % 3 == 0 ? 40 : variant % 3 == 1 ? 70 : 80);
+                    p.PensionCont = variant % 4 == 0 ? 0 : variant % 4 == 1 ? 7.5 : 20;
+                    p.EmployerPenCont = variant % 2 == 0 ? 10 : 0;
+                    p.ProvCont = variant % 5 == 0 ? 5 : 0;
+                    p.EmployerProvCont = variant % 3 == 2 ? 8 : 0;
+                    p.RAEntered = variant % 4 == 3 ? std::round(30000 * scale) : 0;
+                    p.Directive = variant == 7 ? "y" : "n";
+                    p.PMems = variant % 3;
+                    p.AddBens = variant % 4 == 2 ? 2 : 0;
+                    p.MedAidContCC = variant % 2 == 1 ? std::round(18000 * scale) : 0;
+                    p.CompCar = variant % 6 == 5 ? 300000 : 0;
+                    p.EmployeeUIF = 1;
+                    p.EmployerUIF = 1;
+                    p.SkillLevy = 1;
+                    p.UIFLimit = 12478;
+                    p.PayDate = year->EndDay;
+                });
+                const double packages[] = {60000, 250000, 900000, 2500000};
+                PackageInput forwardIn = base;
+                forwardIn.Package = std::round(packages[variant % 4] * scale);
+                PackageResult forward;
+                ASSERT_EQ(SalPackForward(*year, forwardIn, period, forward), PackageStop::None);
+                const double takeHome = AmbrovelTakeHome(forwardIn, forward);
+
+                PackageInput grossIn = base;
+                grossIn.NetReq = takeHome - 1e-4;
+                PackageResult gross;
+                ASSERT_EQ(SalPackGrossUp(*year, grossIn, period, gross), PackageStop::None) << year->Label;
+                const std::string where = std::string(year->Label) + (period == Annual ? " annual" : " monthly") +
+                                          " variant " + std::to_string(variant);
+                EXPECT_EQ(gross.TrialSalary, forwardIn.Package - base.MedAidContCC) << where;
+                EXPECT_NEAR(gross.TaxDeduct, forward.TaxDeduct, 1e-6) << where;
+                EXPECT_NEAR(gross.UIFCont, forward.UIFCont, 1e-9) << where;
+                EXPECT_NEAR(gross.SkillLevAmt, forward.SkillLevAmt, 1e-6) << where;
+                EXPECT_NEAR(gross.RetireDeduct, forward.RetireDeduct, 1e-6) << where;
+                EXPECT_NEAR(gross.RADeduct, forward.RADeduct, 1e-6) << where;
+                EXPECT_EQ(gross.MedCredit, forward.MedCredit) << where;
+                EXPECT_EQ(gross.TaxFreeMed, forward.TaxFreeMed) << where;
+            }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace salvero::payroll {
@@ -248,6 +249,28 @@ TEST(PayrollWorkbook, UnwritableFolderIsAnError) {
     PayrollFolder folder;
     const PayrollRun run = OpenRun("Rem\n100\n", folder.settings, "monthly-check");
     EXPECT_TRUE(SaveWorkbook(run, (folder.dir / "no-such-folder" / "run.xlsx").string()));
+}
+
+// A tax check's run heads every column it makes and every figure with the caption its window gives it,
+// never with the batch tool's key, in every year (a later year's inputs included).
+TEST(PayrollRunHeaders, TaxChecksShowNoBatchKey) {
+    PayrollFolder folder;
+    // The windows' captions that are these very words.
+    const std::set<std::string> captionIsKey{"Age", "SITE", "PAYE", "Total"};
+    for (const TaxYearFacts* year : {&TaxYear2010, &TaxYear2026}) {
+        for (const char* name : {"annual-check", "monthly-check", "weekly-check", "daily-check"}) {
+            SCOPED_TRACE(std::string(name) + " " + year->Label);
+            const cli::CalculatorDef& calculator = *cli::CalculatorsFor(*year).Find(name);
+            const PayrollRun run(calculator, folder.settings);
+            std::vector<std::string> keys = calculator.outputs;
+            for (const RunColumn& column : run.Columns())
+                if (column.role == ColumnRole::Input)
+                    keys.push_back(column.name);
+            for (const std::string& key : keys)
+                if (!captionIsKey.count(key))
+                    EXPECT_NE(CaptionOf(key), key);
+        }
+    }
 }
 
 // ---- two tax years side by side ----

@@ -166,6 +166,61 @@ TEST_F(PayrollWindowTest, FormulaTextIsSavedAsTextAndOpensTheSame) {
     EXPECT_EQ(window->Run()->ToCsv(), first);
 }
 
+// The workbook speaks the printouts' language, whatever the interface's: the employer's summary, the totals
+// row and the sheet's tab in the words of the windows and the printed summary; the figures stay numbers, and
+// the header row names the columns as the CSV file does.
+TEST_F(PayrollWindowTest, WorkbookSpeaksThePrintoutsLanguage) {
+    PayrollWindow* window = OpenStaff();
+    ASSERT_NE(window, nullptr);
+    const auto summary = window->Run()->Summary();
+    ASSERT_TRUE(summary);
+    struct LanguageCase {
+        int keysDown; // from English in the printouts' drop-down
+        const char* sheet;
+        std::vector<const char*> words;
+        std::vector<const char*> notThere;
+    };
+    const LanguageCase cases[] = {
+        {0, "Payroll", {">PAYE/SITE<", ">UIF contribution Employee<", ">UIF contribution Employer<", ">S.D.L.<",
+                        ">Total to pay<", ">Total<"}, {"LBS", "UIF-bydrae", "Vaardigheidsheffing", "Totaal"}},
+        {1, "Salarislys", {">LBS/SIBW<", ">UIF-bydrae werknemer<", ">UIF-bydrae werkgewer<", ">Vaardigheidsheffing<",
+                           ">Totaal betaalbaar<", ">Totaal<"}, {"PAYE", "UIF contribution", "S.D.L.", "Total"}},
+    };
+    auto* language = window->findChild<QComboBox*>(QStringLiteral("cboLanguage"));
+    ASSERT_NE(language, nullptr);
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        language->setFocus();
+        QTest::keyClick(language, Qt::Key_Home);
+        for (int i = 0; i < c.keysDown; ++i)
+            QTest::keyClick(language, Qt::Key_Down);
+        const QString path = QDir(m_dir.path()).filePath(QLatin1String(c.sheet) + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(window->SaveAs(path));
+        const std::string strings = Output(QStringLiteral("unzip"), {QStringLiteral("-p"), path,
+                                                                      QStringLiteral("xl/sharedStrings.xml")})
+                                        .toStdString();
+        const std::string sheet = Output(QStringLiteral("unzip"), {QStringLiteral("-p"), path,
+                                                                    QStringLiteral("xl/worksheets/sheet1.xml")})
+                                      .toStdString();
+        const std::string book =
+            Output(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/workbook.xml")})
+                .toStdString();
+        ASSERT_FALSE(strings.empty() || sheet.empty() || book.empty());
+        EXPECT_NE(book.find(std::string("<sheet name=\"") + c.sheet + "\""), std::string::npos) << book;
+        for (const char* word : c.words)
+            EXPECT_NE(strings.find(word), std::string::npos) << word << "\n" << strings;
+        for (const char* word : c.notThere)
+            EXPECT_EQ(strings.find(word), std::string::npos) << word << "\n" << strings;
+        // The file's and the batch tool's column names, in either language.
+        for (const char* column : {">Rem<", ">TaxDeduction<", ">UIFEmployee<", ">SDL<", ">message<"})
+            EXPECT_NE(strings.find(column), std::string::npos) << column;
+        // The summary's sum as a number in a cell, not as text.
+        char sum[40];
+        std::snprintf(sum, sizeof sum, "<v>%.16G</v>", summary->Sum());
+        EXPECT_NE(sheet.find(sum), std::string::npos) << sum;
+    }
+}
+
 // A template that shows an image from outside its folder: Print all tells which and writes nothing, as the
 // window's own printout does, rather than print a blank in its place.
 TEST_F(PayrollWindowTest, PrintAllTellsOfAnImageOutsideTheTemplatesFolder) {

@@ -24,7 +24,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -109,13 +113,15 @@ TEST(TranslationFileTest, EveryTextHasAFinishedAfrikaansTranslation) {
     }
 }
 
-// Every text the code puts into the interface's language by name (Tr("...") in the sources) has its entry
-// in the file, so that none is left English by an oversight.
+// Every text the code puts into the interface's language by name (Tr("...") in the sources), or into a
+// printout's or a file's language (TrIn(language, "...")), has its entry in the file, so that none is left
+// English by an oversight.
 TEST(TranslationFileTest, EveryTextTheCodeTranslatesIsInTheFile) {
     std::set<QString> sources;
     for (const Entry& e : ReadTranslationFile())
         sources.insert(e.source);
-    static const QRegularExpression call(QStringLiteral(R"re(\bTr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\bTr(?:\(|In\([^,()"]*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     int found = 0;
     QDirIterator files(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("src")),
@@ -293,6 +299,57 @@ TEST_F(AfrikaansTest, QtsFileDialogSpeaksAfrikaans) {
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Kanselleer"));
     EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Stoor"));
     EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Lêer&naam:"));
+}
+
+// Qt's own print dialog (File > Printer Setup, a preview's Print), with its options and its printer's
+// properties, speaks Afrikaans with the program; so do a text field's menu and a window's system menu.
+TEST_F(AfrikaansTest, QtsPrintDialogSpeaksAfrikaans) {
+    const struct {
+        const char* context;
+        const char* english;
+        const char* afrikaans;
+    } words[] = {
+        {"QPrintDialog", "Print", "Druk"},
+        {"QPrintDialog", "&Options >>", "&Opsies >>"},
+        {"QPrintWidget", "P&roperties", "&Eienskappe"},
+        {"QPrintSettingsOutput", "Copies:", "Afskrifte:"},
+        {"QPageSetupWidget", "Portrait", "Portret"},
+        {"QPrintPropertiesDialog", "Printer Properties", "Drukkereienskappe"},
+        {"QCupsJobWidget", "Print Immediately", "Druk dadelik"},
+        {"QLineEdit", "&Paste", "&Plak"},
+        {"QMdiSubWindow", "&Close", "S&luit"},
+    };
+    for (const auto& w : words)
+        EXPECT_EQ(QCoreApplication::translate(w.context, w.english), QString::fromUtf8(w.afrikaans)) << w.english;
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Druk"));
+    ExpectWindowInAfrikaans(&dialog); // the Options part too, while folded away
+    auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!shown || shown == &dialog)
+            return;
+        seen = true;
+        ExpectAfrikaans(shown->windowTitle(), QStringLiteral("printer properties"));
+        ExpectWindowInAfrikaans(shown);
+        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                ExpectAfrikaans(tabs->tabText(i), QStringLiteral("printer properties"));
+        shown->reject();
+    });
+    dialog.show();
+    properties->click();
+    EXPECT_TRUE(seen) << "the printer's properties did not open";
+    if (!m_english.empty()) {
+        QStringList all;
+        for (const QString& text : m_english)
+            all << text;
+        ADD_FAILURE() << "untranslated:\n" << all.join(QStringLiteral("\n")).toStdString();
+    }
 }
 
 TEST_F(AfrikaansTest, TheLanguageChosenIsRememberedForTheNextStart) {

@@ -10,7 +10,9 @@
 #include "store/SettingsStore.h"
 #include "store/StagingStore.h"
 #include "support/LockHolder.h"
+#include "taxcheck/TaxCheckPrint.h"
 #include "taxcheck/TaxCheckWindow.h"
+#include "platform/Translation.h"
 #include "kit/CalculatorWindow.h"
 #include "shell/SharedState.h"
 
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 // Readable QString values in the failures of comparisons.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -879,6 +883,52 @@ void ChooseYear(MainWindow& main, const char* lastYear) {
     ASSERT_NE(item, nullptr) << lastYear;
     item->trigger();
     QApplication::processEvents();
+}
+
+// A year without SITE says so naming that year: on screen in the batch tool's own words or their
+// translation, on the printout in the print language whatever the interface speaks, each writing the 0 as
+// it writes money.
+TEST_F(TaxCheckWindowTest, TheNoSiteNoteNamesTheYearChosen) {
+    struct NoteCase {
+        Language interface;
+        const char* year; // the menu item's
+        const char* label;
+        const char* onScreen;
+    };
+    const NoteCase cases[] = {
+        {Language::English, "2012", "2011/2012",
+         "There is no SITE in the tax year 2011/2012: SITE is 0.00 and the whole tax is PAYE."},
+        {Language::Afrikaans, "2026", "2025/2026",
+         "Daar is geen SIBW in die belastingjaar 2025/2026 nie: SIBW is 0,00 en die hele belasting is LBS."},
+        {Language::English, "2025", "2024/2025",
+         "There is no SITE in the tax year 2024/2025: SITE is 0.00 and the whole tax is PAYE."},
+    };
+    const struct EnglishAgain {
+        ~EnglishAgain() { InstallLanguage(Language::English); }
+    } englishAgain;
+    Open("mnuAnnual", "frmAnnual");
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(InstallLanguage(c.interface));
+        ChooseYear(*m_window, c.year);
+        ASSERT_EQ(m_state.Year->Label, std::string_view(c.label));
+        EXPECT_EQ(Child<QLabel>("lblNoSite")->text(), QString::fromUtf8(c.onScreen));
+        if (c.interface == Language::English)
+            EXPECT_EQ(AnnualSiteNote(*m_state.Year), std::optional<std::string>(c.onScreen)) << "as salvero-calc says it";
+        const std::pair<PrintLanguage, QString> printed[] = {
+            {PrintLanguage::English, QStringLiteral("There is no SITE in the tax year %1: SITE is 0.00 and the whole "
+                                                    "tax is PAYE.")},
+            {PrintLanguage::Afrikaans, QStringLiteral("Daar is geen SIBW in die belastingjaar %1 nie: SIBW is 0.00 en "
+                                                      "die hele belasting is LBS.")},
+        };
+        for (const auto& [language, text] : printed) {
+            const auto lines = TaxCheckYearLines(*m_state.Year, {}, language, 0, 0.0, true);
+            const auto note = std::find_if(lines.begin(), lines.end(),
+                                           [](const ReportField& f) { return f.name == QLatin1String("SiteNote"); });
+            ASSERT_NE(note, lines.end());
+            EXPECT_EQ(note->value.toString(), text.arg(QLatin1String(c.label)));
+        }
+    }
 }
 
 // 2024/25 typed with keys: the people on the medical scheme show for a year with the credit, the UIF
