@@ -16,6 +16,7 @@
                             Skills levy (salary packages, Setup)
   PAYE / SITE               PAYE, SITE, PAYE/SITE               LBS, SIBW, LBS/SIBW
   medical aid               Medical aid contributions           Mediesefondsbydraes
+  medical credit            Medical scheme fees tax credit      Mediese skemabydrae-belastingkrediet
   travel allowance          Travel allowance received           Reistoelae ontvang
   tax deduction             Tax deduction                       Belastingaftrekking
   the tax checks            Monthly tax check (and the others)  Maandelikse belastingkontrole (ens.)
@@ -231,18 +232,6 @@
         <translation>(plus 'n &quot;eenmalige&quot; koste van R</translation>
     </message>
     <message>
-        <source>(R380pm each)</source>
-        <translation>(R380 pm elk)</translation>
-    </message>
-    <message>
-        <source>(R625pm each)</source>
-        <translation>(R625 pm elk)</translation>
-    </message>
-    <message>
-        <source>A:  R 3 500 less employee pension contributions </source>
-        <translation>A:  R 3 500 min werknemer se pensioenbydraes </translation>
-    </message>
-    <message>
         <source>About Salvero 2010...</source>
         <translation>Oor Salvero 2010...</translation>
     </message>
@@ -339,10 +328,6 @@ Afsluitstatus: 0 die program het normaal geëindig, 2 'n gebruiksfout.
         <translation>Aanname: brandstof en </translation>
     </message>
     <message>
-        <source>B: R 1 750</source>
-        <translation>B: R 1 750</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
     </message>
@@ -369,10 +354,6 @@ Afsluitstatus: 0 die program het normaal geëindig, 2 'n gebruiksfout.
     <message>
         <source>C&amp;ontents</source>
         <translation>&amp;Inhoud</translation>
-    </message>
-    <message>
-        <source>C: 15% of non-retirement funding income. </source>
-        <translation>C: 15% van nie-aftreefondsinkomste. </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2126,6 +2107,62 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
     <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>(R%1pm each)</source>
+        <translation>(R%1 pm elk)</translation>
+    </message>
+    <message>
+        <source>(R%1pm credit each)</source>
+        <translation>(R%1 pm krediet elk)</translation>
+    </message>
+    <message>
+        <source>A:  R %1 less employee pension contributions </source>
+        <translation>A:  R %1 min werknemer se pensioenbydraes </translation>
+    </message>
+    <message>
+        <source>A: Pension, provident and R/A contributions, the employer&apos;s included </source>
+        <translation>A: Pensioen-, voorsorg- en U/T-bydraes, die werkgewer s&apos;n ingesluit </translation>
+    </message>
+    <message>
+        <source>B: R %1</source>
+        <translation>B: R %1</translation>
+    </message>
+    <message>
+        <source>C: %1% of non-retirement funding income. </source>
+        <translation>C: %1% van nie-aftreefondsinkomste. </translation>
+    </message>
+    <message>
+        <source>C: %1% of remuneration. </source>
+        <translation>C: %1% van besoldiging. </translation>
+    </message>
+    <message>
+        <source>Fringe benefit (employer&apos;s funds)</source>
+        <translation>Byvoordeel (werkgewer se fondse)</translation>
+    </message>
+    <message>
+        <source>Medical scheme fees tax credit</source>
+        <translation>Mediese skemabydrae-belastingkrediet</translation>
+    </message>
+    <message>
+        <source>Not used in the tax year %1: the medical scheme fees tax credit applies at every age</source>
+        <translation>Nie gebruik in die belastingjaar %1 nie: die mediese skemabydrae-belastingkrediet geld op elke ouderdom</translation>
+    </message>
+    <message>
+        <source>The credit of the people on the medical scheme, already taken off the tax deduction</source>
+        <translation>Die krediet van die lede van die mediese skema, reeds van die belastingaftrekking afgetrek</translation>
+    </message>
+    <message>
+        <source>The employer&apos;s pension and provident contributions, taken into the employee&apos;s income as a fringe benefit</source>
+        <translation>Die werkgewer se pensioen- en voorsorgbydraes, as &apos;n byvoordeel by die werknemer se inkomste gereken</translation>
+    </message>
+    <message>
+        <source>The maximum retirement deduction allowed is the smallest of A, B or C.</source>
+        <translation>Die hoogste toelaatbare aftreeaftrekking is die kleinste van A, B of C.</translation>
+    </message>
+    <message>
+        <source>UIF ceiling used for the year</source>
+        <translation>UIF jaarlikse plafon gebruik</translation>
     </message>
 </context>
 <context>

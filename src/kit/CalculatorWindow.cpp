@@ -324,6 +324,12 @@ bool CalculatorWindow::ScrollRows() {
     const int at = outer->indexOf(m_rowsGrid);
     if (at < 0)
         return false;
+    // The Tab order as the form set it: moving the rows into a widget of their own puts them in the focus
+    // chain in the grid's order, so it is set again below.
+    std::vector<QWidget*> tabOrder;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w))
+            tabOrder.push_back(w);
     outer->removeItem(m_rowsGrid);
     m_rowsGrid->setParent(nullptr);
     const QObjectList before = children();
@@ -344,6 +350,8 @@ bool CalculatorWindow::ScrollRows() {
     // As wide as the rows and their vertical scroll bar; as tall as the window lets it be.
     m_rowsArea->setMinimumWidth(rows->sizeHint().width() + m_rowsArea->verticalScrollBar()->sizeHint().width());
     outer->insertWidget(at, m_rowsArea, 1);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // The rows take the room the stretch below them took.
     if (QLayoutItem* below = outer->itemAt(at + 1); below && below->spacerItem()) {
         outer->removeItem(below);

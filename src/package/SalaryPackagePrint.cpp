@@ -1,5 +1,7 @@
 #include "package/SalaryPackagePrint.h"
 
+#include "taxrules/DayDate.h"
+#include "taxrules/TaxRules.h"
 #include "taxrules/TaxYearFacts.h"
 
 #include <charconv>
@@ -38,9 +40,15 @@ QString Field(const char* stem, std::size_t row) {
     return QLatin1String(stem) + QString::number(row);
 }
 
-// The year's tax-free medical aid cap a month, as the printout names it beside the count: "(R 625pm each)".
-QString MedicalCapText(double capPerMonth) {
-    return QStringLiteral("(R %1pm each)").arg(PlainNumber(capPerMonth));
+// What the printout names beside a count of the people on the medical scheme: the year's tax-free cap a
+// month ("(R 625pm each)") or the year's credit a month ("(R 364pm credit each)"). `first`: the principal
+// member and first beneficiary; else each additional beneficiary.
+QString MembersText(const TaxYearFacts& year, bool first) {
+    if (PackageHasMedicalCredit(year))
+        return QStringLiteral("(R %1pm credit each)")
+            .arg(PlainNumber(first ? year.MedicalCreditFirstTwo : year.MedicalCreditFurther));
+    return QStringLiteral("(R %1pm each)")
+        .arg(PlainNumber(first ? year.MedicalCapPerMember : year.MedicalCapPerAdditional));
 }
 
 } // namespace
@@ -95,8 +103,8 @@ std::vector<StagingField> SalPackageRecord(const TaxYearFacts& year, const SalPa
         {QStringLiteral("UIFContCC"), r.UIFContCC},
         {QStringLiteral("SkillLevy"), r.SkillLevAmt},
         {QStringLiteral("TaxDeduct"), r.TaxDeduct},
-        {QStringLiteral("PrinMembers"), MedicalCapText(year.MedicalCapPerMember)},
-        {QStringLiteral("BenMembers"), MedicalCapText(year.MedicalCapPerAdditional)},
+        {QStringLiteral("PrinMembers"), MembersText(year, true)},
+        {QStringLiteral("BenMembers"), MembersText(year, false)},
         {QStringLiteral("OEXPTXT"), anyExpense ? QStringLiteral("Other Expenses :") : QString()},
     };
 
@@ -120,6 +128,34 @@ std::vector<StagingField> SalPackageRecord(const TaxYearFacts& year, const SalPa
                                                "maintenance etc).")
                               : QString()});
     return record;
+}
+
+std::vector<ReportField> SalPackageYearLines(const TaxYearFacts& year, const SalPackageSheet& sheet) {
+    std::vector<ReportField> lines;
+    const auto add = [&lines](const char* name, QVariant value) {
+        lines.push_back({QString::fromLatin1(name), std::move(value)});
+    };
+    const PackageResult& r = sheet.Result;
+    if (PackageHasMedicalCredit(year)) {
+        add("MedCreditText", QStringLiteral("Medical scheme fees tax credit (taken off the tax)"));
+        add("MedCredit", r.MedCredit);
+    }
+    if (year.Retirement == RetirementRule::CombinedFromTotal) {
+        add("FundBenefitText", QStringLiteral("Employer's pension and provident contributions (fringe benefit)"));
+        add("FundBenefit", r.FundBenefit);
+    }
+    if (!UsesSetupUIFLimit(year)) {
+        const bool monthly = sheet.Period == PackagePeriod::Monthly;
+        if (monthly) {
+            add("PayDateText", QStringLiteral("Pay date"));
+            add("PayDate", QString::fromStdString(
+                               FormatDayDate(sheet.Input.PayDate == 0 ? year.EndDay : sheet.Input.PayDate)));
+        }
+        add("UIFCeilingText", monthly ? QStringLiteral("UIF monthly ceiling used")
+                                      : QStringLiteral("UIF ceiling used for the year"));
+        add("UIFCeiling", PackageUIFCeiling(year, sheet.Input, sheet.Period));
+    }
+    return lines;
 }
 
 } // namespace salvero

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "package/SalaryPackage.h"
+#include "platform/ReportRecord.h"
 #include "store/StagingStore.h"
 
 #include <QString>
@@ -55,6 +56,15 @@ QString OnceOffText(double onceOff);
 // and two amounts otherwise empty and 0), so a row left empty between filled rows prints blank. The
 // Salvero windows write 0 as the package's cost to company, so a record never carries an earlier
 // Ambrovel printout's figure.
+// PrinMembers and BenMembers name the year's tax-free cap a month ("(R 625pm each)") or, in a year with the
+// medical scheme fees tax credit, the credit a month ("(R 364pm credit each)").
 std::vector<StagingField> SalPackageRecord(const TaxYearFacts& year, const SalPackageSheet& sheet);
+
+// The printout's lines of a later year's own rules (PrintJob::yearLines), in English as the whole printout:
+// the medical scheme fees tax credit taken off the tax (MedCreditText, MedCredit) in a year with the credit;
+// the employer's pension and provident contributions taken into the income (FundBenefitText, FundBenefit)
+// from 2016/17; where the UIF ceilings go by date, the ceiling used (UIFCeilingText, UIFCeiling) and in a
+// monthly window the pay date that chose it (PayDateText, PayDate). None in 2009/10.
+std::vector<ReportField> SalPackageYearLines(const TaxYearFacts& year, const SalPackageSheet& sheet);
 
 } // namespace salvero

@@ -3,11 +3,13 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "kit/SettingsPanel.h"
+#include "kit/YearRows.h"
 #include "package/RAExplainedPanel.h"
 #include "package/SalaryPackagePrint.h"
 #include "platform/BusyCursor.h"
 #include "platform/EntryFields.h"
 #include "platform/Translation.h"
+#include "taxrules/TaxRules.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -73,6 +75,16 @@ void CopySettings(const Settings& from, PackageInput& to) {
     to.UIFLimit = from.UIFLimit;
 }
 
+// What stands beside a count of the people on the medical scheme: the year's cap or credit a month, in the
+// interface's language.
+QString MembersCaption(const TaxYearFacts& year, bool first) {
+    return TrFilled(PackageHasMedicalCredit(year) ? "(R%1pm credit each)" : "(R%1pm each)",
+                    QString::fromStdString(MedicalMembersText(year, first)));
+}
+
+constexpr const char* PrincipalMembersCaption = "Principal member & first beneficiary";
+constexpr const char* AdditionalBeneficiariesCaption = "Number of additional beneficiaries ";
+
 QString Indexed(const char* name, std::size_t i) {
     return QLatin1String(name) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
 }
@@ -90,6 +102,7 @@ SalaryPackageWindow::SalaryPackageWindow(const WindowServices& services, Package
     // goes on with the values shown); every entry and result 0, the directive "No". Nothing is calculated.
     m_setup->Load(Store().SettingsDatabasePath, Presenter());
     CopySettings(m_setup->InUse(), m_input);
+    ShowYearRows();
     ShowResults();
     ConnectCopies();
 
@@ -146,14 +159,14 @@ void SalaryPackageWindow::BuildRows() {
     m_ccMedAid = CostField("numCCMedAidCont", true);
     form.Beside(m_ccMedAid, 0, Unit::Rand);
     m_rows->Bind(m_ccMedAid, m_input.MedAidContCC);
-    // Each count with the year's cap a month beside it.
-    const std::string memberCap = MedicalCapPerMonthText(Year().MedicalCapPerMember);
-    const std::string beneficiaryCap = MedicalCapPerMonthText(Year().MedicalCapPerAdditional);
+    // Each count with the year's cap or credit a month beside it (ShowYearRows puts it into the language).
+    const std::string memberCap = MedicalMembersText(Year(), true);
+    const std::string beneficiaryCap = MedicalMembersText(Year(), false);
     const Row<P> members[] = {
-        WholeRow("Principal member & first beneficiary", "numPMems", limits::PrincipalMembersField, &P::PMems,
-                 Unit::None, memberCap.c_str()),
-        WholeRow("Number of additional beneficiaries ", "numAddBens", limits::AdditionalBeneficiaries,
-                 &P::AddBens, Unit::None, beneficiaryCap.c_str()),
+        WholeRow(PrincipalMembersCaption, "numPMems", limits::PrincipalMembersField, &P::PMems, Unit::None,
+                 memberCap.c_str()),
+        WholeRow(AdditionalBeneficiariesCaption, "numAddBens", limits::AdditionalBeneficiaries, &P::AddBens,
+                 Unit::None, beneficiaryCap.c_str()),
     };
     m_rows->AddRows(members, m_input);
     m_pMems = m_rows->Get<WholeNumberField>("numPMems");
@@ -167,6 +180,10 @@ void SalaryPackageWindow::BuildRows() {
     m_provFund = form.Result("Provident fund", "numProvFund", Unit::Rand);
     m_ccProvFund = CostField("numCCProvFund", false);
     form.Beside(m_ccProvFund, 0, Unit::Rand);
+    // From 2016/17 the employer's two contributions are the employee's income too.
+    m_fundBenefit = form.Result("Fringe benefit (employer's funds)", "numFundBenefit", Unit::Rand);
+    m_fundBenefit->setToolTip(Tr("The employer's pension and provident contributions, taken into the "
+                                 "employee's income as a fringe benefit"));
     // The directive's answer beside the caption, the amount in the column of amounts below it. The answer
     // is held as "y" or "n".
     m_rows->Add(RowSpec{.kind = RowKind::Options,
@@ -182,14 +199,25 @@ void SalaryPackageWindow::BuildRows() {
     form.SpeakAs("R/A deduction");
     m_medDeduct = m_rows->Add<DecimalField>(
         AmountRow("Medical deductions", "numMedDeduct", amount, &P::MedDeduct, Unit::Rand), m_input);
+    if (m_period == PackagePeriod::Monthly) {
+        m_payDate = AddPayDateRow(*m_rows, Year(), m_input.PayDate);
+        m_rows->Show(m_payDate);
+    }
     m_uif = form.Result("UIF contribution", "numUIFCont", Unit::Rand);
     m_ccUif = CostField("numCCUIFCont", false);
     form.Beside(m_ccUif, 0, Unit::Rand);
+    // The ceiling of the period: the month's on the pay date, or the twelve months' together.
+    m_uifCeiling = form.Result(m_period == PackagePeriod::Monthly ? "UIF monthly ceiling used"
+                                                                  : "UIF ceiling used for the year",
+                               "numUIFCeiling", Unit::Rand);
     // A caption only in the main column; the levy is the employer's.
     form.Note("Skills levy", "lblSkillLevy");
     m_ccSkillLev = CostField("numCCSkillLev", false);
     form.Beside(m_ccSkillLev, 0, Unit::Rand);
     m_tax = form.Result("Tax deduction", "numTaxDeduct", Unit::Rand);
+    m_medCredit = form.Result("Medical scheme fees tax credit", "numMedCredit", Unit::Rand);
+    m_medCredit->setToolTip(
+        Tr("The credit of the people on the medical scheme, already taken off the tax deduction"));
     QLabel* heading = form.Note("Other Expenses :", "lblOtherExpenses");
     QFont underlined = heading->font();
     underlined.setUnderline(true);
@@ -355,11 +383,50 @@ void SalaryPackageWindow::ShowResults() {
     m_ccUif->SetValue(r.UIFContCC);
     m_ccSkillLev->SetValue(r.SkillLevAmt);
     m_tax->SetValue(r.TaxDeduct);
+    m_medCredit->SetValue(r.MedCredit);
+    m_fundBenefit->SetValue(r.FundBenefit);
+    m_uifCeiling->SetValue(PackageUIFCeiling(Year(), m_input, m_period));
     m_grossSal->SetValue(m_calculated.GrossSal);
     m_onceOff->SetValue(m_calculated.OnceOff);
     m_onceOffPart->setVisible(m_calculated.OnceOff > 0.0);
     m_onceOffNote->setVisible(m_calculated.OnceOff > 0.0);
     m_totCostComp->SetValue(m_calculated.TotCostComp);
+}
+
+void SalaryPackageWindow::ShowYearRows() {
+    const TaxYearFacts& year = Year();
+    const bool byDate = !UsesSetupUIFLimit(year);
+    ShowRow(this, m_medCredit, PackageHasMedicalCredit(year));
+    ShowRow(this, m_fundBenefit, year.Retirement == RetirementRule::CombinedFromTotal);
+    ShowRow(this, m_uifCeiling, byDate);
+    ShowRow(this, m_payDate, byDate);
+    FollowUIFCeilings(*m_setup, year);
+    const std::pair<const char*, bool> counts[] = {{"numPMems", true}, {"numAddBens", false}};
+    for (const auto& [name, first] : counts) {
+        auto* field = m_rows->Get<WholeNumberField>(name);
+        const QString caption = MembersCaption(year, first);
+        if (auto* beside = findChild<QLabel*>(QStringLiteral("lblSuffix") + QLatin1String(name)))
+            beside->setText(caption);
+        field->setAccessibleName(
+            SpokenName(Tr(first ? PrincipalMembersCaption : AdditionalBeneficiariesCaption), {}, Unit::None, caption));
+    }
+    // Where the credit applies at every age the medical amount is deducted at none.
+    const bool medicalDeducted = MedicalAmountDeducted(year, year.SecondaryRebateAge);
+    m_medDeduct->setEnabled(medicalDeducted);
+    m_medDeduct->setToolTip(medicalDeducted
+                                ? QString()
+                                : Tr("Not used in the tax year %1: the medical scheme fees tax credit applies "
+                                     "at every age")
+                                      .arg(QString::fromUtf8(year.Label)));
+}
+
+void SalaryPackageWindow::OnYearChanged() {
+    if (m_payDate) {
+        MovePayDate(*m_payDate, m_input.PayDate, Year());
+        m_rows->Show(m_payDate);
+    }
+    m_raPanel->SetYear(Year());
+    ShowYearRows();
 }
 
 bool SalaryPackageWindow::PrepareToPrint() {
@@ -386,7 +453,7 @@ PrintJob SalaryPackageWindow::PrintJobFor(PrintLanguage /*language*/, const QStr
     sheet.TaxpayerName = employeeName;
     const SalPackagePrintout& printout = SalPackagePrintoutFor(m_kind, m_period);
     return {QLatin1String(SalPackageTable), SalPackageRecord(Year(), sheet), QLatin1String(printout.Template),
-            QLatin1String(printout.PreviewTitle)};
+            QLatin1String(printout.PreviewTitle), SalPackageYearLines(Year(), sheet)};
 }
 
 // ---- panels ----

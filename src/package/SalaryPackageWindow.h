@@ -29,6 +29,7 @@ class QLabel;
 namespace salvero {
 
 class CommandButton;
+class DateField;
 class DecimalField;
 class OptionPair;
 class RAExplainedPanel;
@@ -55,6 +56,7 @@ public:
 
 protected:
     bool OnCalculate() override;
+    void OnYearChanged() override;
     // Print always calculates first, as Calculate would.
     bool PrepareToPrint() override;
     PrintJob PrintJobFor(PrintLanguage language, const QString& employeeName) override;
@@ -65,6 +67,8 @@ private:
     void ConnectCopies();
     DecimalField* CostField(const char* name, bool input);
     void ShowResults();
+    // Shows the rows, captions and settings of the year's rules (see The tax year above).
+    void ShowYearRows();
     void ShowSettingsPanel();
     void OnSettingsOk();
     void ShowRAExplained();
@@ -100,6 +104,10 @@ private:
     DecimalField* m_ccUif = nullptr;
     DecimalField* m_ccSkillLev = nullptr;
     DecimalField* m_tax = nullptr;
+    DecimalField* m_medCredit = nullptr;
+    DecimalField* m_fundBenefit = nullptr;
+    DecimalField* m_uifCeiling = nullptr;
+    DateField* m_payDate = nullptr; // monthly windows only
     std::array<TextField*, 4> m_otherText{};
     std::array<DecimalField*, 4> m_otherAmount{};
     std::array<DecimalField*, 4> m_otherCC{};

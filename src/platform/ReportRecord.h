@@ -48,7 +48,7 @@ inline void AddTaxYearFields(ReportRecord& record, const TaxYearFacts& year) {
     add(QStringLiteral("TaxYear"), QString::fromUtf8(year.Label));
     add(QStringLiteral("TaxYearPeriod"), QString::fromUtf8(year.PeriodText));
     for (const char* name : {"MedMembers", "MedMembersText", "MedCredit", "MedCreditText", "PayDate", "PayDateText",
-                             "UIFCeiling", "UIFCeilingText", "SiteNote"})
+                             "UIFCeiling", "UIFCeilingText", "SiteNote", "FundBenefit", "FundBenefitText"})
         add(QString::fromLatin1(name), "");
     add(QStringLiteral("TravelShare"), QString::number(year.TravelAllowanceTaxable * 100.0, 'g', 6));
     add(QStringLiteral("TaxYearHouseAbatement"),

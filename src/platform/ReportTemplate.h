@@ -34,7 +34,7 @@ struct ReportTemplateRead {
     QString problem; // in words for the user, naming the file
 };
 
-// What a report may hold. The installed templates are at most 5 KB with 58 placeholders, nest elements at
+// What a report may hold. The installed templates are at most 6 KB with 75 placeholders, nest elements at
 // most 9 deep and tables 2 deep, and fill one page; the limits leave wide room for any edited report while
 // bounding the work of laying one out (each level of nested tables doubles it, so they are held to few).
 struct ReportLimits {

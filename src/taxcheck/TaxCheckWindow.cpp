@@ -3,6 +3,7 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "kit/SettingsPanel.h"
+#include "kit/YearRows.h"
 #include "platform/EntryFields.h"
 #include "taxcheck/TaxCheckPrint.h"
 #include "taxrules/FieldLimits.h"
@@ -30,20 +31,6 @@ std::vector<SettingRow> SetupRows() {
 
 // The people on the medical scheme: the employee and the dependants.
 constexpr FieldLimit MedicalMembers{0, 20, 0};
-
-// Shows or hides a row: its control, its caption, its "R" and its suffix.
-void ShowRow(QWidget* window, QWidget* control, bool shown) {
-    if (!control)
-        return;
-    const QString name = control->objectName();
-    control->setVisible(shown);
-    // Marked for whoever goes through the rows (a test typing into each): a row of other years' rules.
-    control->setProperty("otherYearsRow", !shown);
-    for (const QString& label : {QStringLiteral("lbl") + name, QStringLiteral("lblR") + name,
-                                 QStringLiteral("lblSuffix") + name})
-        if (auto* widget = window->findChild<QWidget*>(label))
-            widget->setVisible(shown);
-}
 
 } // namespace
 
@@ -108,14 +95,8 @@ void TaxCheckWindow::AddMedicalMembers(RowTable& rows, TaxCheckEntries& entries)
 }
 
 void TaxCheckWindow::AddPayDate(RowTable& rows, int& payDate) {
-    if (payDate == 0)
-        payDate = Year().EndDay;
     m_payDateValue = &payDate;
-    m_payDate = rows.Add<DateField>(
-        RowSpec{RowKind::Date, "Pay date", "dtPayDate",
-                FieldLimit{static_cast<double>(Year().StartDay), static_cast<double>(Year().EndDay), 0}},
-        Binding(payDate));
-    m_payDate->setToolTip(Tr("The day the pay is paid, which sets the UIF ceiling in force"));
+    m_payDate = AddPayDateRow(rows, Year(), payDate);
 }
 
 void TaxCheckWindow::AddUIFCeiling(FormBuilder& form) {
@@ -141,20 +122,12 @@ void TaxCheckWindow::ShowYearRows() {
     ShowRow(this, m_uifCeiling, byDate);
     // The Setup UIF limit is the ceiling of 2009/10 only; a later year's ceiling shows with the results.
     if (m_setup)
-        if (auto* limit = m_setup->findChild<QWidget*>(QStringLiteral("numUIFLimit"))) {
-            limit->setEnabled(!byDate);
-            limit->setToolTip(byDate ? Tr("Not used in the tax year %1: the UIF ceiling in force on the date is used")
-                                           .arg(QString::fromUtf8(Year().Label))
-                                     : QString());
-        }
+        FollowUIFCeilings(*m_setup, Year());
 }
 
 void TaxCheckWindow::OnYearChanged() {
-    if (m_payDate && m_payDateValue) {
-        *m_payDateValue = Year().EndDay;
-        m_payDate->SetEarliest(Year().StartDay);
-        m_payDate->SetLatest(Year().EndDay);
-    }
+    if (m_payDate && m_payDateValue)
+        MovePayDate(*m_payDate, *m_payDateValue, Year());
     FollowYear();
     if (auto* rows = findChild<RowTable*>())
         rows->Show();

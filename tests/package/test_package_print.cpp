@@ -8,6 +8,10 @@
 #include "support/RecordingPresenter.h"
 #include "taxrules/Money.h"
 #include "taxrules/TaxYear2010.h"
+#include "taxrules/TaxYear2011.h"
+#include "taxrules/TaxYear2013.h"
+#include "taxrules/TaxYear2018.h"
+#include "taxrules/TaxYear2026.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +20,7 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 
 namespace salvero {
 namespace {
@@ -240,6 +245,102 @@ TEST_F(SalPackageRecordTest, ASalveroPrintAfterAnAmbrovelOneLeavesNoPackageBehin
     EXPECT_EQ(Number(r, "CostToComp"), 0);
 }
 
+// --- The year's own words and lines ---------------------------------------------------------------
+
+struct MembersWords {
+    const char* name;
+    const TaxYearFacts* year;
+    const char* principal; // PrinMembers
+    const char* further;   // BenMembers
+};
+
+class MembersWordsByYear : public ::testing::TestWithParam<MembersWords> {};
+
+// Beside the two counts: the year's tax-free cap a month, or in a year with the credit the credit a month.
+TEST_P(MembersWordsByYear, NameTheYearsCapOrCreditAMonth) {
+    const std::vector<StagingField> fields = SalPackageRecord(*GetParam().year, SalPackageSheet{});
+    const auto text = [&fields](const char* name) {
+        for (const StagingField& f : fields)
+            if (f.name == QLatin1String(name))
+                return std::get<QString>(f.value);
+        ADD_FAILURE() << name;
+        return QString();
+    };
+    EXPECT_EQ(text("PrinMembers"), QLatin1String(GetParam().principal));
+    EXPECT_EQ(text("BenMembers"), QLatin1String(GetParam().further));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, MembersWordsByYear,
+    ::testing::Values(MembersWords{"Y2009_10", &TaxYear2010, "(R 625pm each)", "(R 380pm each)"},
+                      MembersWords{"Y2010_11", &TaxYear2011, "(R 670pm each)", "(R 410pm each)"},
+                      MembersWords{"Y2012_13", &TaxYear2013, "(R 230pm credit each)", "(R 154pm credit each)"},
+                      MembersWords{"Y2025_26", &TaxYear2026, "(R 364pm credit each)", "(R 246pm credit each)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The value of the year line `name`, or nothing where there is no such line.
+std::optional<QVariant> Line(const std::vector<ReportField>& lines, const char* name) {
+    for (const ReportField& line : lines)
+        if (line.name == QLatin1String(name))
+            return line.value;
+    return std::nullopt;
+}
+
+SalPackageSheet CalculatedIn(const TaxYearFacts& year, PackageWindow window, PackagePeriod period,
+                             const std::function<void(PackageInput&)>& fill) {
+    SalPackageSheet sheet;
+    sheet.Window = window;
+    sheet.Period = period;
+    sheet.Input.Age = 40;
+    fill(sheet.Input);
+    sheet.Calculated = CalculatePackage(year, window, period, sheet.Input, sheet.Result);
+    return sheet;
+}
+
+TEST(SalPackageYearLinesTest, NoneIn2009) {
+    const SalPackageSheet sheet = CalculatedIn(TaxYear2010, PackageWindow::Ambrovel, PackagePeriod::Monthly,
+                                               [](PackageInput& in) { in.Package = 20000; });
+    EXPECT_TRUE(SalPackageYearLines(TaxYear2010, sheet).empty());
+}
+
+// 2012/13, a year: the credit of two people (2 × R230 × 12), no fringe benefit yet, and the UIF ceilings of
+// the twelve months: R12 478 from March to September 2012, R14 872 from October.
+TEST(SalPackageYearLinesTest, AnAnnualWindowIn2012PrintsTheCreditAndTheYearsCeiling) {
+    const SalPackageSheet sheet = CalculatedIn(TaxYear2013, PackageWindow::Ambrovel, PackagePeriod::Annual,
+                                               [](PackageInput& in) {
+                                                   in.Package = 300000;
+                                                   in.PMems = 2;
+                                               });
+    const auto lines = SalPackageYearLines(TaxYear2013, sheet);
+    EXPECT_EQ(Line(lines, "MedCreditText")->toString(),
+              QStringLiteral("Medical scheme fees tax credit (taken off the tax)"));
+    EXPECT_EQ(Line(lines, "MedCredit")->toDouble(), 5520);
+    EXPECT_FALSE(Line(lines, "FundBenefitText"));
+    EXPECT_FALSE(Line(lines, "PayDate")) << "the year's twelve months, no day";
+    EXPECT_EQ(Line(lines, "UIFCeilingText")->toString(), QStringLiteral("UIF ceiling used for the year"));
+    EXPECT_EQ(Line(lines, "UIFCeiling")->toDouble(), 7 * 12478 + 5 * 14872);
+}
+
+// 2017/18, a month: the employer's 10 % of R40 000 is income, one person's credit, and the month's ceiling
+// on the pay date, the year's last day where none was chosen.
+TEST(SalPackageYearLinesTest, AMonthlyWindowIn2017PrintsTheFringeBenefitAndThePayDate) {
+    const SalPackageSheet sheet = CalculatedIn(TaxYear2018, PackageWindow::Ambrovel, PackagePeriod::Monthly,
+                                               [](PackageInput& in) {
+                                                   in.Package = 40000;
+                                                   in.EmployerPenCont = 10;
+                                                   in.PMems = 1;
+                                               });
+    const auto lines = SalPackageYearLines(TaxYear2018, sheet);
+    EXPECT_EQ(Line(lines, "MedCredit")->toDouble(), 303);
+    EXPECT_EQ(Line(lines, "FundBenefitText")->toString(),
+              QStringLiteral("Employer's pension and provident contributions (fringe benefit)"));
+    EXPECT_EQ(Line(lines, "FundBenefit")->toDouble(), 4000);
+    EXPECT_EQ(Line(lines, "PayDateText")->toString(), QStringLiteral("Pay date"));
+    EXPECT_EQ(Line(lines, "PayDate")->toString(), QStringLiteral("28/02/2018"));
+    EXPECT_EQ(Line(lines, "UIFCeilingText")->toString(), QStringLiteral("UIF monthly ceiling used"));
+    EXPECT_EQ(Line(lines, "UIFCeiling")->toDouble(), 14872);
+}
+
 // --- The templates, printed ----------------------------------------------------------------------
 
 // The text of a PDF as poppler reads it, one line per printed line; empty when it cannot be read.
@@ -353,6 +454,9 @@ TEST_F(SalPackagePrintout, AmbrovelPrintsTheTakeHomeAndLeavesOutWhatDoesNotApply
     EXPECT_FALSE(text.contains(QStringLiteral("once-off"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Other Expenses"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("required"))) << "the package is no salary required";
+    // None of a later year's lines in 2009/10.
+    for (const char* absent : {"credit", "ceiling", "Pay date", "Employer's pension"})
+        EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
 }
 
 } // namespace

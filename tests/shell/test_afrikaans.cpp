@@ -183,8 +183,9 @@ protected:
         if (!text.contains(letters) || m_afrikaans.count(text) || SameInBothLanguages().count(text))
             return;
         // A translated text with figures filled in ("Weergawe: 1.02.000") or worked out after it
-        // ("dws: R 3 500 - R0.00 = R0.00"), or a window title with its tax year ("Maandeliks — 2009/2010").
-        static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-/\u2014]*$"));
+        // ("dws: R 3 500 - R0,00 = R0,00", grouped by no-break spaces as the interface shows money), or a window
+        // title with its tax year ("Maandeliks — 2009/2010").
+        static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-/\u2014\u00A0]*$"));
         for (const QString& afrikaans : m_afrikaans) {
             if (afrikaans.contains(QLatin1Char('%'))) {
                 QStringList parts = afrikaans.split(QRegularExpression(QStringLiteral("%\\d")));

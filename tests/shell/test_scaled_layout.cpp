@@ -90,6 +90,20 @@ TEST_P(ScaledLayoutTest, EveryWindowFitsTheScreenWithItsButtonsInView) {
     EXPECT_GE(windows, 13);
 }
 
+// A window whose rows scroll keeps the Tab order its form gave them: an other expense's description, which
+// stands left of its amount, is reached before the amount, as in a window that does not scroll.
+TEST_P(ScaledLayoutTest, AWindowWhoseRowsScrollKeepsItsTabOrder) {
+    QWidget* window = m_window->OpenCalculator(QStringLiteral("mnuSalveroMon"));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(window->findChild<QScrollArea*>(QStringLiteral("scrRows")), nullptr) << "the rows scroll";
+    window->findChild<QWidget*>(QStringLiteral("numMedDeduct"))->setFocus(Qt::TabFocusReason);
+    for (const char* next : {"txtOtherDet(0)", "numOtherDet(0)", "numOtherDetCC(0)", "txtOtherDet(1)"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(next));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScaledLayoutTest, ::testing::Values(Language::English, Language::Afrikaans),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return info.param == Language::English ? "English" : "Afrikaans";
