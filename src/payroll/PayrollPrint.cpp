@@ -9,6 +9,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Translation.h"
 #include "taxcheck/TaxCheckPrint.h"
+#include "taxrules/TaxRules.h"
 #include "vehicle/CarComparison.h"
 #include "vehicle/CompanyCar.h"
 #include "vehicle/TravelAllowance.h"
@@ -53,7 +54,7 @@ struct RowValues {
     std::int16_t Flag(std::string_view key) const { return static_cast<std::int16_t>(In(key)); }
     double Out(std::string_view key) const {
         for (std::size_t i = 0; i < calc.outputs.size(); ++i)
-            if (calc.outputs[i] == key && result.values[i])
+            if (calc.outputs[i] == key && i < result.values.size() && result.values[i])
                 if (const double* d = std::get_if<double>(&*result.values[i]))
                     return *d;
         return 0.0;
@@ -67,6 +68,7 @@ struct RowValues {
         v.Med = Out("Med"); // as the window holds it after calculating (0 below the secondary rebate's age)
         v.Pen = In("Pen");
         v.RA = In("RA");
+        v.MedMembers = static_cast<std::int16_t>(In("MedMembers"));
     }
     template <typename Values> void Contributions(Values& v) const {
         v.TaxDeduction = Out("TaxDeduction");
@@ -95,7 +97,14 @@ struct PrintAllJob::Template {
 
 namespace {
 
-std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString& name, PrintLanguage language) {
+// The UIF ceiling the check's window shows where the year's ceilings go by date: the one in force on the
+// month's last day or on the pay date; 0 in a year that takes the Setup limit.
+double CeilingShown(const TaxYearFacts& year, int day) {
+    return UsesSetupUIFLimit(year) ? 0.0 : UIFMonthlyCeilingOn(year, day, 0.0);
+}
+
+std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name,
+                                         PrintLanguage language) {
     const std::string& calc = values.calc.name;
     if (calc == "annual-check") {
         AnnualCheckValues v;
@@ -105,7 +114,8 @@ std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString&
         v.SITE = values.Out("SITE");
         v.PAYE = values.Out("PAYE");
         v.Total = values.Out("Total");
-        return Printout{AnnualCheckTable, AnnualCheckTemplate, AnnualCheckRecord(v, name, language)};
+        return Printout{AnnualCheckTable, AnnualCheckTemplate, AnnualCheckRecord(v, name, language),
+                        TaxCheckYearLines(year, v, language, 0, 0.0, true)};
     }
     if (calc == "monthly-check") {
         MonthlyCheckValues v;
@@ -114,20 +124,27 @@ std::optional<Printout> TaxCheckPrintout(const RowValues& values, const QString&
         v.E = static_cast<int>(values.In("E"));
         v.TaxableTravelAllowance = values.Out("TaxableTravelAllowance");
         values.Contributions(v);
-        return Printout{MonthlyCheckTable, MonthlyCheckTemplate, MonthlyCheckRecord(v, name, language)};
+        return Printout{MonthlyCheckTable, MonthlyCheckTemplate, MonthlyCheckRecord(v, name, language),
+                        TaxCheckYearLines(year, v, language, 0, CeilingShown(year, v.E))};
     }
+    const int payDate = static_cast<int>(values.In("PayDate"));
+    const double ceiling = CeilingShown(year, payDate == 0 ? year.EndDay : payDate);
     if (calc == "weekly-check") {
         WeeklyCheckValues v;
         values.Amounts(v);
         v.Wn = static_cast<int>(values.In("Wn"));
         v.Wt = static_cast<int>(values.In("Wt"));
+        v.PayDate = payDate;
         values.Contributions(v);
-        return Printout{WeeklyCheckTable, WeeklyCheckTemplate, WeeklyCheckRecord(v, name, language)};
+        return Printout{WeeklyCheckTable, WeeklyCheckTemplate, WeeklyCheckRecord(v, name, language),
+                        TaxCheckYearLines(year, v, language, payDate, ceiling)};
     }
     DailyCheckValues v;
     values.Amounts(v);
+    v.PayDate = payDate;
     values.Contributions(v);
-    return Printout{DailyCheckTable, DailyCheckTemplate, DailyCheckRecord(v, name, language)};
+    return Printout{DailyCheckTable, DailyCheckTemplate, DailyCheckRecord(v, name, language),
+                    TaxCheckYearLines(year, v, language, payDate, ceiling)};
 }
 
 // The window calculates before it prints: its record holds the entries and what the calculation left in
@@ -234,6 +251,7 @@ std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValue
     p.ProvCont = values.In("ProvCont");
     p.EmployerProvCont = values.In("EmployerProvCont");
     p.UIFLimit = values.In("UIFLimit");
+    p.PayDate = static_cast<int>(values.In("PayDate"));
     // The cost-to-company copies follow their fields; the other expenses have no description in a run.
     sheet.PackageCC = sheet.Window == PackageWindow::Ambrovel ? p.Package : 0.0;
     sheet.TravAllCC = p.TravAll;
@@ -252,7 +270,7 @@ std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValue
     p.MedDeduct = sheet.Calculated.MedDeduct;
     sheet.TaxpayerName = name;
     const SalPackagePrintout& printout = SalPackagePrintoutFor(sheet.Window, sheet.Period);
-    return Printout{SalPackageTable, printout.Template, SalPackageRecord(year, sheet)};
+    return Printout{SalPackageTable, printout.Template, SalPackageRecord(year, sheet), SalPackageYearLines(year, sheet)};
 }
 
 } // namespace
@@ -273,7 +291,7 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
     const TaxYearFacts& year = *calc.year;
     switch (calc.form.printout) {
     case cli::PrintoutKind::TaxCheck:
-        return TaxCheckPrintout(values, name, language);
+        return TaxCheckPrintout(year, values, name, language);
     case cli::PrintoutKind::CompanyHouse:
         return HousePrintout(year, values, name);
     case cli::PrintoutKind::CompanyCar:
@@ -365,6 +383,9 @@ void PrintAllJob::Step() {
         const Printout& printout = m_printouts[static_cast<std::size_t>(m_done)];
         const Template& report = m_templates.at(printout.templateName);
         ReportRecord record = RecordOf(printout.fields);
+        for (const ReportField& line : printout.yearLines)
+            if (!record.Find(line.name))
+                record.fields.push_back(line);
         AddTaxYearFields(record, *m_year);
         const ReportFill filled = FillReportTemplate(report.report, record, report.file);
         if (!filled.html) {

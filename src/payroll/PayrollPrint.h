@@ -28,6 +28,9 @@ struct Printout {
     QString table;        // the staging table the template reads ("IRP5Mon")
     QString templateName; // "\\Monthly.rpt"; the travel allowance's depends on the row
     std::vector<StagingField> fields;
+    // The lines of a later year's own rules the window hands its report beside the record (the medical
+    // credit, the pay date and the UIF ceiling used, …); none in 2009/10.
+    std::vector<ReportField> yearLines = {};
 };
 
 // Whether the calculator's window has a printout this run can make, as the calculator declares it
