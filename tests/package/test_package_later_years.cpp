@@ -1,4 +1,5 @@
 #include "package/RAExplanation.h"
+#include "PackageEntries.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/TaxYear.h"
@@ -24,15 +25,9 @@
 namespace salvero {
 namespace {
 
-constexpr auto Annual = PackagePeriod::Annual;
-constexpr auto Monthly = PackagePeriod::Monthly;
-
-PackageInput Entered(const std::function<void(PackageInput&)>& fill) {
-    PackageInput in;
-    in.Age = 40;
-    fill(in);
-    return in;
-}
+using test::Annual;
+using test::Entered;
+using test::Monthly;
 
 int Day(int d, int m, int y) {
     return DayNumberFromCivil({d, m, y});

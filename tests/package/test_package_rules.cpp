@@ -1,3 +1,4 @@
+#include "PackageEntries.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/TaxRules.h"
 #include "taxrules/TaxYear2010.h"
@@ -10,16 +11,9 @@
 namespace salvero {
 namespace {
 
-constexpr auto Annual = PackagePeriod::Annual;
-constexpr auto Monthly = PackagePeriod::Monthly;
-
-// Every contribution setting 0, age 40, nothing else entered, then the case's own entries.
-PackageInput Entered(const std::function<void(PackageInput&)>& fill) {
-    PackageInput in;
-    in.Age = 40;
-    fill(in);
-    return in;
-}
+using test::Annual;
+using test::Entered;
+using test::Monthly;
 
 // --- MedicalSplit ---------------------------------------------------------------------------------
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
 #include <variant>
 
 namespace salvero::payroll {
@@ -31,29 +33,30 @@ QVariant StagedField(const Printout& printout, const char* name) {
     return {};
 }
 
+// The printout of the one employee of a run of `calculator` in `year`, calculated as the window calculates.
+std::optional<Printout> OnlyRowPrintout(const TaxYearFacts& year, const char* calculator, const std::string& csv) {
+    PayrollFolder folder;
+    std::istringstream in(csv);
+    PayrollRun run(*cli::CalculatorsFor(year).Find(calculator), folder.settings, ReadCsvTable(in));
+    run.CalculateAll();
+    EXPECT_EQ(run.RowsWithError(), 0u);
+    return RowPrintout(run, 0, PrintLanguage::English);
+}
+
 // A row's printout carries what the window prints for the year: a package paid in May 2021 takes May's
 // ceiling (R14 872, not June's R17 712) in its figures and says so; a tax check in 2024/25 names the people
 // on the scheme and their credit.
 TEST(PayrollPrintAll, LaterYearsPrintTheRowsOwnYearLines) {
     test::EnsureApplication(); // the printout's words come through the translator
-    PayrollFolder folder;
-    std::istringstream package("calculator,Name,Age,NetReq,PayDate\nsalvero-monthly,Ann,40,20000,31/05/2021\n");
-    PayrollRun packages(*cli::CalculatorsFor(TaxYear2022).Find("salvero-monthly"), folder.settings,
-                        ReadCsvTable(package));
-    packages.CalculateAll();
-    ASSERT_EQ(packages.RowsWithError(), 0u);
-    const auto printed = RowPrintout(packages, 0, PrintLanguage::English);
+    const auto printed = OnlyRowPrintout(TaxYear2022, "salvero-monthly",
+                                         "calculator,Name,Age,NetReq,PayDate\nsalvero-monthly,Ann,40,20000,31/05/2021\n");
     ASSERT_TRUE(printed);
     EXPECT_EQ(YearLine(*printed, "UIFCeiling").toDouble(), 14872.0);
     EXPECT_EQ(YearLine(*printed, "PayDate").toString(), QStringLiteral("31/05/2021"));
     EXPECT_DOUBLE_EQ(StagedField(*printed, "UIFCont").toDouble(), 148.72);
 
-    std::istringstream check("calculator,Name,Rem,Pen,MedMembers\nmonthly-check,Bob,30000,3000,1\n");
-    PayrollRun checks(*cli::CalculatorsFor(TaxYear2025).Find("monthly-check"), folder.settings,
-                      ReadCsvTable(check));
-    checks.CalculateAll();
-    ASSERT_EQ(checks.RowsWithError(), 0u);
-    const auto monthly = RowPrintout(checks, 0, PrintLanguage::English);
+    const auto monthly = OnlyRowPrintout(TaxYear2025, "monthly-check",
+                                         "calculator,Name,Rem,Pen,MedMembers\nmonthly-check,Bob,30000,3000,1\n");
     ASSERT_TRUE(monthly);
     EXPECT_EQ(YearLine(*monthly, "MedMembers").toString(), QStringLiteral("1"));
     EXPECT_EQ(YearLine(*monthly, "MedCredit").toDouble(), 4368.0);
