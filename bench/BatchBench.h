@@ -22,7 +22,7 @@ inline void RunBatchText(benchmark::State& state, const std::string& name, const
     for (auto _ : state) {
         std::ifstream in(inPath, std::ios::binary);
         std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-        allGood &= salvero::cli::RunJsonLines(salvero::cli::AllCalculators(), {}, in, out);
+        allGood &= salvero::cli::RunJsonLines(salvero::calculators::AllCalculators(), {}, in, out);
     }
     if (!allGood)
         state.SkipWithError("some lines were not calculated");

@@ -22,11 +22,11 @@ using namespace salvero;
 void BM_PayrollOpenAndCalculate(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = bench::MonthlyCheckCsv(count);
-    const cli::CalculatorDef& calc = *cli::AllCalculators().Find("monthly-check");
+    const calculators::CalculatorDef& calc = *calculators::AllCalculators().Find("monthly-check");
     for (auto _ : state) {
         std::istringstream in(text);
         const payroll::CsvTable table = payroll::ReadCsvTable(in);
-        payroll::PayrollRun run(calc, cli::SettingsInForce{}, table);
+        payroll::PayrollRun run(calc, calculators::SettingsInForce{}, table);
         run.CalculateAll();
         double totals = 0;
         for (std::size_t i = 0; i < calc.outputs.size(); ++i)
@@ -40,7 +40,7 @@ BENCHMARK(BM_PayrollOpenAndCalculate)->Arg(10000)->Unit(benchmark::kMillisecond)
 void BM_PayrollPrintAll(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::istringstream in(bench::MonthlyCheckCsv(count));
-    payroll::PayrollRun run(*cli::AllCalculators().Find("monthly-check"), cli::SettingsInForce{},
+    payroll::PayrollRun run(*calculators::AllCalculators().Find("monthly-check"), calculators::SettingsInForce{},
                             payroll::ReadCsvTable(in));
     run.CalculateAll();
     QTemporaryDir dir;

@@ -42,7 +42,7 @@ void BM_BatchMonthlyCheckCsv(benchmark::State& state) {
     cli::RunOptions options;
     options.format = cli::Format::Csv;
     options.display = true;
-    const cli::CalculatorDef& calc = *cli::AllCalculators().Find("monthly-check");
+    const calculators::CalculatorDef& calc = *calculators::AllCalculators().Find("monthly-check");
     bool allGood = true;
     for (auto _ : state) {
         std::ifstream in(inPath, std::ios::binary);
@@ -59,13 +59,13 @@ void BM_BatchMonthlyCheckCsv(benchmark::State& state) {
 // The monthly-check registration alone, on inputs already validated: the batch tool's cost per line
 // beyond reading and writing JSON.
 void BM_MonthlyCheckCalculator(benchmark::State& state) {
-    const cli::CalculatorDef& calc = *cli::AllCalculators().Find("monthly-check");
-    std::vector<cli::Inputs::Value> values(calc.inputs.size());
+    const calculators::CalculatorDef& calc = *calculators::AllCalculators().Find("monthly-check");
+    std::vector<calculators::Inputs::Value> values(calc.inputs.size());
     for (std::size_t i = 0; i < calc.inputs.size(); ++i)
         values[i].number = calc.inputs[i].defaultValue;
-    const cli::Inputs inputs(calc.inputs, values);
+    const calculators::Inputs inputs(calc.inputs, values);
     for (auto _ : state) {
-        cli::Outcome outcome(calc.outputs);
+        calculators::Outcome outcome(calc.outputs);
         calc.run(inputs, outcome);
         benchmark::DoNotOptimize(outcome.Values().data());
     }

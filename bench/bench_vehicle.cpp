@@ -52,7 +52,7 @@ void BM_BatchTravelAllowance(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out;
-        salvero::cli::RunJsonLines(salvero::cli::AllCalculators(), {}, in, out);
+        salvero::cli::RunJsonLines(salvero::calculators::AllCalculators(), {}, in, out);
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * 1000);

@@ -1,9 +1,9 @@
 #include "fuzz/FuzzChecks.h"
 
 #include "cli/BatchRunner.h"
-#include "cli/Csv.h"
+#include "platform/Csv.h"
 #include "cli/JsonLine.h"
-#include "cli/LineReader.h"
+#include "platform/LineReader.h"
 #include "cli/PlainLine.h"
 #include "taxrules/DayDate.h"
 
@@ -60,7 +60,7 @@ std::vector<std::int64_t> AnsweredLines(std::string_view input) {
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
         ++number;
-        if (line.size() > cli::MaxLineBytes || line.find_first_not_of(" \t\r") != std::string_view::npos)
+        if (line.size() > salvero::MaxLineBytes || line.find_first_not_of(" \t\r") != std::string_view::npos)
             lines.push_back(number);
         if (end == std::string_view::npos)
             break;
@@ -82,7 +82,7 @@ std::string CheckFigures(const json& outputs) {
 std::string CheckJsonLinesWith(std::string_view input, const cli::RunOptions& options) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
-    const bool allGood = cli::RunJsonLines(cli::AllCalculators(), options, in, out);
+    const bool allGood = cli::RunJsonLines(calculators::AllCalculators(), options, in, out);
     const std::vector<std::int64_t> expected = AnsweredLines(input);
     std::istringstream answers(out.str());
     std::string answer;
@@ -116,8 +116,8 @@ std::string CheckJsonLinesWith(std::string_view input, const cli::RunOptions& op
 // The calculators' keys by name, as the JSON Lines runner gives them to the plain scanner.
 class RegisteredKeys final : public cli::PlainKeys {
 public:
-    const std::vector<cli::InputSpec>* Of(std::string_view calculator) override {
-        const cli::CalculatorDef* calc = cli::AllCalculators().Find(calculator);
+    const std::vector<calculators::InputSpec>* Of(std::string_view calculator) override {
+        const calculators::CalculatorDef* calc = calculators::AllCalculators().Find(calculator);
         return calc ? &calc->inputs : nullptr;
     }
 };
@@ -172,10 +172,10 @@ std::string CheckJsonLines(std::string_view input) {
 std::string CheckCsv(std::string_view input) {
     if (input.empty())
         return {};
-    const auto& all = cli::AllCalculators().All();
+    const auto& all = calculators::AllCalculators().All();
     const auto pick = static_cast<unsigned char>(input.front());
     input.remove_prefix(1);
-    const cli::CalculatorDef& calc = all[(pick >> 1) % all.size()];
+    const calculators::CalculatorDef& calc = all[(pick >> 1) % all.size()];
     cli::RunOptions options;
     options.format = cli::Format::Csv;
     options.calculator = calc.name;
@@ -190,7 +190,7 @@ std::string CheckCsv(std::string_view input) {
     std::size_t records = 0;
     {
         std::istringstream again{std::string(input)};
-        cli::CsvReader reader(again);
+        salvero::CsvReader reader(again);
         std::vector<std::string> fields;
         bool header = true;
         while (reader.Next(fields)) {
@@ -198,23 +198,23 @@ std::string CheckCsv(std::string_view input) {
                 header = false;
                 continue;
             }
-            const bool blank = reader.RecordProblem() == cli::CsvReader::Problem::None &&
+            const bool blank = reader.RecordProblem() == salvero::CsvReader::Problem::None &&
                                fields.size() == 1 &&
                                fields[0].find_first_not_of(" \t\r") == std::string::npos;
             records += blank ? 0 : 1;
         }
     }
     std::istringstream answers(out.str());
-    cli::CsvReader reader(answers);
+    salvero::CsvReader reader(answers);
     std::vector<std::string> header, row;
-    if (!reader.Next(header) || reader.RecordProblem() != cli::CsvReader::Problem::None)
+    if (!reader.Next(header) || reader.RecordProblem() != salvero::CsvReader::Problem::None)
         return "the output has no header";
     if (header.size() < calc.outputs.size() + 2 || header.back() != "error")
         return "the output header lacks the output columns";
     const std::size_t firstOutput = header.size() - calc.outputs.size() - 2;
     std::size_t rows = 0;
     while (reader.Next(row)) {
-        if (reader.RecordProblem() != cli::CsvReader::Problem::None || row.size() != header.size())
+        if (reader.RecordProblem() != salvero::CsvReader::Problem::None || row.size() != header.size())
             return "output row " + std::to_string(rows + 1) + " is not as wide as the header";
         bool anyFigure = false;
         for (std::size_t i = firstOutput; i < firstOutput + calc.outputs.size(); ++i) {
@@ -236,20 +236,20 @@ std::string CheckNumbersAndDates(std::string_view input) {
     for (const bool decimalComma : {false, true}) {
         double value = 0.0;
         bool tooLarge = false;
-        if (cli::ParseNumber(input, decimalComma, value, tooLarge)) {
+        if (calculators::ParseNumber(input, decimalComma, value, tooLarge)) {
             if (!std::isfinite(value) || std::signbit(value) != (value < 0.0))
                 return "read a number that is not finite, or -0";
             std::string text;
-            cli::AppendNumber(text, value);
+            calculators::AppendNumber(text, value);
             double back = 0.0;
-            if (!cli::ParseNumber(text, false, back, tooLarge) || back != value)
+            if (!calculators::ParseNumber(text, false, back, tooLarge) || back != value)
                 return "the number " + text + " does not read back";
-            for (const auto shown : {cli::Shown::TwoDecimals, cli::Shown::Whole, cli::Shown::WholeFloored,
-                                     cli::Shown::TwoDecimalsNotBelowZero}) {
-                const std::string display = cli::ShownText(value, shown);
+            for (const auto shown : {calculators::Shown::TwoDecimals, calculators::Shown::Whole, calculators::Shown::WholeFloored,
+                                     calculators::Shown::TwoDecimalsNotBelowZero}) {
+                const std::string display = calculators::ShownText(value, shown);
                 if (display.rfind("-0", 0) == 0 && display.find_first_not_of("-0.") == std::string::npos)
                     return "the display " + display + " is a negative zero";
-                if (!cli::ParseNumber(display, false, back, tooLarge))
+                if (!calculators::ParseNumber(display, false, back, tooLarge))
                     return "the display " + display + " is not a number";
             }
         }

@@ -118,10 +118,6 @@ void AppendErrorLine(std::string& out, std::string_view id, std::int64_t line, s
     out += "}\n";
 }
 
-std::string CompareName(std::string_view name, const TaxYearFacts& compareYear) {
-    return std::string(name) + "@" + ShortYearName(compareYear);
-}
-
 void AppendAnswer(std::string& out, std::string_view id, const CaseStep& step, bool display,
                   std::string_view year, const CaseStep* compare) {
     const CalculatorDef& calc = step.Calculator();

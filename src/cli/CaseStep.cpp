@@ -1,6 +1,6 @@
 #include "cli/CaseStep.h"
 
-#include "cli/InputValues.h"
+#include "calculators/InputValues.h"
 #include "taxrules/DayDate.h"
 
 #include <bit>

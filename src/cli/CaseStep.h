@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/BatchRunner.h"
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The catalogue printed by --list: every calculator with its inputs (default, range, help) and outputs.
 #include "cli/BatchRunner.h"
-#include "cli/InputValues.h"
+#include "calculators/InputValues.h"
 
 #include "taxrules/DayDate.h"
 #include "taxrules/TaxYearNames.h"
@@ -9,25 +9,6 @@
 #include <ostream>
 
 namespace salvero::cli {
-
-std::string CalculatorYearsText(std::string_view calculator) {
-    std::vector<std::string> years;
-    for (const TaxYearFacts* year : KnownTaxYears) {
-        const CalculatorDef* calc = CalculatorsFor(*year).Find(calculator);
-        if (calc && !YearRefusal(*calc))
-            years.push_back(ShortYearName(*year));
-    }
-    if (years.empty())
-        return "tax years: none";
-    if (years.size() == 1)
-        return "tax years: " + years.front() + " only";
-    if (years.size() == std::size(KnownTaxYears))
-        return "tax years: " + years.front() + " to " + years.back();
-    std::string text = "tax years:";
-    for (const auto& y : years)
-        text += " " + y;
-    return text;
-}
 
 void PrintCatalogue(const Registry& registry, const SettingsInForce& settings, std::ostream& out) {
     out << "Calculators of salvero-calc. Each input line is a fresh window: an input left out has the\n"

@@ -1,8 +1,8 @@
 #include "cli/AnswerText.h"
 #include "cli/BatchRunner.h"
 #include "cli/CaseStep.h"
-#include "cli/Csv.h"
-#include "cli/InputValues.h"
+#include "platform/Csv.h"
+#include "calculators/InputValues.h"
 #include "cli/OutputBuffer.h"
 #include "taxrules/TaxYearNames.h"
 

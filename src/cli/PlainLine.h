@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace salvero::cli {
+
+using namespace salvero::calculators; // the keys and specs of the catalogue
 
 // A JSON Lines case in the plain shape a payroll export writes: an object of "id" (a whole number or a
 // text), "calculator" (a text), "year" (a text) and "inputs" (an object of numbers, texts and arrays of

@@ -58,13 +58,13 @@ bool KnownTextColumn(std::string_view name) {
     return std::find(std::begin(KnownTexts), std::end(KnownTexts), folded) != std::end(KnownTexts);
 }
 
-std::vector<std::string> InputsMeant(const cli::CalculatorDef& calculator, std::string_view name) {
+std::vector<std::string> InputsMeant(const calculators::CalculatorDef& calculator, std::string_view name) {
     const std::string column = Lower(name);
     const std::string folded = Folded(name);
     // Each input that matches, ranked: 0 the same in another case, 1 a beginning, 2 in the caption, 3 a
     // letter or two away.
     std::vector<std::pair<int, std::string>> found;
-    for (const cli::InputSpec& input : calculator.inputs) {
+    for (const calculators::InputSpec& input : calculator.inputs) {
         const std::string key = Lower(input.key);
         const std::string caption = Lower(CaptionOf(input.key));
         int rank = -1;
@@ -111,14 +111,14 @@ std::vector<UnknownColumn> UnknownColumns(const PayrollRun& run) {
     return unknown;
 }
 
-std::vector<std::string> AmountInputs(const cli::CalculatorDef& calculator) {
+std::vector<std::string> AmountInputs(const calculators::CalculatorDef& calculator) {
     std::vector<std::string> amounts;
-    for (const cli::InputSpec& input : calculator.inputs) {
+    for (const calculators::InputSpec& input : calculator.inputs) {
         if (input.fromSettings)
             continue;
         // Rand amounts, in cents or whole Rand; an age, a count of days or rooms or months has a small range.
-        const bool money = input.kind == cli::InputKind::Amount || input.kind == cli::InputKind::AmountList ||
-                           (input.kind == cli::InputKind::Whole && input.max >= 10000);
+        const bool money = input.kind == calculators::InputKind::Amount || input.kind == calculators::InputKind::AmountList ||
+                           (input.kind == calculators::InputKind::Whole && input.max >= 10000);
         if (money)
             amounts.push_back(input.key);
     }

@@ -24,14 +24,14 @@ bool KnownTextColumn(std::string_view name);
 // The inputs of `calculator` that a column `name` may have meant: the same key in another case, a key that
 // begins the name or that the name begins ("Remuneration" → "Rem"), a caption that holds the name, or a
 // key one or two letters away.
-std::vector<std::string> InputsMeant(const cli::CalculatorDef& calculator, std::string_view name);
+std::vector<std::string> InputsMeant(const calculators::CalculatorDef& calculator, std::string_view name);
 
 // The run's text columns that are neither known texts nor empty.
 std::vector<UnknownColumn> UnknownColumns(const PayrollRun& run);
 
 // The calculator's amounts: its inputs of money a clerk types (the settings and counts such as an age
 // are not).
-std::vector<std::string> AmountInputs(const cli::CalculatorDef& calculator);
+std::vector<std::string> AmountInputs(const calculators::CalculatorDef& calculator);
 
 // Whether the run has a column of at least one of its calculator's amounts.
 bool HasAmountColumn(const PayrollRun& run);

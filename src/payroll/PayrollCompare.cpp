@@ -1,6 +1,6 @@
 #include "payroll/PayrollRun.h"
 
-#include "cli/BatchRunner.h"
+#include "calculators/FigureText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 // The run beside a second tax year: each figure, its difference and their totals in the other year.
 namespace salvero::payroll {
 
-void PayrollRun::SetCompare(const cli::CalculatorDef* other) {
+void PayrollRun::SetCompare(const calculators::CalculatorDef* other) {
     m_compare = other;
     CalculateAll();
 }
@@ -75,15 +75,15 @@ std::optional<EmployerSummary> PayrollRun::CompareSummary() const {
 }
 
 std::string PayrollRun::ShownAmount(double amount) const {
-    return WithDecimalComma(cli::ShownText(amount, cli::Shown::TwoDecimals), m_dialect.decimalComma);
+    return WithDecimalComma(calculators::ShownText(amount, calculators::Shown::TwoDecimals), m_dialect.decimalComma);
 }
 
 std::string PayrollRun::CompareColumnName(std::size_t index) const {
-    return cli::CsvOutputName(*m_calc, index) + " " + (m_compare && m_compare->year ? m_compare->year->Label : "");
+    return calculators::CsvOutputName(*m_calc, index) + " " + (m_compare && m_compare->year ? m_compare->year->Label : "");
 }
 
 std::string PayrollRun::DifferenceColumnName(std::size_t index) const {
-    return cli::CsvOutputName(*m_calc, index) + " difference";
+    return calculators::CsvOutputName(*m_calc, index) + " difference";
 }
 
 std::string PayrollRun::CompareErrorColumnName() const {

@@ -35,8 +35,8 @@ namespace {
 constexpr int PagesPerStep = 8;
 
 struct RowValues {
-    const cli::CalculatorDef& calc;
-    const std::vector<cli::Inputs::Value>& inputs;
+    const calculators::CalculatorDef& calc;
+    const std::vector<calculators::Inputs::Value>& inputs;
     const RowResult& result;
 
     double In(std::string_view key) const {
@@ -45,7 +45,7 @@ struct RowValues {
                 return inputs[i].number;
         return 0.0;
     }
-    const cli::Inputs::Value* Find(std::string_view key) const {
+    const calculators::Inputs::Value* Find(std::string_view key) const {
         for (std::size_t i = 0; i < calc.inputs.size(); ++i)
             if (calc.inputs[i].key == key)
                 return &inputs[i];
@@ -236,11 +236,11 @@ std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValue
     p.PMems = values.In("PMems");
     p.AddBens = values.In("AddBens");
     p.OtherTaxFB = values.In("OtherTaxFB");
-    if (const cli::Inputs::Value* expenses = values.Find("OtherExp"))
+    if (const calculators::Inputs::Value* expenses = values.Find("OtherExp"))
         for (std::size_t i = 0; i < expenses->list.size() && i < 4; ++i)
             p.SetOtherExp(i, expenses->list[i]);
     p.RAEntered = values.In("RAEntered");
-    if (const cli::Inputs::Value* directive = values.Find("Directive"))
+    if (const calculators::Inputs::Value* directive = values.Find("Directive"))
         p.Directive = directive->text;
     p.MedDeduct = values.In("MedDeduct");
     p.PensionCont = values.In("PensionCont");
@@ -275,12 +275,12 @@ std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValue
 
 } // namespace
 
-bool HasPrintout(const cli::CalculatorDef& calculator) {
-    return calculator.form.printout != cli::PrintoutKind::None;
+bool HasPrintout(const calculators::CalculatorDef& calculator) {
+    return calculator.form.printout != calculators::PrintoutKind::None;
 }
 
 std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, PrintLanguage language) {
-    const cli::CalculatorDef& calc = run.Calculator();
+    const calculators::CalculatorDef& calc = run.Calculator();
     if (!HasPrintout(calc))
         return std::nullopt;
     const auto inputs = run.RowInputs(row);
@@ -290,19 +290,19 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
     const QString name = QString::fromStdString(run.EmployeeName(row));
     const TaxYearFacts& year = *calc.year;
     switch (calc.form.printout) {
-    case cli::PrintoutKind::TaxCheck:
+    case calculators::PrintoutKind::TaxCheck:
         return TaxCheckPrintout(year, values, name, language);
-    case cli::PrintoutKind::CompanyHouse:
+    case calculators::PrintoutKind::CompanyHouse:
         return HousePrintout(year, values, name);
-    case cli::PrintoutKind::CompanyCar:
+    case calculators::PrintoutKind::CompanyCar:
         return CarPrintout(year, values, name);
-    case cli::PrintoutKind::TravelAllowance:
+    case calculators::PrintoutKind::TravelAllowance:
         return TravelPrintout(year, values, name);
-    case cli::PrintoutKind::CarComparison:
+    case calculators::PrintoutKind::CarComparison:
         return ComparisonPrintout(year, values, name);
-    case cli::PrintoutKind::SalaryPackage:
+    case calculators::PrintoutKind::SalaryPackage:
         return PackagePrintout(year, values, name);
-    case cli::PrintoutKind::None:
+    case calculators::PrintoutKind::None:
         break;
     }
     return std::nullopt;

@@ -36,7 +36,7 @@ struct Printout {
 // Whether the calculator's window has a printout this run can make, as the calculator declares it
 // (WindowForm::printout): the four tax checks, Company House, the company car, the travel allowance, the car
 // comparison and the four salary packages. The tax scale has no window.
-bool HasPrintout(const cli::CalculatorDef& calculator);
+bool HasPrintout(const calculators::CalculatorDef& calculator);
 
 // The row's printout, as its window would print it after calculating the same values; nullopt for a row
 // with an error, a row its window would not print (it calculates nothing: a package without its first

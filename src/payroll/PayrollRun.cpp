@@ -1,9 +1,9 @@
 #include "payroll/PayrollRun.h"
 
-#include "cli/BatchRunner.h"
-#include "cli/Csv.h"
-#include "cli/InputValues.h"
-#include "cli/LineReader.h"
+#include "calculators/FigureText.h"
+#include "platform/Csv.h"
+#include "calculators/InputValues.h"
+#include "platform/LineReader.h"
 #include "taxcheck/TaxCheckEntries.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/TaxYear.h"
@@ -22,7 +22,7 @@ constexpr std::string_view NameColumn = "Name";
 
 // A column of an earlier saved comparison ("TaxDeduction 2025/2026", "TaxDeduction difference",
 // "error 2025/2026"): worked out again when the run compares, left out when it does not.
-bool IsComparisonColumn(const cli::CalculatorDef& calculator, const std::string& name) {
+bool IsComparisonColumn(const calculators::CalculatorDef& calculator, const std::string& name) {
     const auto yearNamed = [](std::string_view rest) {
         return std::any_of(std::begin(KnownTaxYears), std::end(KnownTaxYears),
                            [rest](const TaxYearFacts* year) { return rest == year->Label; });
@@ -30,7 +30,7 @@ bool IsComparisonColumn(const cli::CalculatorDef& calculator, const std::string&
     if (name.starts_with("error "))
         return yearNamed(std::string_view(name).substr(6));
     for (std::size_t i = 0; i < calculator.outputs.size(); ++i) {
-        const std::string output = cli::CsvOutputName(calculator, i) + " ";
+        const std::string output = calculators::CsvOutputName(calculator, i) + " ";
         if (!name.starts_with(output))
             continue;
         const std::string_view rest = std::string_view(name).substr(output.size());
@@ -48,7 +48,7 @@ bool Blank(const std::vector<std::string>& fields) {
 }
 
 // A figure no real calculation gives (an infinity, a NaN) is an error, never an answer.
-std::optional<std::string> CheckOutcome(const cli::CalculatorDef& calc, const cli::Outcome& outcome) {
+std::optional<std::string> CheckOutcome(const calculators::CalculatorDef& calc, const calculators::Outcome& outcome) {
     for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
         const auto& v = outcome.Values()[i];
         if (v && std::holds_alternative<double>(*v) && !std::isfinite(std::get<double>(*v)))
@@ -117,10 +117,10 @@ std::string CaptionOf(std::string_view key) {
 
 CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits) {
     CsvTable table;
-    cli::CsvReader reader(in);
-    if (reader.Next(table.header) && reader.RecordProblem() != cli::CsvReader::Problem::None)
-        table.headerProblem = reader.RecordProblem() == cli::CsvReader::Problem::TooLong
-                                  ? "the header row is longer than " + std::to_string(cli::MaxLineBytes) + " bytes"
+    salvero::CsvReader reader(in);
+    if (reader.Next(table.header) && reader.RecordProblem() != salvero::CsvReader::Problem::None)
+        table.headerProblem = reader.RecordProblem() == salvero::CsvReader::Problem::TooLong
+                                  ? "the header row is longer than " + std::to_string(salvero::MaxLineBytes) + " bytes"
                                   : std::string("a quoted field of the header row is not closed");
     table.dialect.delimiter = reader.Delimiter();
     table.dialect.decimalComma = reader.Delimiter() != ',';
@@ -133,7 +133,7 @@ CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits) {
     std::vector<std::string> fields;
     while (reader.Next(fields)) {
         const auto problem = reader.RecordProblem();
-        if (problem == cli::CsvReader::Problem::None && Blank(fields))
+        if (problem == salvero::CsvReader::Problem::None && Blank(fields))
             continue;
         if (table.records.size() == limits.maxRecords) {
             table.tooManyRecords = true;
@@ -145,10 +145,10 @@ CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits) {
         CsvTable::Record record;
         record.fields = std::move(fields);
         record.line = reader.LineNumber();
-        if (problem == cli::CsvReader::Problem::OpenQuote)
+        if (problem == salvero::CsvReader::Problem::OpenQuote)
             record.problem = "a quoted field is not closed";
-        else if (problem == cli::CsvReader::Problem::TooLong)
-            record.problem = "the row is longer than " + std::to_string(cli::MaxLineBytes) + " bytes";
+        else if (problem == salvero::CsvReader::Problem::TooLong)
+            record.problem = "the row is longer than " + std::to_string(salvero::MaxLineBytes) + " bytes";
         else if (tooWide)
             record.problem = "the row has more than " + std::to_string(limits.maxFields) + " fields";
         table.records.push_back(std::move(record));
@@ -168,7 +168,7 @@ std::optional<std::string> CalculatorNamedIn(const CsvTable& table) {
     return std::nullopt;
 }
 
-PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings)
+PayrollRun::PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings)
     : m_calc(&calculator), m_settings(std::move(settings)) {
     TakeWindowDefaults();
     m_columns.push_back({std::string(IdColumn), ColumnRole::Id});
@@ -176,7 +176,7 @@ PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForc
     AddInputColumns();
 }
 
-PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings,
+PayrollRun::PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings,
                        const CsvTable& table)
     : m_calc(&calculator), m_settings(std::move(settings)), m_dialect(table.dialect),
       m_headerProblem(table.headerProblem) {
@@ -186,7 +186,7 @@ PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForc
         const std::string& name = table.header[c];
         RunColumn column{name, ColumnRole::Text};
         const auto input = std::find_if(calculator.inputs.begin(), calculator.inputs.end(),
-                                        [&](const cli::InputSpec& s) { return s.key == name; });
+                                        [&](const calculators::InputSpec& s) { return s.key == name; });
         if (input != calculator.inputs.end()) {
             column.role = ColumnRole::Input;
             column.input = static_cast<std::size_t>(input - calculator.inputs.begin());
@@ -197,13 +197,13 @@ PayrollRun::PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForc
         } else {
             bool earlier = name == "message" || name == "error" || IsComparisonColumn(calculator, name);
             for (std::size_t i = 0; i < calculator.outputs.size() && !earlier; ++i)
-                earlier = cli::CsvOutputName(calculator, i) == name;
+                earlier = calculators::CsvOutputName(calculator, i) == name;
             if (earlier)
                 continue; // worked out again
         }
         for (const auto& seen : m_columns)
             if (!m_headerProblem && !name.empty() && seen.name == name)
-                m_headerProblem = "column " + cli::Quoted(name) + " named twice in the header";
+                m_headerProblem = "column " + calculators::Quoted(name) + " named twice in the header";
         m_columns.push_back(std::move(column));
         taken.push_back(c);
     }
@@ -235,14 +235,14 @@ void PayrollRun::TakeWindowDefaults() {
     m_defaults.clear();
     m_defaultErrors.clear();
     for (std::size_t i = 0; i < m_calc->inputs.size(); ++i) {
-        const cli::InputSpec& spec = m_calc->inputs[i];
-        cli::Inputs::Value v;
+        const calculators::InputSpec& spec = m_calc->inputs[i];
+        calculators::Inputs::Value v;
         v.number = spec.defaultValue;
         v.text = spec.defaultChoice;
         if (spec.fromSettings) {
             if (const auto stored = m_settings.Find(spec.key)) {
                 v.number = *stored;
-                if (auto e = cli::CheckNumber(spec, v.number)) {
+                if (auto e = calculators::CheckNumber(spec, v.number)) {
                     const std::string from = m_settings.source.empty() ? "the settings" : m_settings.source;
                     m_defaultErrors.emplace_back(
                         i, "the setting in force (" + from + ") does not fit: " + *e + "; give " + spec.key +
@@ -255,7 +255,7 @@ void PayrollRun::TakeWindowDefaults() {
 }
 
 std::optional<std::string> PayrollRun::ReadInputs(const RunRow& row,
-                                                  std::vector<cli::Inputs::Value>& values) const {
+                                                  std::vector<calculators::Inputs::Value>& values) const {
     if (row.readProblem)
         return row.readProblem;
     if (m_headerProblem)
@@ -269,12 +269,12 @@ std::optional<std::string> PayrollRun::ReadInputs(const RunRow& row,
         const RunColumn& column = m_columns[c];
         if (column.role == ColumnRole::Input) {
             given |= std::uint64_t{1} << column.input;
-            if (auto error = cli::ValueFromText(m_calc->inputs[column.input], cell, m_dialect.decimalComma,
+            if (auto error = calculators::ValueFromText(m_calc->inputs[column.input], cell, m_dialect.decimalComma,
                                                 values[column.input]))
                 return error;
         } else if (column.role == ColumnRole::Calculator && cell != m_calc->name) {
-            return "the row names calculator " + cli::Quoted(cell) + " but the run calculates " +
-                   cli::Quoted(m_calc->name);
+            return "the row names calculator " + calculators::Quoted(cell) + " but the run calculates " +
+                   calculators::Quoted(m_calc->name);
         }
     }
     for (const auto& [k, e] : m_defaultErrors)
@@ -283,8 +283,8 @@ std::optional<std::string> PayrollRun::ReadInputs(const RunRow& row,
     return std::nullopt;
 }
 
-std::optional<std::vector<cli::Inputs::Value>> PayrollRun::RowInputs(std::size_t row) const {
-    std::vector<cli::Inputs::Value> values;
+std::optional<std::vector<calculators::Inputs::Value>> PayrollRun::RowInputs(std::size_t row) const {
+    std::vector<calculators::Inputs::Value> values;
     if (m_rows[row].result.error || ReadInputs(m_rows[row], values))
         return std::nullopt;
     return values;
@@ -316,7 +316,7 @@ void PayrollRun::CalculateRow(std::size_t r) {
     RunRow& row = m_rows[r];
     row.result = {};
     row.compare = {};
-    std::vector<cli::Inputs::Value> values;
+    std::vector<calculators::Inputs::Value> values;
     if (auto error = ReadInputs(row, values)) {
         row.result.error = std::move(error);
         if (m_compare)
@@ -328,10 +328,10 @@ void PayrollRun::CalculateRow(std::size_t r) {
     row.result = CalculateWith(*m_calc, std::move(values));
 }
 
-RowResult PayrollRun::CalculateWith(const cli::CalculatorDef& calc, std::vector<cli::Inputs::Value> values) const {
+RowResult PayrollRun::CalculateWith(const calculators::CalculatorDef& calc, std::vector<calculators::Inputs::Value> values) const {
     RowResult result;
-    cli::Outcome outcome(calc.outputs);
-    calc.run(cli::Inputs(calc.inputs, std::move(values)), outcome);
+    calculators::Outcome outcome(calc.outputs);
+    calc.run(calculators::Inputs(calc.inputs, std::move(values)), outcome);
     if (outcome.ErrorText()) {
         result.error = outcome.ErrorText();
         return result;
@@ -345,13 +345,13 @@ RowResult PayrollRun::CalculateWith(const cli::CalculatorDef& calc, std::vector<
     return result;
 }
 
-std::vector<cli::Inputs::Value> PayrollRun::InputsForCompare(const RunRow& row,
-                                                             const std::vector<cli::Inputs::Value>& values) const {
+std::vector<calculators::Inputs::Value> PayrollRun::InputsForCompare(const RunRow& row,
+                                                             const std::vector<calculators::Inputs::Value>& values) const {
     // The other year's fresh window, then what the row gives, each date moved into that year.
-    std::vector<cli::Inputs::Value> other;
+    std::vector<calculators::Inputs::Value> other;
     other.reserve(m_compare->inputs.size());
-    for (const cli::InputSpec& spec : m_compare->inputs) {
-        cli::Inputs::Value value;
+    for (const calculators::InputSpec& spec : m_compare->inputs) {
+        calculators::Inputs::Value value;
         value.number = spec.defaultValue;
         value.text = spec.defaultChoice;
         other.push_back(std::move(value));
@@ -360,13 +360,13 @@ std::vector<cli::Inputs::Value> PayrollRun::InputsForCompare(const RunRow& row,
                                ? YearOf(m_compare->year->StartDay) - YearOf(m_calc->year->StartDay)
                                : 0;
     for (std::size_t i = 0; i < m_calc->inputs.size(); ++i) {
-        const cli::InputSpec& spec = m_calc->inputs[i];
+        const calculators::InputSpec& spec = m_calc->inputs[i];
         const auto at = std::find_if(m_compare->inputs.begin(), m_compare->inputs.end(),
-                                     [&spec](const cli::InputSpec& o) { return o.key == spec.key; });
+                                     [&spec](const calculators::InputSpec& o) { return o.key == spec.key; });
         if (at == m_compare->inputs.end())
             continue;
-        cli::Inputs::Value value = values[i];
-        if (spec.kind == cli::InputKind::Date) {
+        calculators::Inputs::Value value = values[i];
+        if (spec.kind == calculators::InputKind::Date) {
             // Given or the fresh window's: a row that leaves a date empty takes the other year's own default.
             const bool given = std::any_of(m_columns.begin(), m_columns.end(), [&](const RunColumn& column) {
                 return column.role == ColumnRole::Input && column.input == i &&
@@ -428,14 +428,14 @@ std::vector<std::size_t> PayrollRun::SortedOrder(std::size_t column, bool descen
             key.rank = 1;
             key.text = cell;
             if (col.role == ColumnRole::Input) {
-                const cli::InputSpec& spec = m_calc->inputs[col.input];
+                const calculators::InputSpec& spec = m_calc->inputs[col.input];
                 double number = 0.0;
-                if (spec.kind == cli::InputKind::Date) {
+                if (spec.kind == calculators::InputKind::Date) {
                     if (const auto day = ParseDayDate(cell)) {
                         key.rank = 0;
                         key.number = *day;
                     }
-                } else if (!cli::NumberFromText(spec, cell, m_dialect.decimalComma, number)) {
+                } else if (!calculators::NumberFromText(spec, cell, m_dialect.decimalComma, number)) {
                     key.rank = 0;
                     key.number = number;
                 }
@@ -469,9 +469,9 @@ std::string PayrollRun::ShownOutput(std::size_t row, std::size_t index) const {
     const RowResult& result = m_rows[row].result;
     if (result.error || index >= result.values.size() || !result.values[index])
         return {};
-    const cli::OutputValue& v = *result.values[index];
+    const calculators::OutputValue& v = *result.values[index];
     if (const double* d = std::get_if<double>(&v))
-        return WithDecimalComma(cli::ShownText(*d, cli::ShownAs(*m_calc, index)), m_dialect.decimalComma);
+        return WithDecimalComma(calculators::ShownText(*d, calculators::ShownAs(*m_calc, index)), m_dialect.decimalComma);
     if (const bool* b = std::get_if<bool>(&v))
         return *b ? "true" : "false";
     return std::get<std::string>(v);
@@ -481,7 +481,7 @@ std::optional<double> PayrollRun::ShownFigure(std::size_t row, std::size_t index
     return ShownFigureOf(m_rows[row].result, *m_calc, index);
 }
 
-std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result, const cli::CalculatorDef& calc,
+std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result, const calculators::CalculatorDef& calc,
                                                 std::size_t index) const {
     if (result.error || index >= result.values.size() || !result.values[index])
         return std::nullopt;
@@ -490,7 +490,7 @@ std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result, const c
         return std::nullopt;
     double shown = 0.0;
     bool tooLarge = false;
-    if (!cli::ParseNumber(cli::ShownText(*d, cli::ShownAs(calc, index)), false, shown, tooLarge))
+    if (!calculators::ParseNumber(calculators::ShownText(*d, calculators::ShownAs(calc, index)), false, shown, tooLarge))
         return std::nullopt;
     return shown;
 }
@@ -534,9 +534,9 @@ std::string PayrollRun::ShownTotal(std::size_t index) const {
     const auto total = Total(index);
     if (!total)
         return {};
-    const cli::Shown shown = cli::ShownAs(*m_calc, index);
-    const bool whole = shown == cli::Shown::Whole || shown == cli::Shown::WholeFloored;
-    return WithDecimalComma(cli::ShownText(*total, whole ? cli::Shown::Whole : cli::Shown::TwoDecimals),
+    const calculators::Shown shown = calculators::ShownAs(*m_calc, index);
+    const bool whole = shown == calculators::Shown::Whole || shown == calculators::Shown::WholeFloored;
+    return WithDecimalComma(calculators::ShownText(*total, whole ? calculators::Shown::Whole : calculators::Shown::TwoDecimals),
                             m_dialect.decimalComma);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/Calculator.h"
-#include "cli/SettingsFile.h"
+#include "calculators/Calculator.h"
+#include "calculators/SettingsFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,7 +73,7 @@ struct RunColumn {
 };
 
 struct RowResult {
-    std::vector<std::optional<cli::OutputValue>> values; // by output index; empty when the row has an error
+    std::vector<std::optional<calculators::OutputValue>> values; // by output index; empty when the row has an error
     std::optional<std::string> message;
     std::optional<std::string> error;
 };
@@ -99,13 +99,13 @@ class PayrollRun final {
 public:
     // An empty run of `calculator`: an id and a name column, then every input a clerk types (the settings
     // inputs come from the settings in force).
-    PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings);
+    PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings);
     // The run of a file's records. Columns that are outputs, "message" or "error" of an earlier saved
     // run are left out (they are worked out again). Nothing is calculated yet: CalculateAll().
-    PayrollRun(const cli::CalculatorDef& calculator, cli::SettingsInForce settings, const CsvTable& table);
+    PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings, const CsvTable& table);
 
-    const cli::CalculatorDef& Calculator() const { return *m_calc; }
-    const cli::SettingsInForce& Settings() const { return m_settings; }
+    const calculators::CalculatorDef& Calculator() const { return *m_calc; }
+    const calculators::SettingsInForce& Settings() const { return m_settings; }
     const std::vector<RunColumn>& Columns() const { return m_columns; }
     const std::vector<RunRow>& Rows() const { return m_rows; }
     std::size_t RowCount() const { return m_rows.size(); }
@@ -114,7 +114,7 @@ public:
 
     // The values the row's calculation took (its cells over the fresh window's values), or nullopt for a
     // row with an error. A printout is made from these and the row's figures.
-    std::optional<std::vector<cli::Inputs::Value>> RowInputs(std::size_t row) const;
+    std::optional<std::vector<calculators::Inputs::Value>> RowInputs(std::size_t row) const;
     // The employee's name for a printout: the row's name column (any column named "name" in any case),
     // else its id.
     std::string EmployeeName(std::size_t row) const;
@@ -150,8 +150,8 @@ public:
     // tax year (nullptr ends the comparison). A date the row gives moves to the same day and month of the
     // other year (28 February for a 29th in a year without one); an input the other year's calculator does
     // not take is left out, one it takes that the run has no column for starts as its fresh window does.
-    void SetCompare(const cli::CalculatorDef* other);
-    const cli::CalculatorDef* Compare() const { return m_compare; }
+    void SetCompare(const calculators::CalculatorDef* other);
+    const calculators::CalculatorDef* Compare() const { return m_compare; }
     // The outputs compared, by index: the tax, the UIF and the skills levy (the employer's summary's
     // figures) that both years' calculators give. Empty without a comparison.
     std::vector<std::size_t> ComparedOutputs() const;
@@ -179,24 +179,24 @@ public:
 
 private:
     // The row calculated by `calc` from `values` (the run's inputs, or those moved into the other year).
-    RowResult CalculateWith(const cli::CalculatorDef& calc, std::vector<cli::Inputs::Value> values) const;
+    RowResult CalculateWith(const calculators::CalculatorDef& calc, std::vector<calculators::Inputs::Value> values) const;
     // The run's inputs of a row as the comparison year's calculator takes them.
-    std::vector<cli::Inputs::Value> InputsForCompare(const RunRow& row, const std::vector<cli::Inputs::Value>& values) const;
-    std::optional<double> ShownFigureOf(const RowResult& result, const cli::CalculatorDef& calc, std::size_t index) const;
+    std::vector<calculators::Inputs::Value> InputsForCompare(const RunRow& row, const std::vector<calculators::Inputs::Value>& values) const;
+    std::optional<double> ShownFigureOf(const RowResult& result, const calculators::CalculatorDef& calc, std::size_t index) const;
     std::optional<std::size_t> CompareIndex(std::size_t index) const;
     std::optional<double> SumOfShown(const std::function<std::optional<double>(std::size_t)>& figure) const;
     std::optional<EmployerSummary> SummaryOf(const std::function<std::optional<double>(std::size_t)>& total) const;
 
-    std::optional<std::string> ReadInputs(const RunRow& row, std::vector<cli::Inputs::Value>& values) const;
+    std::optional<std::string> ReadInputs(const RunRow& row, std::vector<calculators::Inputs::Value>& values) const;
     // The values a fresh window starts with, into m_defaults (and m_defaultErrors).
     void TakeWindowDefaults();
     // A column for each input that is not a setting, in the calculator's order.
     void AddInputColumns();
 
-    const cli::CalculatorDef* m_calc;
-    const cli::CalculatorDef* m_compare = nullptr;
-    cli::SettingsInForce m_settings;
-    std::vector<cli::Inputs::Value> m_defaults;
+    const calculators::CalculatorDef* m_calc;
+    const calculators::CalculatorDef* m_compare = nullptr;
+    calculators::SettingsInForce m_settings;
+    std::vector<calculators::Inputs::Value> m_defaults;
     std::vector<std::pair<std::size_t, std::string>> m_defaultErrors;
     std::vector<RunColumn> m_columns;
     std::vector<RunRow> m_rows;

@@ -1,7 +1,7 @@
 #include "payroll/PayrollRun.h"
 
-#include "cli/BatchRunner.h"
-#include "cli/Csv.h"
+#include "calculators/FigureText.h"
+#include "platform/Csv.h"
 
 #include <algorithm>
 #include <string>
@@ -26,11 +26,11 @@ std::string PayrollRun::ToCsv() const {
         out += d;
     }
     for (const auto& column : m_columns) {
-        cli::AppendCsvField(out, column.name, d, true);
+        salvero::AppendCsvField(out, column.name, d, true);
         out += d;
     }
     for (std::size_t i = 0; i < m_calc->outputs.size(); ++i) {
-        cli::AppendCsvField(out, cli::CsvOutputName(*m_calc, i), d, true);
+        salvero::AppendCsvField(out, calculators::CsvOutputName(*m_calc, i), d, true);
         out += d;
     }
     out += "message";
@@ -40,45 +40,45 @@ std::string PayrollRun::ToCsv() const {
     if (m_compare) {
         for (const std::size_t i : compared) {
             out += d;
-            cli::AppendCsvField(out, CompareColumnName(i), d, true);
+            salvero::AppendCsvField(out, CompareColumnName(i), d, true);
             out += d;
-            cli::AppendCsvField(out, DifferenceColumnName(i), d, true);
+            salvero::AppendCsvField(out, DifferenceColumnName(i), d, true);
         }
         out += d;
-        cli::AppendCsvField(out, CompareErrorColumnName(), d, true);
+        salvero::AppendCsvField(out, CompareErrorColumnName(), d, true);
     }
     out += rowEnd;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         const RunRow& row = m_rows[r];
         if (!namesCalculator) {
-            cli::AppendCsvField(out, m_calc->name, d);
+            salvero::AppendCsvField(out, m_calc->name, d);
             out += d;
         }
         for (const auto& cell : row.cells) {
-            cli::AppendCsvField(out, cell, d);
+            salvero::AppendCsvField(out, cell, d);
             out += d;
         }
         for (std::size_t i = 0; i < m_calc->outputs.size(); ++i) {
-            cli::AppendCsvField(out, ShownOutput(r, i), d);
+            salvero::AppendCsvField(out, ShownOutput(r, i), d);
             out += d;
         }
         if (!row.result.error && row.result.message)
-            cli::AppendCsvField(out, *row.result.message, d);
+            salvero::AppendCsvField(out, *row.result.message, d);
         out += d;
         if (row.result.error)
-            cli::AppendCsvField(out, *row.result.error, d);
+            salvero::AppendCsvField(out, *row.result.error, d);
         if (m_compare) {
             for (const std::size_t i : compared) {
                 out += d;
                 if (const auto other = CompareFigure(r, i))
-                    cli::AppendCsvField(out, ShownAmount(*other), d);
+                    salvero::AppendCsvField(out, ShownAmount(*other), d);
                 out += d;
                 if (const auto difference = Difference(r, i))
-                    cli::AppendCsvField(out, ShownAmount(*difference), d);
+                    salvero::AppendCsvField(out, ShownAmount(*difference), d);
             }
             out += d;
             if (row.compare.error && !row.result.error)
-                cli::AppendCsvField(out, *row.compare.error, d);
+                salvero::AppendCsvField(out, *row.compare.error, d);
         }
         out += rowEnd;
     }

@@ -14,6 +14,15 @@
 namespace salvero::payroll {
 namespace {
 
+// The totals row stands out in bold, in this year's columns and in the compared year's alike.
+QVariant TotalsFont(bool totals) {
+    if (!totals)
+        return {};
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
+
 class SetCellCommand final : public QUndoCommand {
 public:
     SetCellCommand(PayrollTableModel& model, int row, int column, std::string before, std::string after)
@@ -92,11 +101,11 @@ private:
 
 // The decimals the run shows a figure of output `index` with (a total: whole only where every figure is).
 int FigureDecimals(const PayrollRun& run, std::size_t index, double figure, bool total) {
-    switch (cli::ShownAs(run.Calculator(), index)) {
-    case cli::Shown::Whole:
-    case cli::Shown::WholeFloored:
+    switch (calculators::ShownAs(run.Calculator(), index)) {
+    case calculators::Shown::Whole:
+    case calculators::Shown::WholeFloored:
         return 0;
-    case cli::Shown::WholeOrCents:
+    case calculators::Shown::WholeOrCents:
         return !total && figure == std::trunc(figure) ? 0 : 2;
     default:
         return 2;
@@ -131,7 +140,7 @@ int PayrollTableModel::LastColumn() const {
     return FirstCompareColumn() + 2 * static_cast<int>(m_run->ComparedOutputs().size());
 }
 
-void PayrollTableModel::SetCompare(const cli::CalculatorDef* other) {
+void PayrollTableModel::SetCompare(const calculators::CalculatorDef* other) {
     if (!m_run)
         return;
     beginResetModel();
@@ -210,19 +219,14 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
         if (column < FirstOutputColumn()) {
             const RunColumn& c = m_run->Columns()[static_cast<std::size_t>(column)];
             figure = c.role == ColumnRole::Input &&
-                     m_run->Calculator().inputs[c.input].kind != cli::InputKind::Choice;
+                     m_run->Calculator().inputs[c.input].kind != calculators::InputKind::Choice;
         }
         if (figure)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
     case Qt::FontRole:
-        if (totals) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
+        return TotalsFont(totals);
     case Qt::ForegroundRole:
         if (!totals && column == MessageColumn() && m_run->Rows()[static_cast<std::size_t>(row)].result.error)
             return QBrush(Qt::darkRed);
@@ -271,12 +275,7 @@ QVariant PayrollTableModel::CompareData(int row, int column, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (totals) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
+        return TotalsFont(totals);
     default:
         return {};
     }

@@ -34,7 +34,7 @@ public:
     int LastColumn() const;
 
     // Compares the run with `other` (the calculator of another tax year; nullptr: no comparison).
-    void SetCompare(const cli::CalculatorDef* other);
+    void SetCompare(const calculators::CalculatorDef* other);
 
     // Undoable changes.
     void AddRow(int at);

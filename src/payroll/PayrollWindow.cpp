@@ -373,7 +373,7 @@ void PayrollWindow::SetBusy(bool busy) {
 }
 
 void PayrollWindow::ChooseCalculator(const QString& name) {
-    const cli::CalculatorDef* calc = Calculators().Find(name.toStdString());
+    const calculators::CalculatorDef* calc = Calculators().Find(name.toStdString());
     if (!calc || m_busy)
         return;
     const int at = m_calculator->findData(name);
@@ -400,7 +400,7 @@ void PayrollWindow::ChooseCalculator(const QString& name) {
         table.header.push_back(column.name);
     for (const auto& row : run->Rows())
         table.records.push_back({row.cells, 0, row.readProblem});
-    const cli::SettingsInForce settings = m_settings;
+    const calculators::SettingsInForce settings = m_settings;
     // Columns of the rows that the other calculator does not take are told, as when a file opens.
     auto notice = std::make_shared<QString>();
     m_pendingNotice = notice;
@@ -441,11 +441,11 @@ void PayrollWindow::ChooseCompareYear(const TaxYearFacts* year) {
         ApplyCompare();
 }
 
-const cli::CalculatorDef* PayrollWindow::CompareCalculator() const {
+const calculators::CalculatorDef* PayrollWindow::CompareCalculator() const {
     const PayrollRun* run = m_model->Run();
     if (!m_compareYear || !run)
         return nullptr;
-    return cli::CalculatorsFor(*m_compareYear).Find(run->Calculator().name);
+    return calculators::CalculatorsFor(*m_compareYear).Find(run->Calculator().name);
 }
 
 void PayrollWindow::ApplyCompare() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/SettingsFile.h"
+#include "calculators/SettingsFile.h"
 #include "kit/WindowServices.h"
 #include "payroll/PayrollPrint.h"
 
@@ -101,15 +101,15 @@ private:
     void ShowProblem(const QString& text);
 
     // The calculators of the run's tax year.
-    const cli::Registry& Calculators() const { return cli::CalculatorsFor(*m_year); }
+    const calculators::Registry& Calculators() const { return calculators::CalculatorsFor(*m_year); }
     // The run's calculator in the comparison year, or nullptr.
-    const cli::CalculatorDef* CompareCalculator() const;
+    const calculators::CalculatorDef* CompareCalculator() const;
     // Compares the run now in the model as the boxes say.
     void ApplyCompare();
     WindowServices m_services;
     const TaxYearFacts* m_year;
     const TaxYearFacts* m_compareYear = nullptr;
-    cli::SettingsInForce m_settings;
+    calculators::SettingsInForce m_settings;
     FileDialogs m_dialogs;
     QUndoStack* m_undo;
     PayrollTableModel* m_model;

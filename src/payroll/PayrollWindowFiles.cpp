@@ -46,7 +46,7 @@
 // as CSV or a workbook, printing every employee or the summary, and the texts that tell the clerk about them.
 namespace salvero::payroll {
 
-QString CalculatorCaption(const cli::CalculatorDef& calc) {
+QString CalculatorCaption(const calculators::CalculatorDef& calc) {
     static const std::pair<const char*, const char*> captions[] = {
         {"monthly-check", "Monthly tax check"}, {"weekly-check", "Weekly tax check"},
         {"daily-check", "Daily tax check"},     {"annual-check", "Annual tax check"},
@@ -136,9 +136,9 @@ QString UnknownColumnsText(const std::vector<UnknownColumn>& columns, const QStr
 // from being read; the settings in force are then unchanged.
 QString PayrollWindow::ReadSettingsInForce() {
     const QString settingsFile = m_services.paths.SettingsDatabase();
-    cli::SettingsInForce settings;
+    calculators::SettingsInForce settings;
     if (QFileInfo::exists(settingsFile)) {
-        if (const auto problem = cli::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), settings))
+        if (const auto problem = calculators::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), settings))
             return QString::fromStdString(*problem);
     }
     m_settings = std::move(settings);
@@ -156,7 +156,7 @@ void PayrollWindow::OpenFile(const QString& path) {
         return;
     }
     const std::string chosen = CalculatorName().toStdString();
-    const cli::SettingsInForce settings = m_settings;
+    const calculators::SettingsInForce settings = m_settings;
     auto problem = std::make_shared<QString>();
     auto status = std::make_shared<QString>();
     auto notice = std::make_shared<QString>();
@@ -169,7 +169,7 @@ void PayrollWindow::OpenFile(const QString& path) {
     m_pendingStatus = status;
     m_pendingNotice = notice;
     m_opening = opening;
-    const cli::Registry* calculators = &Calculators();
+    const calculators::Registry* calculators = &Calculators();
     StartWork(
         [file, chosen, settings, problem, status, notice, opening, calculators]() -> std::unique_ptr<PayrollRun> {
             FileReadControl control;
@@ -199,7 +199,7 @@ void PayrollWindow::OpenFile(const QString& path) {
                              "choose that calculator above.")
                               .arg(CalculatorCaption(*calculators->Find(name)));
             }
-            const cli::CalculatorDef& calc = *calculators->Find(name);
+            const calculators::CalculatorDef& calc = *calculators->Find(name);
             auto run = std::make_unique<PayrollRun>(calc, settings, table);
             const std::vector<UnknownColumn> unknown = UnknownColumns(*run);
             const QString caption = CalculatorCaption(calc);

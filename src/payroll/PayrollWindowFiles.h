@@ -15,7 +15,7 @@
 namespace salvero::payroll {
 
 // "Monthly tax check (monthly-check)": the calculator's caption in the interface language and its key.
-QString CalculatorCaption(const cli::CalculatorDef& calc);
+QString CalculatorCaption(const calculators::CalculatorDef& calc);
 // A path as the desktop writes it.
 QString Native(const QString& path);
 // Why a file was not opened, in the clerk's words; empty when it was read (or the reading was cancelled).

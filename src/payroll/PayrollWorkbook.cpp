@@ -1,7 +1,7 @@
 #include "payroll/PayrollWorkbook.h"
 
-#include "cli/BatchRunner.h"
-#include "cli/InputValues.h"
+#include "calculators/FigureText.h"
+#include "calculators/InputValues.h"
 
 #include <xlsxwriter.h>
 
@@ -21,11 +21,11 @@ namespace {
 std::optional<double> InputNumber(const PayrollRun& run, const RunColumn& column, const std::string& cell) {
     if (column.role != ColumnRole::Input || cell.empty())
         return std::nullopt;
-    const cli::InputSpec& spec = run.Calculator().inputs[column.input];
-    if (spec.kind != cli::InputKind::Amount && spec.kind != cli::InputKind::Whole)
+    const calculators::InputSpec& spec = run.Calculator().inputs[column.input];
+    if (spec.kind != calculators::InputKind::Amount && spec.kind != calculators::InputKind::Whole)
         return std::nullopt;
     double number = 0.0;
-    if (cli::NumberFromText(spec, cell, run.Dialect().decimalComma, number))
+    if (calculators::NumberFromText(spec, cell, run.Dialect().decimalComma, number))
         return std::nullopt;
     return number;
 }
@@ -100,7 +100,7 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
     for (const auto& column : columns)
         worksheet_write_string(sheet, 0, col++, column.name.c_str(), bold);
     for (std::size_t i = 0; i < calc.outputs.size(); ++i)
-        worksheet_write_string(sheet, 0, col++, cli::CsvOutputName(calc, i).c_str(), bold);
+        worksheet_write_string(sheet, 0, col++, calculators::CsvOutputName(calc, i).c_str(), bold);
     worksheet_write_string(sheet, 0, col++, "message", bold);
     worksheet_write_string(sheet, 0, col++, "error", bold);
     // Compared with another year: each compared figure in that year and its difference, then that year's
@@ -125,7 +125,7 @@ std::optional<WorkbookProblem> SaveWorkbook(const PayrollRun& run, const std::st
             if (cell.empty())
                 continue;
             if (const auto number = InputNumber(run, columns[c], cell)) {
-                const bool isWhole = calc.inputs[columns[c].input].kind == cli::InputKind::Whole;
+                const bool isWhole = calc.inputs[columns[c].input].kind == calculators::InputKind::Whole;
                 worksheet_write_number(sheet, r, static_cast<lxw_col_t>(c), *number, isWhole ? whole : money);
             } else {
                 worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c), cell.c_str(), nullptr);

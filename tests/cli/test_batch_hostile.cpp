@@ -1,5 +1,5 @@
 #include "cli/BatchRunner.h"
-#include "cli/LineReader.h"
+#include "platform/LineReader.h"
 #include "fuzz/FuzzChecks.h"
 #include "support/BatchRun.h"
 

@@ -1,7 +1,7 @@
 // salvero-calc's answers written whole or not at all: --output under a full disk, a name that is not an
 // ordinary file, the input itself, two runs at once and a kill; standard output on a full disk; and text
 // cells a spreadsheet would run as formulas, written as text and read back as the same text.
-#include "cli/Csv.h"
+#include "platform/Csv.h"
 #include "support/BatchRun.h"
 #include "support/SaveFaults.h"
 

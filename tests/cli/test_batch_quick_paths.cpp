@@ -1,5 +1,5 @@
 #include "cli/BatchRunner.h"
-#include "cli/InputValues.h"
+#include "calculators/InputValues.h"
 #include "cli/PlainLine.h"
 #include "taxrules/Money.h"
 

@@ -1,4 +1,4 @@
-#include "cli/SettingsFile.h"
+#include "calculators/SettingsFile.h"
 #include "support/BatchRun.h"
 #include "support/SettingsDb.h"
 

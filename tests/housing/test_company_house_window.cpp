@@ -24,31 +24,13 @@
 namespace salvero::test {
 namespace {
 
-QString SourcePath(const QString& relative) {
-    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
-}
-
 class HouseWindowTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
-                                  StagingSchemaScript()));
-        ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/comphosE.rpt")),
-                                m_paths.File(QStringLiteral("comphosE.rpt"))));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        InstallDatabases({"comphosE.rpt"});
+        ShowActiveMainWindow();
         Open();
-    }
-
-    void TearDown() override {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<ReportPreview*>(top))
-                preview->close();
-        ShellTest::TearDown();
     }
 
     // Through the menu bar item, as the user opens it.

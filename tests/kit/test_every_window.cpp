@@ -41,15 +41,8 @@ protected:
             ASSERT_TRUE(InstallLanguage(Language::Afrikaans));
         }
         ShellTest::SetUp();
-        ASSERT_TRUE(
-            SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
-        ASSERT_TRUE(
-            SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        InstallDatabases({});
+        ShowActiveMainWindow();
     }
 
     void TearDown() override {

@@ -24,10 +24,7 @@ class TypedNumberTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(
-            SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
-        ASSERT_TRUE(
-            SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
+        InstallDatabases({});
         Settings stored;
         stored.PensionCont = 15.0;
         stored.EmployeeUIF = 1.0;
@@ -35,11 +32,7 @@ protected:
         stored.SkillLevy = 1.0;
         stored.UIFLimit = 12478.0;
         ASSERT_TRUE(WriteSettings(m_paths.SettingsDatabase(), stored, kAllSettingsFields));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ShowActiveMainWindow();
     }
 
     void Open(const char* menuItem, const char* windowName) {

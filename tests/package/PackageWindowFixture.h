@@ -20,10 +20,6 @@
 
 namespace salvero::test {
 
-inline QString SourcePath(const QString& relative) {
-    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
-}
-
 struct WindowKind {
     const char* menuItem;
     const char* name;
@@ -58,27 +54,10 @@ class PackageWindowTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(),
-                                  SettingsSchemaScript()));
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
-                                  StagingSchemaScript()));
-        for (const char* name : {"Salvero.rpt", "Ambrovel.rpt"})
-            ASSERT_TRUE(QFile::copy(SourcePath(QLatin1String("resources/") + QLatin1String(name)),
-                                    m_paths.File(QLatin1String(name))));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+        InstallDatabases({"Salvero.rpt", "Ambrovel.rpt"});
         // Every contribution setting 0 unless a test stores others before opening.
         StoreSettings({});
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    void TearDown() override {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<ReportPreview*>(top))
-                preview->close();
-        ShellTest::TearDown();
+        ShowActiveMainWindow();
     }
 
     void StoreSettings(const Settings& settings) {

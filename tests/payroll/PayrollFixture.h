@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/Calculator.h"
-#include "cli/SettingsFile.h"
+#include "calculators/Calculator.h"
+#include "calculators/SettingsFile.h"
 #include "support/SettingsDb.h"
 
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace salvero::test {
 struct PayrollFolder {
     std::filesystem::path dir;
     std::filesystem::path settingsFile;
-    cli::SettingsInForce settings;
+    calculators::SettingsInForce settings;
 
     PayrollFolder() {
         static int count = 0;
@@ -26,7 +26,7 @@ struct PayrollFolder {
         std::filesystem::create_directories(dir);
         settingsFile = dir / "Settings.mdb";
         WriteSettingsDb(settingsFile, {0, 0, 1, 1, 1, 0, 0, 12478});
-        if (auto problem = cli::ReadSettingsFile(settingsFile.string(), settings))
+        if (auto problem = calculators::ReadSettingsFile(settingsFile.string(), settings))
             throw std::runtime_error(*problem);
     }
     ~PayrollFolder() {
@@ -37,8 +37,8 @@ struct PayrollFolder {
     PayrollFolder& operator=(const PayrollFolder&) = delete;
 };
 
-inline const cli::CalculatorDef& CalculatorNamed(const std::string& name) {
-    const cli::CalculatorDef* calc = cli::AllCalculators().Find(name);
+inline const calculators::CalculatorDef& CalculatorNamed(const std::string& name) {
+    const calculators::CalculatorDef* calc = calculators::AllCalculators().Find(name);
     if (!calc)
         throw std::runtime_error("no calculator " + name);
     return *calc;

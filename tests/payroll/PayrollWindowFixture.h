@@ -37,10 +37,6 @@ namespace salvero::test {
 
 using payroll::PayrollWindow;
 
-inline QString SourcePath(const QString& relative) {
-    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
-}
-
 inline QString Output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -60,18 +56,10 @@ class PayrollWindowTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        InstallDatabases({"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt", "comphosE.rpt", "compcar.rpt",
+                          "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt", "Salvero.rpt", "Ambrovel.rpt"});
         WriteSettingsDb(m_paths.SettingsDatabase().toStdString(), {0, 0, 1, 1, 1, 0, 0, 12478});
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
-        for (const char* name : {"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt", "comphosE.rpt",
-                                 "compcar.rpt", "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt", "Salvero.rpt",
-                                 "Ambrovel.rpt"})
-            ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/") + QLatin1String(name)),
-                                    m_paths.File(QLatin1String(name))));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ShowActiveMainWindow();
     }
 
     QString WriteFile(const QString& name, const QByteArray& text) {

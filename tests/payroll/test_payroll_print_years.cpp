@@ -37,7 +37,7 @@ QVariant StagedField(const Printout& printout, const char* name) {
 std::optional<Printout> OnlyRowPrintout(const TaxYearFacts& year, const char* calculator, const std::string& csv) {
     PayrollFolder folder;
     std::istringstream in(csv);
-    PayrollRun run(*cli::CalculatorsFor(year).Find(calculator), folder.settings, ReadCsvTable(in));
+    PayrollRun run(*calculators::CalculatorsFor(year).Find(calculator), folder.settings, ReadCsvTable(in));
     run.CalculateAll();
     EXPECT_EQ(run.RowsWithError(), 0u);
     return RowPrintout(run, 0, PrintLanguage::English);

@@ -1,6 +1,6 @@
 #include "PayrollFixture.h"
 
-#include "cli/Csv.h"
+#include "platform/Csv.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/PayrollWorkbook.h"
 #include "support/BatchRun.h"
@@ -21,7 +21,7 @@ using test::PayrollFolder;
 
 std::vector<std::vector<std::string>> ReadRecords(const std::string& text) {
     std::istringstream in(text);
-    cli::CsvReader reader(in);
+    salvero::CsvReader reader(in);
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> fields;
     while (reader.Next(fields))
@@ -29,7 +29,7 @@ std::vector<std::vector<std::string>> ReadRecords(const std::string& text) {
     return records;
 }
 
-PayrollRun OpenRun(const std::string& text, const cli::SettingsInForce& settings,
+PayrollRun OpenRun(const std::string& text, const calculators::SettingsInForce& settings,
                    const std::string& chosen = {}) {
     std::istringstream in(text);
     const CsvTable table = ReadCsvTable(in);
@@ -76,7 +76,7 @@ TEST_P(RunEqualsBatch, RowsAndTotals) {
         }
         EXPECT_FALSE(result.error) << *result.error;
         for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
-            const auto column = std::find(header.begin(), header.end(), cli::CsvOutputName(calc, i));
+            const auto column = std::find(header.begin(), header.end(), calculators::CsvOutputName(calc, i));
             ASSERT_NE(column, header.end());
             EXPECT_EQ(expected[static_cast<std::size_t>(column - header.begin())], run.ShownOutput(r, i))
                 << "row " << r << " " << calc.outputs[i];
@@ -260,7 +260,7 @@ TEST(PayrollRunHeaders, TaxChecksShowNoBatchKey) {
     for (const TaxYearFacts* year : {&TaxYear2010, &TaxYear2026}) {
         for (const char* name : {"annual-check", "monthly-check", "weekly-check", "daily-check"}) {
             SCOPED_TRACE(std::string(name) + " " + year->Label);
-            const cli::CalculatorDef& calculator = *cli::CalculatorsFor(*year).Find(name);
+            const calculators::CalculatorDef& calculator = *calculators::CalculatorsFor(*year).Find(name);
             const PayrollRun run(calculator, folder.settings);
             std::vector<std::string> keys = calculator.outputs;
             for (const RunColumn& column : run.Columns())
@@ -275,11 +275,11 @@ TEST(PayrollRunHeaders, TaxChecksShowNoBatchKey) {
 
 // ---- two tax years side by side ----
 
-const cli::CalculatorDef& MonthlyOf(const TaxYearFacts& year) {
-    return *cli::CalculatorsFor(year).Find("monthly-check");
+const calculators::CalculatorDef& MonthlyOf(const TaxYearFacts& year) {
+    return *calculators::CalculatorsFor(year).Find("monthly-check");
 }
 
-PayrollRun ComparedRun(const std::string& text, const cli::SettingsInForce& settings, const TaxYearFacts& other) {
+PayrollRun ComparedRun(const std::string& text, const calculators::SettingsInForce& settings, const TaxYearFacts& other) {
     std::istringstream in(text);
     PayrollRun run(MonthlyOf(TaxYear2010), settings, ReadCsvTable(in));
     run.SetCompare(&MonthlyOf(other));

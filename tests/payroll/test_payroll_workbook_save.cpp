@@ -19,7 +19,7 @@ using test::EarlierFile;
 using test::LeftInFolder;
 using test::SaveFolder;
 
-PayrollRun ManyEmployees(const cli::SettingsInForce& settings, int count) {
+PayrollRun ManyEmployees(const calculators::SettingsInForce& settings, int count) {
     std::string text = "id;Name;Rem\n";
     for (int i = 0; i < count; ++i)
         text += "E" + std::to_string(i) + ";Employee " + std::to_string(i) + ";" + std::to_string(5000 + i) + "\n";

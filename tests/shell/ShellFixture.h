@@ -2,12 +2,15 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
+#include "platform/ReportPreview.h"
 #include "shell/MainWindow.h"
 #include "shell/SharedState.h"
+#include "store/DatabaseSetup.h"
 #include "support/RecordingPresenter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -78,8 +82,25 @@ protected:
     }
 
     void TearDown() override {
+        // A preview a test opened is a window of its own, outside the main window.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<ReportPreview*>(top))
+                preview->close();
         m_window.reset();
         QApplication::processEvents();
+    }
+
+    // Freshly installed settings and staging databases in the folder, the state pointing at them, and
+    // these report templates of the sources beside them, as a window that prints finds them.
+    void InstallDatabases(std::initializer_list<const char*> templates) {
+        ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
+        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
+        const QDir resources(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("resources")));
+        for (const char* name : templates)
+            ASSERT_TRUE(QFile::copy(resources.filePath(QLatin1String(name)), m_paths.File(QLatin1String(name))))
+                << name;
+        m_state.ReportDatabasePath = m_paths.ReportDatabase();
+        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
     }
 
     std::unique_ptr<MainWindow> MakeWindow() {
@@ -115,6 +136,13 @@ protected:
     void ShowMainWindow() {
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    // Shown and active, as the clerk meets it: keys typed go to its windows.
+    void ShowActiveMainWindow() {
+        ShowMainWindow();
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     std::vector<QString> OpenWindowNames() const {

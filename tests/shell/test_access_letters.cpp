@@ -66,10 +66,7 @@ protected:
         EnsureApplication();
         ASSERT_TRUE(InstallLanguage(GetParam()));
         ShellTest::SetUp();
-        ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+        InstallDatabases({});
         ShowMainWindow();
     }
     void TearDown() override {

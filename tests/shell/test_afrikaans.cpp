@@ -163,12 +163,7 @@ protected:
         EnsureApplication();
         ASSERT_TRUE(InstallLanguage(Language::Afrikaans)) << "the built-in translation did not load";
         ShellTest::SetUp();
-        ASSERT_TRUE(
-            SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
-        ASSERT_TRUE(
-            SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
+        InstallDatabases({});
         for (const Entry& e : ReadTranslationFile())
             m_afrikaans.insert(e.translation);
     }

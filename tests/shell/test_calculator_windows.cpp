@@ -4,7 +4,7 @@
 // the batch tool and the payroll run agree with the windows.
 #include "ShellFixture.h"
 
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 #include "payroll/PayrollPrint.h"
 #include "payroll/PayrollRun.h"
 #include "platform/ReportTemplate.h"
@@ -159,18 +159,18 @@ TEST_F(NewDescriptorTest, OpensFromItsItemAndInitialiseAllClosesItInItsPlace) {
 TEST(CatalogueWalk, EveryCalculatorHasItsWindowBatchFormPayrollColumnsAndPrintout) {
     const std::vector<CalculatorWindowInfo>& windows = CalculatorWindows();
     std::set<QString> named;
-    for (const cli::CalculatorDef& calc : cli::AllCalculators().All()) {
+    for (const calculators::CalculatorDef& calc : calculators::AllCalculators().All()) {
         SCOPED_TRACE(calc.name);
         EXPECT_FALSE(calc.inputs.empty());
         EXPECT_FALSE(calc.outputs.empty());
         EXPECT_TRUE(calc.run);
 
-        payroll::PayrollRun run(calc, cli::SettingsInForce{});
+        payroll::PayrollRun run(calc, calculators::SettingsInForce{});
         const auto& columns = run.Columns();
         const auto column = [&](const std::string& key) {
             return std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.name == key; });
         };
-        for (const cli::InputSpec& spec : calc.inputs) {
+        for (const calculators::InputSpec& spec : calc.inputs) {
             if (!spec.fromSettings) {
                 EXPECT_NE(column(spec.key), columns.end()) << "no payroll column " << spec.key;
             }

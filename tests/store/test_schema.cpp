@@ -2,7 +2,7 @@
 // scripts an earlier release installed: the same tables, fields, types, defaults and first records, with
 // only the fields added since at the ends of their tables; a database made by the earlier script is brought
 // up to a new one's layout keeping every value, and then works.
-#include "cli/SettingsFile.h"
+#include "calculators/SettingsFile.h"
 #include "store/DatabaseSchema.h"
 #include "store/DatabaseSetup.h"
 #include "store/SettingsStore.h"
@@ -190,10 +190,10 @@ TEST_F(ReleasedDatabase, TheSettingsStoreReadsAndWritesIt) {
 }
 
 TEST_F(ReleasedDatabase, TheBatchToolReadsItsSettings) {
-    cli::SettingsInForce settings;
+    calculators::SettingsInForce settings;
     EXPECT_EQ(settings.values, (std::array<double, 8>{0, 0, 1, 1, 1, 0, 0, 12478}));
     test::Sql(SettingsPath(), QStringLiteral("UPDATE Setup SET PensionCont = 7.5, UIFLimit = 15000"));
-    ASSERT_EQ(cli::ReadSettingsFile(SettingsPath().toStdString(), settings), std::nullopt);
+    ASSERT_EQ(calculators::ReadSettingsFile(SettingsPath().toStdString(), settings), std::nullopt);
     EXPECT_EQ(settings.values, (std::array<double, 8>{7.5, 0, 1, 1, 1, 0, 0, 15000}));
 }
 

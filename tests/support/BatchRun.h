@@ -22,7 +22,7 @@ struct BatchRun {
 
 // salvero-calc in-process: the given options, the given text on standard input, and `places` where it
 // looks for the program's settings database.
-inline BatchRun BatchWith(const cli::SettingsPlaces& places, std::vector<std::string> args,
+inline BatchRun BatchWith(const calculators::SettingsPlaces& places, std::vector<std::string> args,
                           const std::string& input) {
     std::vector<char*> argv{const_cast<char*>("salvero-calc")};
     for (auto& a : args)
@@ -35,11 +35,11 @@ inline BatchRun BatchWith(const cli::SettingsPlaces& places, std::vector<std::st
 
 // An application folder whose settings database holds 0 in every field, so that a figure never depends on
 // the settings of the machine the tests run on: a setting a line leaves out counts as 0. Removed at exit.
-inline const cli::SettingsPlaces& ZeroSettingsPlaces() {
+inline const calculators::SettingsPlaces& ZeroSettingsPlaces() {
     struct ZeroStore {
         std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("salvero-batch-zero-settings-" + std::to_string(::getpid()));
-        cli::SettingsPlaces places;
+        calculators::SettingsPlaces places;
         ZeroStore() {
             std::filesystem::create_directories(dir);
             WriteSettingsDb(dir / "Settings.mdb", {0, 0, 0, 0, 0, 0, 0, 0});

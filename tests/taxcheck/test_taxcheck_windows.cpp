@@ -36,10 +36,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace salvero::test {
 namespace {
 
-QString SourcePath(const QString& relative) {
-    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
-}
-
 QString PdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -67,26 +63,9 @@ class TaxCheckWindowTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(),
-                                  SettingsSchemaScript()));
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(),
-                                  StagingSchemaScript()));
+        InstallDatabases({"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt"});
         ASSERT_TRUE(WriteSettings(m_paths.SettingsDatabase(), ExampleSettings(), kAllSettingsFields));
-        for (const char* name : {"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt"})
-            ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("resources/") + QLatin1String(name)),
-                                    m_paths.File(QLatin1String(name))));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    void TearDown() override {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<ReportPreview*>(top))
-                preview->close();
-        ShellTest::TearDown();
+        ShowActiveMainWindow();
     }
 
     // Through the menu item, as the clerk opens it.

@@ -24,10 +24,6 @@
 
 namespace salvero::test {
 
-inline QString VehicleSourcePath(const QString& relative) {
-    return QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(relative);
-}
-
 inline QString VehicleFileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -50,23 +46,9 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
-        for (const char* name : {"compcar.rpt", "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt"})
-            ASSERT_TRUE(QFile::copy(VehicleSourcePath(QStringLiteral("resources/") + QLatin1String(name)),
-                                    m_paths.File(QLatin1String(name))));
-        m_state.ReportDatabasePath = m_paths.ReportDatabase();
-        m_state.SettingsDatabasePath = m_paths.SettingsDatabase();
-        ShowMainWindow();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        InstallDatabases({"compcar.rpt", "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt"});
+        ShowActiveMainWindow();
         Open();
-    }
-
-    void TearDown() override {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<ReportPreview*>(top))
-                preview->close();
-        ShellTest::TearDown();
     }
 
     // Through the menu bar item, as the user opens it (or brings it forward).

@@ -1,9 +1,9 @@
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 #include "housing/CompanyHouse.h"
 
 #include <string>
 
-namespace salvero::cli {
+namespace salvero::calculators {
 
 void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add({"frmCompHouse", PrintoutKind::CompanyHouse}, {
@@ -45,4 +45,4 @@ void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
     });
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

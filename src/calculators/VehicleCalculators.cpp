@@ -1,4 +1,4 @@
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 #include "taxrules/TaxRules.h"
 #include "vehicle/CarComparison.h"
 #include "vehicle/CompanyCar.h"
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace salvero::cli {
+namespace salvero::calculators {
 namespace {
 
 // Every amount and distance field of the travel allowance window takes whole numbers up to 9999999,
@@ -274,4 +274,4 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
     });
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -1,8 +1,8 @@
-#include "cli/LineReader.h"
+#include "platform/LineReader.h"
 
 #include <cstring>
 
-namespace salvero::cli {
+namespace salvero {
 namespace {
 
 constexpr std::size_t ChunkBytes = std::size_t{1} << 16;
@@ -66,4 +66,4 @@ bool LineReader::Next(std::string& line) {
     return true;
 }
 
-} // namespace salvero::cli
+} // namespace salvero

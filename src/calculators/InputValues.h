@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@
 // Reading and checking a line's input values, for the JSON Lines and CSV runners alike, and the texts
 // their errors and the catalogue name values by. Every error names the key and, where a value is out of
 // range, the range the window's field takes.
-namespace salvero::cli {
+namespace salvero::calculators {
 
 // The shortest text of a number (AppendNumber).
 std::string NumberText(double v);
@@ -40,4 +40,4 @@ bool QuickNumberCell(const InputSpec& spec, std::string_view text, bool decimalC
 std::optional<std::string> ValueFromText(const InputSpec& spec, const std::string& text, bool decimalComma,
                                          Inputs::Value& v);
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -9,7 +9,7 @@
 
 // The contribution settings a freshly opened window starts with: those of the program's settings
 // database (table `Setup`, one record), read here with SQLite directly so that the batch tool needs no Qt.
-namespace salvero::cli {
+namespace salvero::calculators {
 
 // The fields of table `Setup`, in the order the program reads them. Calculator inputs of these names take
 // their default from the settings in force.
@@ -57,4 +57,4 @@ SettingsPlaces ProgramSettingsPlaces();
 // else the application folder's.
 std::string FindProgramSettings(const SettingsPlaces& places);
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -1,9 +1,9 @@
-#include "cli/Csv.h"
+#include "platform/Csv.h"
 
 #include <algorithm>
 #include <array>
 
-namespace salvero::cli {
+namespace salvero {
 namespace {
 
 // A number as the spreadsheet programs and this program write one: a sign, digits, and the marks that
@@ -215,4 +215,4 @@ void AppendCsvField(std::string& out, std::string_view field, char delimiter, bo
     out += '"';
 }
 
-} // namespace salvero::cli
+} // namespace salvero

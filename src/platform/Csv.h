@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/LineReader.h"
+#include "platform/LineReader.h"
 
 #include <cstdint>
 #include <deque>
@@ -12,7 +12,7 @@
 // RFC 4180 records as spreadsheet programs write them: fields separated by a comma, a semicolon or a tab
 // (whichever the header row uses), quoted with double quotes where they hold the separator, a quote or a
 // line break, a quote inside a quoted field written twice. A UTF-8 byte-order mark is skipped.
-namespace salvero::cli {
+namespace salvero {
 
 // The separator the header row uses: the one of comma, semicolon and tab found most often outside
 // quotes (a comma when there is none).
@@ -70,4 +70,4 @@ private:
 // reads back as the same text.
 void AppendCsvField(std::string& out, std::string_view field, char delimiter = ',', bool header = false);
 
-} // namespace salvero::cli
+} // namespace salvero

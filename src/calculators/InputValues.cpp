@@ -1,13 +1,13 @@
-#include "cli/InputValues.h"
+#include "calculators/InputValues.h"
 
-#include "cli/BatchRunner.h"
+#include "calculators/FigureText.h"
 #include "taxrules/DayDate.h"
 #include "taxrules/NumberText.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace salvero::cli {
+namespace salvero::calculators {
 
 using nlohmann::json;
 
@@ -257,4 +257,4 @@ std::optional<std::string> ValueFromText(const InputSpec& spec, const std::strin
     return std::nullopt;
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -18,7 +18,7 @@
 // A calculator of the batch tool is one registration: its input keys (with the default, kind and range
 // of the window field each stands for), its output keys, and a function from inputs to outputs.
 // The parser, the validation, --list and both file formats are shared by all calculators.
-namespace salvero::cli {
+namespace salvero::calculators {
 
 enum class InputKind {
     Amount,     // decimal number within [min, max]
@@ -274,6 +274,16 @@ const Registry& CalculatorsFor(const TaxYearFacts& year);
 // The same for the year the batch tool calculates: today the year a new installation starts with.
 const Registry& AllCalculators();
 
+// The name of an output calculated again in the compare year: "TaxDeduction@2025/26".
+std::string CompareName(std::string_view name, const TaxYearFacts& compareYear);
+
+// The name of the calculator's output at `index` in a CSV header: its key, unless an input has that key
+// (an input Med and an output Med), then the key followed by "Result".
+std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index);
+
+// The catalogue's line of the tax years a calculator calculates: "tax years: 2009/10 to 2025/26".
+std::string CalculatorYearsText(std::string_view calculator);
+
 // Why a tax check of a year with UIF ceilings by date refuses a line that gives UIFLimit.
 std::string UIFLimitRefusedText(const TaxYearFacts& year);
 
@@ -284,4 +294,4 @@ void RegisterPackageCalculators(Registry& registry, const TaxYearFacts& year);
 void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year);
 void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year);
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -8,7 +8,7 @@
 // Reads a stream line by line in large pieces, with a bound on the length of a line: a line longer than
 // the bound is read to its end and dropped, so that no input, however long its lines, makes the tool hold
 // more than the bound in memory. A UTF-8 byte-order mark at the very start is skipped.
-namespace salvero::cli {
+namespace salvero {
 
 inline constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
 
@@ -44,4 +44,4 @@ private:
     std::int64_t m_lineNumber = 0;
 };
 
-} // namespace salvero::cli
+} // namespace salvero

@@ -1,6 +1,6 @@
-#include "cli/SettingsFile.h"
+#include "calculators/SettingsFile.h"
 
-#include "cli/BatchRunner.h"
+#include "calculators/FigureText.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace salvero::cli {
+namespace salvero::calculators {
 namespace {
 
 namespace fs = std::filesystem;
@@ -197,4 +197,4 @@ std::string FindProgramSettings(const SettingsPlaces& places) {
     return {};
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -1,4 +1,4 @@
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/Money.h"
@@ -6,7 +6,7 @@
 #include "taxrules/TaxYearFacts.h"
 #include "taxrules/TaxYearNames.h"
 
-namespace salvero::cli {
+namespace salvero::calculators {
 namespace {
 
 
@@ -219,4 +219,4 @@ void RegisterPackageCalculators(Registry& registry, const TaxYearFacts& year) {
              "frmAmbrovelMon", PackageWindow::Ambrovel, PackagePeriod::Monthly);
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

@@ -1,6 +1,6 @@
-// Numbers as the batch tool writes and reads them in its answers and cells: the shortest round-trip
-// text, the window's display text, and the CSV header's output names.
-#include "cli/BatchRunner.h"
+// Figures as the batch tool and the payroll run write and read them in their answers and cells: the
+// shortest round-trip text and the window's display text.
+#include "calculators/FigureText.h"
 
 #include "taxrules/Money.h"
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace salvero::cli {
+namespace salvero::calculators {
 
 namespace {
 
@@ -268,14 +268,6 @@ bool ParseNumber(std::string_view text, bool decimalComma, double& out, bool& to
     return true;
 }
 
-std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index) {
-    const std::string& key = calculator.outputs[index];
-    for (const auto& spec : calculator.inputs)
-        if (spec.key == key)
-            return key + "Result";
-    return key;
-}
-
 namespace {
 
 // The decimals the window shows and the value it rounds, for `shown`.
@@ -369,4 +361,4 @@ std::string ShownText(double value, Shown shown) {
     return text;
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

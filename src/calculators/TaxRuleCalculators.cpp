@@ -1,8 +1,8 @@
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 #include "taxrules/Money.h"
 #include "taxrules/TaxRules.h"
 
-namespace salvero::cli {
+namespace salvero::calculators {
 
 void RegisterTaxRuleCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add(NoWindow, {
@@ -24,4 +24,4 @@ void RegisterTaxRuleCalculators(Registry& registry, const TaxYearFacts& year) {
     });
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators

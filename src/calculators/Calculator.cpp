@@ -1,16 +1,16 @@
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 
-#include "cli/SettingsFile.h"
+#include "calculators/SettingsFile.h"
 #include "taxrules/TaxYear.h"
 #include "taxrules/TaxYearNames.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
-
 #include <optional>
 #include <stdexcept>
 
-namespace salvero::cli {
+namespace salvero::calculators {
 
 InputSpec Amount(std::string key, double min, double max, std::string help, double defaultValue) {
     InputSpec s;
@@ -183,4 +183,35 @@ const Registry& AllCalculators() {
     return CalculatorsFor(NewInstallationTaxYear);
 }
 
-} // namespace salvero::cli
+std::string CompareName(std::string_view name, const TaxYearFacts& compareYear) {
+    return std::string(name) + "@" + ShortYearName(compareYear);
+}
+
+std::string CsvOutputName(const CalculatorDef& calculator, std::size_t index) {
+    const std::string& key = calculator.outputs[index];
+    for (const auto& spec : calculator.inputs)
+        if (spec.key == key)
+            return key + "Result";
+    return key;
+}
+
+std::string CalculatorYearsText(std::string_view calculator) {
+    std::vector<std::string> years;
+    for (const TaxYearFacts* year : KnownTaxYears) {
+        const CalculatorDef* calc = CalculatorsFor(*year).Find(calculator);
+        if (calc && !YearRefusal(*calc))
+            years.push_back(ShortYearName(*year));
+    }
+    if (years.empty())
+        return "tax years: none";
+    if (years.size() == 1)
+        return "tax years: " + years.front() + " only";
+    if (years.size() == std::size(KnownTaxYears))
+        return "tax years: " + years.front() + " to " + years.back();
+    std::string text = "tax years:";
+    for (const auto& y : years)
+        text += " " + y;
+    return text;
+}
+
+} // namespace salvero::calculators

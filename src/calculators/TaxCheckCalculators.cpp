@@ -1,4 +1,4 @@
-#include "cli/Calculator.h"
+#include "calculators/Calculator.h"
 #include "taxcheck/AnnualCheck.h"
 #include "taxcheck/DailyCheck.h"
 #include "taxcheck/MonthlyCheck.h"
@@ -14,7 +14,7 @@
 // The four tax-check windows without their windows. Every line is a freshly opened window: dates and
 // work-week days as the window starts with them, amounts 0, and the contribution settings the line leaves
 // out as the window reads them from the settings store.
-namespace salvero::cli {
+namespace salvero::calculators {
 namespace {
 
 // The figures of the year the descriptions quote.
@@ -321,4 +321,4 @@ void RegisterTaxCheckCalculators(Registry& registry, const TaxYearFacts& year) {
     AddDaily(registry, year);
 }
 
-} // namespace salvero::cli
+} // namespace salvero::calculators
