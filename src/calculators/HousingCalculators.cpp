@@ -1,9 +1,21 @@
 #include "calculators/Calculator.h"
+#include "calculators/Entries.h"
 #include "housing/CompanyHouse.h"
 
 #include <string>
 
 namespace salvero::calculators {
+
+HouseValues CompanyHouseEntries(const Inputs& in) {
+    HouseValues h;
+    h.HouseSalary = in.Num("HouseSalary");
+    h.HouseFurnishing = in.Num("HouseFurnishing");
+    h.HousePowerPaidBy = in.Num("HousePowerPaidBy");
+    h.HouseRooms = in.Num("HouseRooms");
+    h.HouseRent = in.Num("HouseRent");
+    h.HousePeriod = in.Num("HousePeriod");
+    return h;
+}
 
 void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add({"frmCompHouse", PrintoutKind::CompanyHouse}, {
@@ -21,13 +33,7 @@ void RegisterHousingCalculators(Registry& registry, const TaxYearFacts& year) {
         },
         {"HouseRate", "HouseTaxableAmount"},
         [&year](const Inputs& in, Outcome& out) {
-            HouseValues h;
-            h.HouseSalary = in.Num("HouseSalary");
-            h.HouseFurnishing = in.Num("HouseFurnishing");
-            h.HousePowerPaidBy = in.Num("HousePowerPaidBy");
-            h.HouseRooms = in.Num("HouseRooms");
-            h.HouseRent = in.Num("HouseRent");
-            h.HousePeriod = in.Num("HousePeriod");
+            HouseValues h = CompanyHouseEntries(in);
             if (h.HousePeriod != 0.0 && !HousePeriodAccepted(h.HousePeriod)) {
                 out.Error(std::string(HousePeriodMessage));
                 return;

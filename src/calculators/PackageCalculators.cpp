@@ -1,4 +1,5 @@
 #include "calculators/Calculator.h"
+#include "calculators/Entries.h"
 #include "package/RAExplanation.h"
 #include "package/SalaryPackage.h"
 #include "taxrules/Money.h"
@@ -202,6 +203,12 @@ void Register(Registry& registry, const TaxYearFacts& year, std::string name, st
 }
 
 } // namespace
+
+PackageInput PackageEntries(const CalculatorDef& calculator, const Inputs& in) {
+    const PackageWindow window = calculator.name.starts_with("salvero") ? PackageWindow::Salvero
+                                                                        : PackageWindow::Ambrovel;
+    return ReadInput(in, window, SlotsOf(window, calculator.inputs, calculator.outputs));
+}
 
 void RegisterPackageCalculators(Registry& registry, const TaxYearFacts& year) {
     Register(registry, year, "salvero-annual",

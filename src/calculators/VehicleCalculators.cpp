@@ -1,4 +1,5 @@
 #include "calculators/Calculator.h"
+#include "calculators/Entries.h"
 #include "taxrules/TaxRules.h"
 #include "vehicle/CarComparison.h"
 #include "vehicle/CompanyCar.h"
@@ -140,6 +141,32 @@ std::vector<InputSpec> CarComparisonInputs() {
 
 } // namespace
 
+CompCarValues CompanyCarEntries(const TaxYearFacts& year, const Inputs& in) {
+    CompCarValues car;
+    car.CompCarValue = in.Num("CompCarValue");
+    if (HasDeterminedValue(year)) {
+        car.MaintenancePlan = in.Num("MaintenancePlan");
+        car.YearsHeld = in.Num("YearsHeld");
+        car.MostlyBusiness = in.Num("MostlyBusiness");
+    } else {
+        car.FuelPaidBy = in.Num("FuelPaidBy");
+        car.MaintenancePaidBy = in.Num("MaintenancePaidBy");
+    }
+    car.PeriodOfUse = in.Num("PeriodOfUse");
+    return car;
+}
+
+TravelValues TravelAllowanceEntries(const Inputs& in) {
+    return FreshTravelValues(in, &TravelValues::AllowanceSlot);
+}
+
+TravelValues CarComparisonEntries(const Inputs& in) {
+    TravelValues v = FreshTravelValues(in, &TravelValues::ComparisonSlot);
+    v.PresentTaxableIncome = in.Num("PresentTaxableIncome");
+    v.ComparisonCarValue = in.Num("ComparisonCarValue");
+    return v;
+}
+
 void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
     registry.Add({"frmCarAll1", PrintoutKind::TravelAllowance}, {
         "travel-allowance",
@@ -148,7 +175,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
         TravelAllowanceInputs(year),
         TravelAllowanceOutputs(year),
         [&year](const Inputs& in, Outcome& out) {
-            TravelValues v = FreshTravelValues(in, &TravelValues::AllowanceSlot);
+            TravelValues v = TravelAllowanceEntries(in);
             if (!SinglePaymentAccepted(v.AllowanceSlot.WearAndTear, v.AllowanceSlot.LeasePayments)) {
                 out.Error(std::string(SinglePaymentMessage));
                 return;
@@ -201,13 +228,11 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
         {"PresentTaxCommitment", "CarTaxableAmount1", "CarTaxableAmount2", "TaxCommitment1", "TaxCommitment2",
          "TaxCommitment3", "DeductionClaim"},
         [&year](const Inputs& in, Outcome& out) {
-            TravelValues v = FreshTravelValues(in, &TravelValues::ComparisonSlot);
+            TravelValues v = CarComparisonEntries(in);
             if (!SinglePaymentAccepted(v.ComparisonSlot.WearAndTear, v.ComparisonSlot.LeasePayments)) {
                 out.Error(std::string(SinglePaymentMessage));
                 return;
             }
-            v.PresentTaxableIncome = in.Num("PresentTaxableIncome");
-            v.ComparisonCarValue = in.Num("ComparisonCarValue");
             if (const auto refusal = CarComparisonYearRefusal(year, v)) {
                 out.Error(*refusal);
                 return;
@@ -240,18 +265,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
         CompanyCarInputs(year),
         CompanyCarOutputs(year),
         [&year](const Inputs& in, Outcome& out) {
-            CompCarValues car;
-            car.CompCarValue = in.Num("CompCarValue");
-            const bool determined = HasDeterminedValue(year);
-            if (determined) {
-                car.MaintenancePlan = in.Num("MaintenancePlan");
-                car.YearsHeld = in.Num("YearsHeld");
-                car.MostlyBusiness = in.Num("MostlyBusiness");
-            } else {
-                car.FuelPaidBy = in.Num("FuelPaidBy");
-                car.MaintenancePaidBy = in.Num("MaintenancePaidBy");
-            }
-            car.PeriodOfUse = in.Num("PeriodOfUse");
+            CompCarValues car = CompanyCarEntries(year, in);
             if (car.PeriodOfUse != 0.0 && !PeriodOfUseAccepted(car.PeriodOfUse)) {
                 out.Error(std::string(PeriodOfUseMessage));
                 return;
@@ -261,7 +275,7 @@ void RegisterVehicleCalculators(Registry& registry, const TaxYearFacts& year) {
                 return;
             }
             CalcCompanyCarTaxable(year, car);
-            if (determined) {
+            if (HasDeterminedValue(year)) {
                 out.Set("DeterminedValue", car.DeterminedValue);
                 out.Set("CarRatePct", car.CarRatePct);
                 out.Set("CompCarTaxable1", car.CompCarTaxable1);

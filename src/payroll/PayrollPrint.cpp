@@ -1,5 +1,6 @@
 #include "payroll/PayrollPrint.h"
 
+#include "calculators/Entries.h"
 #include "housing/CompanyHouse.h"
 #include "housing/CompanyHousePrint.h"
 #include "package/SalaryPackage.h"
@@ -38,6 +39,7 @@ struct RowValues {
     const calculators::CalculatorDef& calc;
     const std::vector<calculators::Inputs::Value>& inputs;
     const RowResult& result;
+    const calculators::Inputs& entries; // the same inputs, for the catalogue's reading of a window's entries
 
     double In(std::string_view key) const {
         for (std::size_t i = 0; i < calc.inputs.size(); ++i)
@@ -45,13 +47,6 @@ struct RowValues {
                 return inputs[i].number;
         return 0.0;
     }
-    const calculators::Inputs::Value* Find(std::string_view key) const {
-        for (std::size_t i = 0; i < calc.inputs.size(); ++i)
-            if (calc.inputs[i].key == key)
-                return &inputs[i];
-        return nullptr;
-    }
-    std::int16_t Flag(std::string_view key) const { return static_cast<std::int16_t>(In(key)); }
     double Out(std::string_view key) const {
         for (std::size_t i = 0; i < calc.outputs.size(); ++i)
             if (calc.outputs[i] == key && i < result.values.size() && result.values[i])
@@ -150,53 +145,19 @@ std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValu
 // The window calculates before it prints: its record holds the entries and what the calculation left in
 // the window's values, worked out here from the row's entries exactly as the window works them out.
 Printout HousePrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
-    HouseValues h;
-    h.HouseSalary = values.In("HouseSalary");
-    h.HouseFurnishing = values.In("HouseFurnishing");
-    h.HousePowerPaidBy = values.In("HousePowerPaidBy");
-    h.HouseRooms = values.In("HouseRooms");
-    h.HouseRent = values.In("HouseRent");
-    h.HousePeriod = values.In("HousePeriod");
+    HouseValues h = calculators::CompanyHouseEntries(values.entries);
     CalcHouseTaxableAmount(year, h);
     return Printout{CompHouseTable, CompHouseTemplate, CompHouseRecord(h, name)};
 }
 
 Printout CarPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
-    CompCarValues car;
-    car.CompCarValue = values.In("CompCarValue");
-    car.FuelPaidBy = values.In("FuelPaidBy");
-    car.MaintenancePaidBy = values.In("MaintenancePaidBy");
-    car.PeriodOfUse = values.In("PeriodOfUse");
-    car.MaintenancePlan = values.In("MaintenancePlan"); // the entries of a year of the determined value
-    car.YearsHeld = values.In("YearsHeld");
-    car.MostlyBusiness = values.In("MostlyBusiness");
+    CompCarValues car = calculators::CompanyCarEntries(year, values.entries);
     CalcCompanyCarTaxable(year, car);
     return Printout{CompCarTable, CompCarTemplate, CompCarRecord(year, car, name)};
 }
 
-// The vehicle entries of one slot and the two include boxes, as in a freshly opened window.
-TravelValues FreshTravel(const RowValues& values, TravelSlot TravelValues::*slot) {
-    TravelValues v;
-    TravelSlot& s = v.*slot;
-    s.AccurateRecordsKept = values.Flag("AccurateRecordsKept");
-    s.VehicleValue = values.In("VehicleValue");
-    s.AllowanceReceived = values.In("AllowanceReceived");
-    s.CloseKmReading = values.In("CloseKmReading");
-    s.OpenKmReading = values.In("OpenKmReading");
-    s.BusinessKmRecorded = values.In("BusinessKmRecorded");
-    s.FuelOilCost = values.In("FuelOilCost");
-    s.RepairsMaintenanceCost = values.In("RepairsMaintenanceCost");
-    s.InsuranceLicenceCost = values.In("InsuranceLicenceCost");
-    s.OtherExpenses = values.In("OtherExpenses");
-    s.WearAndTear = values.In("WearAndTear");
-    s.LeasePayments = values.In("LeasePayments");
-    v.IncludeFuelCosts = values.Flag("IncludeFuelCosts");
-    v.IncludeMaintenanceCosts = values.Flag("IncludeMaintenanceCosts");
-    return v;
-}
-
 Printout TravelPrintout(const TaxYearFacts& year, const RowValues& values, const QString& name) {
-    TravelValues v = FreshTravel(values, &TravelValues::AllowanceSlot);
+    TravelValues v = calculators::TravelAllowanceEntries(values.entries);
     const int start = static_cast<int>(values.In("PeriodStart"));
     const int end = static_cast<int>(values.In("PeriodEnd"));
     RecalcTravelAllowance(year, v, start, end);
@@ -206,9 +167,7 @@ Printout TravelPrintout(const TaxYearFacts& year, const RowValues& values, const
 
 std::optional<Printout> ComparisonPrintout(const TaxYearFacts& year, const RowValues& values,
                                            const QString& name) {
-    TravelValues v = FreshTravel(values, &TravelValues::ComparisonSlot);
-    v.PresentTaxableIncome = values.In("PresentTaxableIncome");
-    v.ComparisonCarValue = values.In("ComparisonCarValue");
+    TravelValues v = calculators::CarComparisonEntries(values.entries);
     // Without an income the window works nothing out and does not print.
     if (v.PresentTaxableIncome == 0.0)
         return std::nullopt;
@@ -223,35 +182,7 @@ std::optional<Printout> PackagePrintout(const TaxYearFacts& year, const RowValue
     sheet.Window = calc.starts_with("salvero") ? PackageWindow::Salvero : PackageWindow::Ambrovel;
     sheet.Period = calc.ends_with("monthly") ? PackagePeriod::Monthly : PackagePeriod::Annual;
     PackageInput& p = sheet.Input;
-    p.Age = values.Flag("Age");
-    if (sheet.Window == PackageWindow::Salvero)
-        p.NetReq = values.In("NetReq");
-    else
-        p.Package = values.In("Package");
-    p.CompCar = values.In("CompCar");
-    p.CompCarCC = values.In("CompCarCC");
-    p.TravAll = values.In("TravAll");
-    p.MedAidCont = values.In("MedAidCont");
-    p.MedAidContCC = values.In("MedAidContCC");
-    p.PMems = values.In("PMems");
-    p.AddBens = values.In("AddBens");
-    p.OtherTaxFB = values.In("OtherTaxFB");
-    if (const calculators::Inputs::Value* expenses = values.Find("OtherExp"))
-        for (std::size_t i = 0; i < expenses->list.size() && i < 4; ++i)
-            p.SetOtherExp(i, expenses->list[i]);
-    p.RAEntered = values.In("RAEntered");
-    if (const calculators::Inputs::Value* directive = values.Find("Directive"))
-        p.Directive = directive->text;
-    p.MedDeduct = values.In("MedDeduct");
-    p.PensionCont = values.In("PensionCont");
-    p.EmployerPenCont = values.In("EmployerPenCont");
-    p.EmployeeUIF = values.In("EmployeeUIF");
-    p.EmployerUIF = values.In("EmployerUIF");
-    p.SkillLevy = values.In("SkillLevy");
-    p.ProvCont = values.In("ProvCont");
-    p.EmployerProvCont = values.In("EmployerProvCont");
-    p.UIFLimit = values.In("UIFLimit");
-    p.PayDate = static_cast<int>(values.In("PayDate"));
+    p = calculators::PackageEntries(values.calc, values.entries);
     // The cost-to-company copies follow their fields; the other expenses have no description in a run.
     sheet.PackageCC = sheet.Window == PackageWindow::Ambrovel ? p.Package : 0.0;
     sheet.TravAllCC = p.TravAll;
@@ -286,7 +217,8 @@ std::optional<Printout> RowPrintout(const PayrollRun& run, std::size_t row, Prin
     const auto inputs = run.RowInputs(row);
     if (!inputs)
         return std::nullopt;
-    const RowValues values{calc, *inputs, run.Rows()[row].result};
+    const calculators::Inputs entries(calc.inputs, *inputs);
+    const RowValues values{calc, *inputs, run.Rows()[row].result, entries};
     const QString name = QString::fromStdString(run.EmployeeName(row));
     const TaxYearFacts& year = *calc.year;
     switch (calc.form.printout) {
