@@ -3,6 +3,10 @@
 #include "calculators/Calculator.h"
 #include "housing/CompanyHouse.h"
 #include "package/SalaryPackage.h"
+#include "taxcheck/AnnualCheck.h"
+#include "taxcheck/DailyCheck.h"
+#include "taxcheck/MonthlyCheck.h"
+#include "taxcheck/WeeklyCheck.h"
 #include "vehicle/CompanyCar.h"
 #include "vehicle/Travel.h"
 
@@ -10,6 +14,13 @@
 // The catalogue's calculations and the payroll run's printouts both read a case through these, so that an
 // input reaches the same member of the window's values in both.
 namespace salvero::calculators {
+
+// A tax check's entries: the amounts, the people on the medical scheme and the period (dates, days of the
+// week, pay date); `calculator` is the check's own.
+AnnualCheckValues AnnualCheckEntries(const CalculatorDef& calculator, const Inputs& in);
+MonthlyCheckValues MonthlyCheckEntries(const CalculatorDef& calculator, const Inputs& in);
+WeeklyCheckValues WeeklyCheckEntries(const CalculatorDef& calculator, const Inputs& in);
+DailyCheckValues DailyCheckEntries(const CalculatorDef& calculator, const Inputs& in);
 
 HouseValues CompanyHouseEntries(const Inputs& in);
 // The entries of the year's rule: the first and second car's payers up to 2010/11, the determined value's

@@ -1,4 +1,5 @@
 #include "calculators/Calculator.h"
+#include "calculators/Entries.h"
 #include "taxcheck/AnnualCheck.h"
 #include "taxcheck/DailyCheck.h"
 #include "taxcheck/MonthlyCheck.h"
@@ -175,6 +176,35 @@ template <typename Values> void ReadAmounts(const Inputs& in, const CheckSlots& 
     v.MedMembers = static_cast<std::int16_t>(static_cast<int>(in.NumAt(k.MedMembers)));
 }
 
+// Each check's entries beside the amounts: the period's dates, the week's days, the pay date.
+void ReadEntries(const Inputs& in, const CheckSlots& k, AnnualCheckValues& v) {
+    ReadAmounts(in, k, v);
+    v.S = static_cast<int>(in.NumAt(k.S));
+    v.E = static_cast<int>(in.NumAt(k.E));
+}
+void ReadEntries(const Inputs& in, const CheckSlots& k, MonthlyCheckValues& v) {
+    ReadAmounts(in, k, v);
+    v.S = static_cast<int>(in.NumAt(k.S));
+    v.E = static_cast<int>(in.NumAt(k.E));
+}
+void ReadEntries(const Inputs& in, const CheckSlots& k, WeeklyCheckValues& v) {
+    ReadAmounts(in, k, v);
+    v.Wn = static_cast<int>(in.NumAt(k.Wn));
+    v.Wt = static_cast<int>(in.NumAt(k.Wt));
+    v.PayDate = static_cast<int>(in.NumAt(k.PayDate));
+}
+void ReadEntries(const Inputs& in, const CheckSlots& k, DailyCheckValues& v) {
+    ReadAmounts(in, k, v);
+    v.PayDate = static_cast<int>(in.NumAt(k.PayDate));
+}
+
+// A check's entries for a caller that has not resolved the slots (a printout, not the batch tool's lines).
+template <typename Values> Values EntriesOf(const CalculatorDef& calculator, const Inputs& in) {
+    Values v;
+    ReadEntries(in, CheckSlotsOf(calculator.inputs, calculator.outputs), v);
+    return v;
+}
+
 template <typename Values> void SetContributionOutputs(const Values& v, const CheckSlots& k, Outcome& out) {
     out.SetAt(k.TaxDeduction, v.TaxDeduction);
     out.SetAt(k.UIFEmployee, v.UIFEmployee);
@@ -201,9 +231,7 @@ void AddAnnual(Registry& registry, const TaxYearFacts& year) {
         std::move(outputs),
         [k, &year](const Inputs& in, Outcome& out) {
             AnnualCheckValues v;
-            ReadAmounts(in, k, v);
-            v.S = static_cast<int>(in.NumAt(k.S));
-            v.E = static_cast<int>(in.NumAt(k.E));
+            ReadEntries(in, k, v);
             if (auto refusal = CalculateAnnualCheck(year, v)) {
                 out.Error(refusal->Text);
                 return;
@@ -241,9 +269,7 @@ void AddMonthly(Registry& registry, const TaxYearFacts& year) {
         std::move(outputs),
         [k, &year](const Inputs& in, Outcome& out) {
             MonthlyCheckValues v;
-            ReadAmounts(in, k, v);
-            v.S = static_cast<int>(in.NumAt(k.S));
-            v.E = static_cast<int>(in.NumAt(k.E));
+            ReadEntries(in, k, v);
             if (auto refusal = CalculateMonthlyCheck(year, v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
@@ -274,10 +300,7 @@ void AddWeekly(Registry& registry, const TaxYearFacts& year) {
         std::move(outputs),
         [k, &year](const Inputs& in, Outcome& out) {
             WeeklyCheckValues v;
-            ReadAmounts(in, k, v);
-            v.Wn = static_cast<int>(in.NumAt(k.Wn));
-            v.Wt = static_cast<int>(in.NumAt(k.Wt));
-            v.PayDate = static_cast<int>(in.NumAt(k.PayDate));
+            ReadEntries(in, k, v);
             if (auto refusal = CalculateWeeklyCheck(year, v, SettingsOf(in, k))) {
                 out.Error(refusal->Text);
                 return;
@@ -303,8 +326,7 @@ void AddDaily(Registry& registry, const TaxYearFacts& year) {
         std::move(outputs),
         [k, &year](const Inputs& in, Outcome& out) {
             DailyCheckValues v;
-            ReadAmounts(in, k, v);
-            v.PayDate = static_cast<int>(in.NumAt(k.PayDate));
+            ReadEntries(in, k, v);
             CalculateDailyCheck(year, v, SettingsOf(in, k));
             SetContributionOutputs(v, k, out);
         },
@@ -313,6 +335,19 @@ void AddDaily(Registry& registry, const TaxYearFacts& year) {
 }
 
 } // namespace
+
+AnnualCheckValues AnnualCheckEntries(const CalculatorDef& calculator, const Inputs& in) {
+    return EntriesOf<AnnualCheckValues>(calculator, in);
+}
+MonthlyCheckValues MonthlyCheckEntries(const CalculatorDef& calculator, const Inputs& in) {
+    return EntriesOf<MonthlyCheckValues>(calculator, in);
+}
+WeeklyCheckValues WeeklyCheckEntries(const CalculatorDef& calculator, const Inputs& in) {
+    return EntriesOf<WeeklyCheckValues>(calculator, in);
+}
+DailyCheckValues DailyCheckEntries(const CalculatorDef& calculator, const Inputs& in) {
+    return EntriesOf<DailyCheckValues>(calculator, in);
+}
 
 void RegisterTaxCheckCalculators(Registry& registry, const TaxYearFacts& year) {
     AddAnnual(registry, year);

@@ -54,22 +54,13 @@ struct RowValues {
                     return *d;
         return 0.0;
     }
-    template <typename Values> void Amounts(Values& v) const {
-        v.Age = static_cast<std::int16_t>(In("Age"));
-        v.Rem = In("Rem");
-        v.Com = In("Com");
-        v.Bon = In("Bon");
-        v.Trav = In("Trav");
-        v.Med = Out("Med"); // as the window holds it after calculating (0 below the secondary rebate's age)
-        v.Pen = In("Pen");
-        v.RA = In("RA");
-        v.MedMembers = static_cast<std::int16_t>(In("MedMembers"));
-    }
+    // The figures the window holds after calculating, beside its entries.
     template <typename Values> void Contributions(Values& v) const {
         v.TaxDeduction = Out("TaxDeduction");
         v.UIFEmployee = Out("UIFEmployee");
         v.UIFEmployer = Out("UIFEmployer");
         v.SDL = Out("SDL");
+        v.Med = Out("Med"); // as the window holds it after calculating (0 where it deducts none)
     }
 };
 
@@ -102,10 +93,8 @@ std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValu
                                          PrintLanguage language) {
     const std::string& calc = values.calc.name;
     if (calc == "annual-check") {
-        AnnualCheckValues v;
-        values.Amounts(v);
-        v.S = static_cast<int>(values.In("S"));
-        v.E = static_cast<int>(values.In("E"));
+        AnnualCheckValues v = calculators::AnnualCheckEntries(values.calc, values.entries);
+        v.Med = values.Out("Med"); // as the window holds it after calculating
         v.SITE = values.Out("SITE");
         v.PAYE = values.Out("PAYE");
         v.Total = values.Out("Total");
@@ -113,30 +102,23 @@ std::optional<Printout> TaxCheckPrintout(const TaxYearFacts& year, const RowValu
                         TaxCheckYearLines(year, v, language, 0, 0.0, true)};
     }
     if (calc == "monthly-check") {
-        MonthlyCheckValues v;
-        values.Amounts(v);
-        v.S = static_cast<int>(values.In("S"));
-        v.E = static_cast<int>(values.In("E"));
+        MonthlyCheckValues v = calculators::MonthlyCheckEntries(values.calc, values.entries);
         v.TaxableTravelAllowance = values.Out("TaxableTravelAllowance");
         values.Contributions(v);
         return Printout{MonthlyCheckTable, MonthlyCheckTemplate, MonthlyCheckRecord(v, name, language),
                         TaxCheckYearLines(year, v, language, 0, CeilingShown(year, v.E))};
     }
-    const int payDate = static_cast<int>(values.In("PayDate"));
-    const double ceiling = CeilingShown(year, payDate == 0 ? year.EndDay : payDate);
     if (calc == "weekly-check") {
-        WeeklyCheckValues v;
-        values.Amounts(v);
-        v.Wn = static_cast<int>(values.In("Wn"));
-        v.Wt = static_cast<int>(values.In("Wt"));
-        v.PayDate = payDate;
+        WeeklyCheckValues v = calculators::WeeklyCheckEntries(values.calc, values.entries);
+        const int payDate = v.PayDate;
+        const double ceiling = CeilingShown(year, payDate == 0 ? year.EndDay : payDate);
         values.Contributions(v);
         return Printout{WeeklyCheckTable, WeeklyCheckTemplate, WeeklyCheckRecord(v, name, language),
                         TaxCheckYearLines(year, v, language, payDate, ceiling)};
     }
-    DailyCheckValues v;
-    values.Amounts(v);
-    v.PayDate = payDate;
+    DailyCheckValues v = calculators::DailyCheckEntries(values.calc, values.entries);
+    const int payDate = v.PayDate;
+    const double ceiling = CeilingShown(year, payDate == 0 ? year.EndDay : payDate);
     values.Contributions(v);
     return Printout{DailyCheckTable, DailyCheckTemplate, DailyCheckRecord(v, name, language),
                     TaxCheckYearLines(year, v, language, payDate, ceiling)};
