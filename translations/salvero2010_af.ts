@@ -2164,6 +2164,218 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <source>UIF ceiling used for the year</source>
         <translation>UIF jaarlikse plafon gebruik</translation>
     </message>
+    <message>
+        <source>A full year at 3.5 %</source>
+        <translation>&apos;n Volle jaar teen 3,5 %</translation>
+    </message>
+    <message>
+        <source>a month of the value</source>
+        <translation>per maand van die waarde</translation>
+    </message>
+    <message>
+        <source>(3.25 % with a plan).</source>
+        <translation>(3,25 % met &apos;n plan).</translation>
+    </message>
+    <message>
+        <source>(with maintenance plan)</source>
+        <translation>(met onderhoudsplan)</translation>
+    </message>
+    <message>
+        <source>Tax commitment (no plan)</source>
+        <translation>Belastingverpligting (geen plan)</translation>
+    </message>
+    <message>
+        <source>Tax commitment (plan)</source>
+        <translation>Belastingverpligting (plan)</translation>
+    </message>
+    <message>
+        <source>At least 80 % &amp;business use</source>
+        <translation>Minstens 80 % besi&amp;gheidsgebruik</translation>
+    </message>
+    <message>
+        <source>Determined value          R</source>
+        <translation>Bepaalde waarde          R</translation>
+    </message>
+    <message>
+        <source>Monthly rate</source>
+        <translation>Maandelikse koers</translation>
+    </message>
+    <message>
+        <source>Value incl. VAT                R</source>
+        <translation>Waarde insl. BTW                R</translation>
+    </message>
+    <message>
+        <source>With a maintenance pla&amp;n</source>
+        <translation>Met &apos;n onderhouds&amp;plan</translation>
+    </message>
+    <message>
+        <source>Years held by the employer</source>
+        <translation>Jare deur die werkgewer gehou</translation>
+    </message>
+    <message>
+        <source>full years</source>
+        <translation>volle jare</translation>
+    </message>
+    <message>
+        <source>of which for PAYE          R</source>
+        <translation>waarvan vir LBS          R</translation>
+    </message>
+    <message>
+        <source>The taxable %1 % of the travel allowance</source>
+        <translation>Die belasbare %1 % van die reistoelae</translation>
+    </message>
+    <message>
+        <source>Not worked out for %1: %2.</source>
+        <translation>Nie uitgewerk vir %1 nie: %2.</translation>
+    </message>
+    <message>
+        <source>the published sources do not give %1</source>
+        <translation>die gepubliseerde bronne gee nie %1 nie</translation>
+    </message>
+    <message>
+        <source>%1 rests on one doubtful source</source>
+        <translation>%1 berus op een twyfelagtige bron</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>the R/A limit A</source>
+        <translation>die U/T-limiet A</translation>
+    </message>
+    <message>
+        <source>the R/A limit B</source>
+        <translation>die U/T-limiet B</translation>
+    </message>
+    <message>
+        <source>the R/A limit C&apos;s percentage</source>
+        <translation>die U/T-limiet C se persentasie</translation>
+    </message>
+    <message>
+        <source>the abatement taken off the salary</source>
+        <translation>die korting wat van die salaris afgetrek word</translation>
+    </message>
+    <message>
+        <source>the company car&apos;s monthly rate with a maintenance plan</source>
+        <translation>die maatskappymotor se maandelikse koers met &apos;n onderhoudsplan</translation>
+    </message>
+    <message>
+        <source>the company car&apos;s monthly rate without a maintenance plan</source>
+        <translation>die maatskappymotor se maandelikse koers sonder &apos;n onderhoudsplan</translation>
+    </message>
+    <message>
+        <source>the company car&apos;s monthly rate</source>
+        <translation>die maatskappymotor se maandelikse koers</translation>
+    </message>
+    <message>
+        <source>the company car&apos;s share for PAYE</source>
+        <translation>die maatskappymotor se deel vir LBS</translation>
+    </message>
+    <message>
+        <source>the cost table&apos;s fixed cost for this value</source>
+        <translation>die kostetabel se vaste koste vir hierdie waarde</translation>
+    </message>
+    <message>
+        <source>the cost table&apos;s fuel cost for this value</source>
+        <translation>die kostetabel se brandstofkoste vir hierdie waarde</translation>
+    </message>
+    <message>
+        <source>the cost table&apos;s maintenance cost for this value</source>
+        <translation>die kostetabel se onderhoudskoste vir hierdie waarde</translation>
+    </message>
+    <message>
+        <source>the deemed vehicle cost table</source>
+        <translation>die geagte voertuigkostetabel</translation>
+    </message>
+    <message>
+        <source>the first car&apos;s monthly rate</source>
+        <translation>die eerste motor se maandelikse koers</translation>
+    </message>
+    <message>
+        <source>the medical aid cap of a principal member</source>
+        <translation>die mediesefondsplafon van &apos;n hooflid</translation>
+    </message>
+    <message>
+        <source>the medical aid cap of an additional beneficiary</source>
+        <translation>die mediesefondsplafon van &apos;n bykomende begunstigde</translation>
+    </message>
+    <message>
+        <source>the medical credit of each further dependant</source>
+        <translation>die mediese krediet van elke verdere afhanklike</translation>
+    </message>
+    <message>
+        <source>the medical scheme fees tax credit</source>
+        <translation>die mediese skemabydrae-belastingkrediet</translation>
+    </message>
+    <message>
+        <source>the monthly rate that values private use without kilometres</source>
+        <translation>die maandelikse koers wat privaat gebruik sonder kilometers waardeer</translation>
+    </message>
+    <message>
+        <source>the monthly rate with a maintenance plan</source>
+        <translation>die maandelikse koers met &apos;n onderhoudsplan</translation>
+    </message>
+    <message>
+        <source>the monthly rate without a maintenance plan</source>
+        <translation>die maandelikse koers sonder &apos;n onderhoudsplan</translation>
+    </message>
+    <message>
+        <source>the rate for this accommodation</source>
+        <translation>die koers vir hierdie verblyf</translation>
+    </message>
+    <message>
+        <source>the reduction for each year the employer held the car</source>
+        <translation>die vermindering vir elke jaar wat die werkgewer die motor gehou het</translation>
+    </message>
+    <message>
+        <source>the reduction for fuel paid by the employee</source>
+        <translation>die vermindering vir brandstof deur die werknemer betaal</translation>
+    </message>
+    <message>
+        <source>the reduction for maintenance paid by the employee</source>
+        <translation>die vermindering vir onderhoud deur die werknemer betaal</translation>
+    </message>
+    <message>
+        <source>the reduction of that value for fuel</source>
+        <translation>die vermindering van daardie waarde vir brandstof</translation>
+    </message>
+    <message>
+        <source>the reduction of that value for maintenance</source>
+        <translation>die vermindering van daardie waarde vir onderhoud</translation>
+    </message>
+    <message>
+        <source>the retirement contributions&apos; percentage of remuneration</source>
+        <translation>die aftreebydraes se persentasie van besoldiging</translation>
+    </message>
+    <message>
+        <source>the retirement contributions&apos; yearly cap</source>
+        <translation>die aftreebydraes se jaarlikse plafon</translation>
+    </message>
+    <message>
+        <source>the second car&apos;s monthly rate</source>
+        <translation>die tweede motor se maandelikse koers</translation>
+    </message>
+    <message>
+        <source>the share for PAYE when the use is mostly business</source>
+        <translation>die deel vir LBS wanneer die gebruik hoofsaaklik besigheid is</translation>
+    </message>
+    <message>
+        <source>the share for PAYE</source>
+        <translation>die deel vir LBS</translation>
+    </message>
+    <message>
+        <source>the share of the allowance for PAYE</source>
+        <translation>die deel van die toelae vir LBS</translation>
+    </message>
+    <message>
+        <source>the split of the kilometres into private and business without a log book (enter the business km from a log book)</source>
+        <translation>die verdeling van die kilometers in privaat en besigheid sonder &apos;n logboek (voer die besigheids-km uit &apos;n logboek in)</translation>
+    </message>
+    <message>
+        <source>the travel allowance&apos;s taxable share</source>
+        <translation>die reistoelae se belasbare deel</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

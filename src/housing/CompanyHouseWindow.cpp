@@ -4,6 +4,7 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -84,7 +85,7 @@ CompanyHouseWindow::~CompanyHouseWindow() = default;
 
 bool CompanyHouseWindow::OnCalculate() {
     if (const auto refusal = HouseYearRefusal(Year(), m_house)) {
-        Presenter().Show(this, {QString::fromStdString(*refusal), QString(), MessageIcon::Information,
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(), MessageIcon::Information,
                                 MessageButtons::Ok});
         return false;
     }
@@ -125,7 +126,7 @@ PrintJob CompanyHouseWindow::PrintJobFor(PrintLanguage /*language*/, const QStri
 // A year without the abatement is refused whole; the rate follows the entries.
 std::optional<QString> CompanyHouseWindow::YearRefusal(const TaxYearFacts& year) const {
     if (const auto refusal = HouseYearRefusal(year, HouseValues{}))
-        return QString::fromStdString(*refusal);
+        return TrRefusal(QString::fromStdString(*refusal));
     return std::nullopt;
 }
 

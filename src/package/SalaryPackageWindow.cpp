@@ -333,7 +333,7 @@ void SalaryPackageWindow::ConnectCopies() {
 // Calculate: the nine steps of the package windows.
 bool SalaryPackageWindow::OnCalculate() {
     if (const auto refusal = PackageYearRefusal(Year())) {
-        Presenter().Show(this, {QString::fromStdString(*refusal), {}, MessageIcon::Information,
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), {}, MessageIcon::Information,
                                 MessageButtons::Ok});
         return false;
     }
@@ -502,7 +502,7 @@ void SalaryPackageWindow::ShowRAExplained() {
 // The years whose package rules the window knows.
 std::optional<QString> SalaryPackageWindow::YearRefusal(const TaxYearFacts& year) const {
     if (const auto refusal = PackageYearRefusal(year))
-        return QString::fromStdString(*refusal);
+        return TrRefusal(QString::fromStdString(*refusal));
     return std::nullopt;
 }
 

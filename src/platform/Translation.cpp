@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <optional>
 #include <QSettings>
 #include <QTranslator>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace salvero {
@@ -71,6 +74,62 @@ QString MoneyText(double value, int decimals, bool grouped) {
             c = QLatin1Char(',');
     }
     return text;
+}
+
+namespace {
+
+// A list of figures ("a, b and c") translated name by name, or nullopt when it does not split into names the
+// translation knows. A name may itself hold " and " or ", ", so each way of splitting is tried, the
+// shortest first name first.
+std::optional<QStringList> TranslatedNames(const QString& list) {
+    const QString whole = Tr(list);
+    if (whole != list)
+        return QStringList{whole};
+    for (const QString& separator : {QStringLiteral(", "), QStringLiteral(" and ")}) {
+        for (qsizetype at = list.indexOf(separator); at > 0; at = list.indexOf(separator, at + 1)) {
+            const QString first = list.left(at);
+            const QString name = Tr(first);
+            if (name == first)
+                continue;
+            if (auto rest = TranslatedNames(list.mid(at + separator.size()))) {
+                rest->prepend(name);
+                return rest;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QString JoinedNames(const QStringList& names) {
+    if (names.size() == 1)
+        return names.front();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + Tr(" and ") + names.back();
+}
+
+} // namespace
+
+QString TrRefusal(const QString& refusal) {
+    if (!g_translator)
+        return refusal;
+    static const QRegularExpression sentence(QStringLiteral("^Not worked out for (.+?): (.+)\\.$"));
+    static const QRegularExpression missing(QStringLiteral("^the published sources do not give (.+)$"));
+    static const QRegularExpression doubtful(QStringLiteral("^(.+) rests? on one doubtful source$"));
+    const QRegularExpressionMatch m = sentence.match(refusal);
+    if (!m.hasMatch())
+        return Tr(refusal);
+    QStringList parts;
+    for (const QString& part : m.captured(2).split(QStringLiteral("; "))) {
+        const QRegularExpressionMatch given = missing.match(part);
+        const QRegularExpressionMatch doubted = doubtful.match(part);
+        const QRegularExpressionMatch& which = given.hasMatch() ? given : doubted;
+        const std::optional<QStringList> names = which.hasMatch() ? TranslatedNames(which.captured(1)) : std::nullopt;
+        if (!names)
+            return Tr(refusal);
+        parts << (given.hasMatch() ? Tr("the published sources do not give %1")
+                                   : Tr("%1 rests on one doubtful source"))
+                     .arg(JoinedNames(*names));
+    }
+    return Tr("Not worked out for %1: %2.").arg(m.captured(1), parts.join(QStringLiteral("; ")));
 }
 
 QString TrFilled(const char* sentence, const QString& filled) {

@@ -28,6 +28,11 @@ QString TrMenuItem(const char* text);
 // `sentence`, whose %1, %2... stand for the parts filled in, the translated sentence comes back with the
 // same parts; any other text is looked up whole as by Tr().
 QString TrFilled(const char* sentence, const QString& filled);
+// Why a calculation works nothing out for a tax year, as the Qt-free calculations word it ("Not worked out
+// for 2010/2011: the published sources do not give the second car's monthly rate and the reduction for fuel
+// paid by the employee."), in the language installed: the sentence and each figure it names translated, the
+// figures joined as the language joins a list. A text of another form is translated as by Tr().
+QString TrRefusal(const QString& refusal);
 
 // An amount as the window layer shows it, in the interface language's way: grouped in threes and with the
 // language's decimal mark ("1,039,392.43" in English, "1 039 392,43" in Afrikaans, grouped by no-break

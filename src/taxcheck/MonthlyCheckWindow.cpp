@@ -84,7 +84,7 @@ MonthlyCheckWindow::~MonthlyCheckWindow() = default;
 void MonthlyCheckWindow::ShowTravelShare() {
     const QString share = QString::number(Year().TravelAllowanceTaxable * 100.0, 'g', 6);
     const QString before = m_taxableTravel->toolTip();
-    const QString tip = QStringLiteral("The taxable %1 % of the travel allowance").arg(share);
+    const QString tip = Tr("The taxable %1 % of the travel allowance").arg(share);
     m_taxableTravel->setToolTip(tip);
     // The spoken name, made from the tool tip, says the new year's share.
     if (!before.isEmpty() && before != tip)

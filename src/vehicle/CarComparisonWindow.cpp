@@ -170,7 +170,7 @@ bool CarComparisonWindow::OnCalculate() {
     if (const auto refusal = CarComparisonYearRefusal(Year(), m_travel)) {
         // Said when the user asks; an activation only leaves the figures empty, else closing the message
         // would activate the window and bring it back.
-        const QString text = QString::fromStdString(*refusal);
+        const QString text = TrRefusal(QString::fromStdString(*refusal));
         if (!m_activating)
             Presenter().Show(this, {text, QString(), MessageIcon::Information, MessageButtons::Ok});
         NoResult(text);

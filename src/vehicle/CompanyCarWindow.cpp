@@ -3,6 +3,7 @@
 #include "kit/FormBuilder.h"
 #include "kit/RowTable.h"
 #include "platform/EntryFields.h"
+#include "platform/Translation.h"
 #include "vehicle/VehiclePrint.h"
 
 #include <QLabel>
@@ -101,7 +102,7 @@ CompanyCarWindow::~CompanyCarWindow() = default;
 
 bool CompanyCarWindow::OnCalculate() {
     if (const auto refusal = CompanyCarYearRefusal(Year(), m_car)) {
-        Presenter().Show(this, {Text(*refusal), QString(), MessageIcon::Information, MessageButtons::Ok});
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(), MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
     CalcCompanyCarTaxable(Year(), m_car);
@@ -135,7 +136,7 @@ PrintJob CompanyCarWindow::PrintJobFor(PrintLanguage /*language*/, const QString
 // entries decide.
 std::optional<QString> CompanyCarWindow::YearRefusal(const TaxYearFacts& year) const {
     if (const auto refusal = CompanyCarYearRefusal(year, CompCarValues{}))
-        return QString::fromStdString(*refusal);
+        return TrRefusal(QString::fromStdString(*refusal));
     return std::nullopt;
 }
 

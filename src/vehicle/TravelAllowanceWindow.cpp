@@ -370,7 +370,7 @@ bool TravelAllowanceWindow::OnCalculate() {
     if (!refusal && m_payeIncluded)
         refusal = TravelPayeRefusal(Year(), mostlyBusiness);
     if (refusal) {
-        Presenter().Show(this, {QString::fromStdString(*refusal), QString(), MessageIcon::Information,
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(), MessageIcon::Information,
                                 MessageButtons::Ok});
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/Translation.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
+#include "taxrules/TaxYear.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -98,32 +99,51 @@ protected:
                 return panel;
         return nullptr;
     }
+
+    // Every window and each panel over it: no letter does two things.
+    void ExpectNoLetterTwiceInAnyWindow() {
+        int windows = 0;
+        for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+            if (!info.factory)
+                continue;
+            SCOPED_TRACE(info.windowName.toStdString());
+            QWidget* window = Open(info.menuItem.toUtf8().constData());
+            ASSERT_NE(window, nullptr);
+            ExpectEachLetterOnce(LettersOf(window, window), info.windowName);
+            // Each panel over the window: only its own controls answer while it shows.
+            for (const char* opener : {"cmdSettings", "cmdPrint", "cmdRAExplained"}) {
+                QWidget* panel = PanelAfter(window, opener);
+                if (!panel)
+                    continue;
+                ExpectEachLetterOnce(LettersOf(panel, window), info.windowName + QLatin1Char('/') + panel->objectName());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString() << " stays after Escape";
+            }
+            ++windows;
+            window->close();
+            QApplication::processEvents();
+        }
+        EXPECT_GE(windows, 13);
+    }
 };
 
-TEST_P(AccessLettersTest, NoLetterDoesTwoThingsInAnyWindowOrPanel) {
-    int windows = 0;
-    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
-            continue;
-        SCOPED_TRACE(info.windowName.toStdString());
-        QWidget* window = Open(info.menuItem.toUtf8().constData());
-        ASSERT_NE(window, nullptr);
-        ExpectEachLetterOnce(LettersOf(window, window), info.windowName);
-        // Each panel over the window: only its own controls answer while it shows.
-        for (const char* opener : {"cmdSettings", "cmdPrint", "cmdRAExplained"}) {
-            QWidget* panel = PanelAfter(window, opener);
-            if (!panel)
-                continue;
-            ExpectEachLetterOnce(LettersOf(panel, window), info.windowName + QLatin1Char('/') + panel->objectName());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QApplication::processEvents();
-            EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString() << " stays after Escape";
-        }
-        ++windows;
-        window->close();
-        QApplication::processEvents();
+// A later year's windows have rows of their own (the company car's determined value, a travel allowance's
+// share for PAYE, the medical credit): their letters too do one thing each.
+class LaterYearAccessLettersTest : public AccessLettersTest {
+protected:
+    void SetUp() override {
+        m_state.Year = &TaxYear2026;
+        AccessLettersTest::SetUp();
     }
-    EXPECT_GE(windows, 13);
+};
+
+TEST_P(LaterYearAccessLettersTest, NoLetterDoesTwoThingsInAnyWindowOrPanel) {
+    ExpectNoLetterTwiceInAnyWindow();
+}
+
+TEST_P(AccessLettersTest, NoLetterDoesTwoThingsInAnyWindowOrPanel) {
+    ExpectNoLetterTwiceInAnyWindow();
     // Every menu's items.
     for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
         std::map<QChar, QStringList> letters;
@@ -216,6 +236,11 @@ TEST_P(AccessLettersTest, TheSetupPanelAnswersItsLettersAndEscapeClosesItUnchang
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccessLettersTest,
+                         ::testing::Values(Language::English, Language::Afrikaans),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return info.param == Language::English ? "English" : "Afrikaans";
+                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LaterYearAccessLettersTest,
                          ::testing::Values(Language::English, Language::Afrikaans),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return info.param == Language::English ? "English" : "Afrikaans";

@@ -12,6 +12,7 @@
 #include "shell/AboutBox.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
+#include "taxrules/TaxYear.h"
 #include "taxrules/TaxYear2010.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <set>
 
 namespace salvero::test {
@@ -222,8 +224,47 @@ protected:
         }
     }
 
+    // Opens every calculator window in turn and reads what it shows.
+    void ExpectEveryCalculatorWindowInAfrikaans() {
+        int windows = 0;
+        for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+            if (!info.factory)
+                continue;
+            SCOPED_TRACE(info.windowName.toStdString());
+            QWidget* window = m_window->OpenCalculator(info.menuItem);
+            ASSERT_NE(window, nullptr);
+            QApplication::processEvents();
+            ExpectAfrikaans(m_window->SubWindowOf(info.windowName)->windowTitle(), info.windowName);
+            ExpectWindowInAfrikaans(window);
+            ++windows;
+            window->close();
+            QApplication::processEvents();
+        }
+        EXPECT_GT(windows, 0);
+    }
+
+    void ExpectNothingLeftInEnglish() {
+        if (m_english.empty())
+            return;
+        QStringList all;
+        for (const QString& text : m_english)
+            all << text;
+        ADD_FAILURE() << "untranslated:\n" << all.join(QStringLiteral("\n||\n")).toStdString();
+    }
+
     std::set<QString> m_afrikaans;
     std::set<QString> m_english; // what was found untranslated, listed once at the end
+};
+
+// The same in a later tax year: the rows and notes of its rules (the medical credit, the determined value
+// of a company car, the share of a travel allowance for PAYE, the combined retirement limit) speak
+// Afrikaans too.
+class AfrikaansYearTest : public AfrikaansTest, public ::testing::WithParamInterface<const TaxYearFacts*> {
+protected:
+    void SetUp() override {
+        m_state.Year = GetParam();
+        AfrikaansTest::SetUp();
+    }
 };
 
 TEST_F(AfrikaansTest, EveryWindowAndMenuShowsNoEnglishText) {
@@ -235,32 +276,58 @@ TEST_F(AfrikaansTest, EveryWindowAndMenuShowsNoEnglishText) {
         else
             ExpectAfrikaans(action->text(), QStringLiteral("menu bar"));
     }
-    int windows = 0;
-    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
-            continue;
-        SCOPED_TRACE(info.windowName.toStdString());
-        QWidget* window = m_window->OpenCalculator(info.menuItem);
-        ASSERT_NE(window, nullptr);
-        QApplication::processEvents();
-        ExpectAfrikaans(m_window->SubWindowOf(info.windowName)->windowTitle(), info.windowName);
-        ExpectWindowInAfrikaans(window);
-        ++windows;
-        window->close();
-        QApplication::processEvents();
-    }
-    EXPECT_GT(windows, 0);
+    ExpectEveryCalculatorWindowInAfrikaans();
     m_time = QTime(10, 20); // on the five minutes: the help notice opens with the About box
     m_window->StartUp();
     ExpectWindowInAfrikaans(m_window->FindWindow(QStringLiteral("frmAbout")));
     ExpectAfrikaans(m_window->SubWindowOf(QStringLiteral("frmAbout"))->windowTitle(), QStringLiteral("frmAbout"));
     ExpectWindowInAfrikaans(m_window->FindWindow(QStringLiteral("frmF1")));
-    if (!m_english.empty()) {
-        QStringList all;
-        for (const QString& text : m_english)
-            all << text;
-        ADD_FAILURE() << "untranslated:\n" << all.join(QStringLiteral("\n||\n")).toStdString();
-    }
+    ExpectNothingLeftInEnglish();
+}
+
+TEST_P(AfrikaansYearTest, EveryWindowShowsNoEnglishText) {
+    ShowMainWindow();
+    ExpectEveryCalculatorWindowInAfrikaans();
+    ExpectNothingLeftInEnglish();
+}
+
+// 2010/11: SITE and the first and second car; 2012/13: the medical credit below 65 and the determined value;
+// 2016/17: the combined retirement limit; 2025/26: the year a clerk uses today.
+INSTANTIATE_TEST_SUITE_P(LaterYears, AfrikaansYearTest,
+                         ::testing::Values(&TaxYear2011, &TaxYear2013, &TaxYear2017, &TaxYear2026),
+                         [](const auto& info) {
+                             std::string name = info.param->Label;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
+
+// Why a year is not worked out, as the calculations word it in English, reaches the clerk in Afrikaans: the
+// sentence, each figure it names (one holding " and " of its own) and the list's "and".
+TEST_F(AfrikaansTest, AYearRefusedNamesItsFiguresInAfrikaans) {
+    const struct {
+        const char* english;
+        const char* afrikaans;
+    } cases[] = {
+        {"Not worked out for 2010/2011: the published sources do not give the abatement taken off the salary.",
+         "Nie uitgewerk vir 2010/2011 nie: die gepubliseerde bronne gee nie die korting wat van die salaris "
+         "afgetrek word nie."},
+        {"Not worked out for 2010/2011: the published sources do not give the second car's monthly rate, the "
+         "reduction for fuel paid by the employee and the reduction for maintenance paid by the employee.",
+         "Nie uitgewerk vir 2010/2011 nie: die gepubliseerde bronne gee nie die tweede motor se maandelikse "
+         "koers, die vermindering vir brandstof deur die werknemer betaal en die vermindering vir onderhoud "
+         "deur die werknemer betaal nie."},
+        {"Not worked out for 2024/2025: the published sources do not give the split of the kilometres into "
+         "private and business without a log book (enter the business km from a log book); the cost table's "
+         "fuel cost for this value rests on one doubtful source.",
+         "Nie uitgewerk vir 2024/2025 nie: die gepubliseerde bronne gee nie die verdeling van die kilometers in "
+         "privaat en besigheid sonder 'n logboek (voer die besigheids-km uit 'n logboek in) nie; die "
+         "kostetabel se brandstofkoste vir hierdie waarde berus op een twyfelagtige bron."},
+        // A figure the translation does not know leaves the sentence whole rather than half translated.
+        {"Not worked out for 2010/2011: the published sources do not give a figure nobody named.",
+         "Not worked out for 2010/2011: the published sources do not give a figure nobody named."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrRefusal(QString::fromUtf8(c.english)), QString::fromUtf8(c.afrikaans)) << c.english;
 }
 
 TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {
