@@ -136,6 +136,11 @@ std::vector<ReportField> SalPackageYearLines(const TaxYearFacts& year, const Sal
         lines.push_back({QString::fromLatin1(name), std::move(value)});
     };
     const PackageResult& r = sheet.Result;
+    // The employer's medical contribution has a tax-free part only where the credit does not apply at the
+    // age: where it does, the whole contribution is income, and the printout leaves out the words "tax free"
+    // and a figure of 0 beside it.
+    if (MedicalCreditApplies(year, sheet.Input.Age))
+        add("TaxFreeMedText", QString());
     if (PackageHasMedicalCredit(year)) {
         add("MedCreditText", QStringLiteral("Medical scheme fees tax credit (taken off the tax)"));
         add("MedCredit", r.MedCredit);

@@ -64,7 +64,8 @@ std::vector<StagingField> SalPackageRecord(const TaxYearFacts& year, const SalPa
 // the medical scheme fees tax credit taken off the tax (MedCreditText, MedCredit) in a year with the credit;
 // the employer's pension and provident contributions taken into the income (FundBenefitText, FundBenefit)
 // from 2016/17; where the UIF ceilings go by date, the ceiling used (UIFCeilingText, UIFCeiling) and in a
-// monthly window the pay date that chose it (PayDateText, PayDate). None in 2009/10.
+// monthly window the pay date that chose it (PayDateText, PayDate); where the credit applies at the age, no
+// words "tax free" before the medical contribution's tax-free part (TaxFreeMedText empty). None in 2009/10.
 std::vector<ReportField> SalPackageYearLines(const TaxYearFacts& year, const SalPackageSheet& sheet);
 
 } // namespace salvero

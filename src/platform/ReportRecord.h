@@ -50,6 +50,9 @@ inline void AddTaxYearFields(ReportRecord& record, const TaxYearFacts& year) {
     for (const char* name : {"MedMembers", "MedMembersText", "MedCredit", "MedCreditText", "PayDate", "PayDateText",
                              "UIFCeiling", "UIFCeilingText", "SiteNote", "FundBenefit", "FundBenefitText"})
         add(QString::fromLatin1(name), "");
+    // The words before the tax-free part of an employer's medical contribution: a year and an age with the
+    // medical scheme fees tax credit have no such part, and their lines leave the words (and the figure) out.
+    add(QStringLiteral("TaxFreeMedText"), QStringLiteral("tax free"));
     add(QStringLiteral("TravelShare"), QString::number(year.TravelAllowanceTaxable * 100.0, 'g', 6));
     add(QStringLiteral("TaxYearHouseAbatement"),
         KnownFigure(year.HouseSalaryExempt) ? QVariant(year.HouseSalaryExempt) : QVariant());

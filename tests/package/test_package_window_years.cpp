@@ -79,6 +79,8 @@ TEST_F(LaterYearWindowTest, AmbrovelAnnual2024TakesTheMedicalCreditOffTheTaxAndP
                                  "Medical scheme fees tax credit (taken off the tax)", "R 4,368.00", "R 53,029.00",
                                  "UIF ceiling used for the year", "R 212,544.00"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    // The whole contribution is income where the credit applies: no tax-free part stands beside it.
+    EXPECT_FALSE(text.contains(QLatin1String("tax free"))) << text.toStdString();
 }
 
 // 2021/22: the ceiling rose from R14 872 to R17 712 on 1 June 2021. The monthly window's pay date picks the
