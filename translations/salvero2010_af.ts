@@ -2376,6 +2376,10 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <source>the travel allowance&apos;s taxable share</source>
         <translation>die reistoelae se belasbare deel</translation>
     </message>
+    <message>
+        <source>Included in PAYE         R</source>
+        <translation>Ingesluit in LBS         R</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

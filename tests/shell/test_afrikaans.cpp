@@ -176,27 +176,48 @@ protected:
 
     // A text a person reads that is neither Afrikaans from the translation nor the same in both languages.
     void ExpectAfrikaans(const QString& text, const QString& where) {
+        if (IsAfrikaans(text, 0))
+            return;
+        m_english.insert(text);
+        ADD_FAILURE() << "still English in " << where.toStdString() << ": \"" << text.toStdString() << "\"";
+    }
+
+    bool IsAfrikaans(const QString& text, int depth) const {
         static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
         if (!text.contains(letters) || m_afrikaans.count(text) || SameInBothLanguages().count(text))
-            return;
+            return true;
+        if (depth > 3)
+            return false;
+        // A list of translated names, as a sentence names the figures a year lacks: "a, b en c".
+        const QStringList items = text.split(QRegularExpression(QStringLiteral(", | en ")));
+        if (items.size() > 1 &&
+            std::all_of(items.begin(), items.end(), [&](const QString& item) { return IsAfrikaans(item, depth + 1); }))
+            return true;
         // A translated text with figures filled in ("Weergawe: 1.02.000") or worked out after it
         // ("dws: R 3 500 - R0,00 = R0,00", grouped by no-break spaces as the interface shows money), or a window
-        // title with its tax year ("Maandeliks — 2009/2010").
+        // title with its tax year ("Maandeliks — 2009/2010"). A part filled into a sentence is Afrikaans in
+        // its own right: "%1 in %2" does not make "Included in PAYE" Afrikaans.
         static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-/\u2014\u00A0]*$"));
         for (const QString& afrikaans : m_afrikaans) {
             if (afrikaans.contains(QLatin1Char('%'))) {
                 QStringList parts = afrikaans.split(QRegularExpression(QStringLiteral("%\\d")));
                 for (QString& part : parts)
                     part = QRegularExpression::escape(part);
-                const QString pattern = parts.join(QStringLiteral(".+"));
-                if (QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text).hasMatch())
-                    return;
+                const QString pattern = parts.join(QStringLiteral("(.+)"));
+                const QRegularExpressionMatch match =
+                    QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text);
+                if (!match.hasMatch())
+                    continue;
+                bool filledInAfrikaans = true;
+                for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+                    filledInAfrikaans = filledInAfrikaans && IsAfrikaans(match.captured(i), depth + 1);
+                if (filledInAfrikaans)
+                    return true;
             } else if (text.startsWith(afrikaans) && figuresOnly.match(text.mid(afrikaans.size())).hasMatch()) {
-                return;
+                return true;
             }
         }
-        m_english.insert(text);
-        ADD_FAILURE() << "still English in " << where.toStdString() << ": \"" << text.toStdString() << "\"";
+        return false;
     }
 
     void ExpectWindowInAfrikaans(QWidget* window) {
