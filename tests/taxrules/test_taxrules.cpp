@@ -131,14 +131,16 @@ TEST_P(TaxYearTable, RatesAreFractionsAndLimitsPositive) {
     }
     EXPECT_LE(y.HouseRate, y.HouseRateLarge);
     EXPECT_LE(y.HouseRateLarge, y.HouseRateFurnishedAndPower);
-    if (KnownFigure(y.FuelPaidReduction) && KnownFigure(y.MaintenancePaidReduction))
+    if (KnownFigure(y.FuelPaidReduction) && KnownFigure(y.MaintenancePaidReduction)) {
         EXPECT_GT(y.FirstCarMonthlyRate, y.FuelPaidReduction + y.MaintenancePaidReduction);
+    }
     for (double amount : {y.PrimaryRebate, y.SecondaryRebate, y.UIFMonthlyLimitDefault, y.MedicalCapPerMember,
                           y.MedicalCapPerAdditional, y.RALimitABase, y.RALimitB, y.RALimitCPct, y.RetirementPct,
                           y.RetirementCap, y.TravelPrivateKm, y.TravelBusinessKm, y.PrescribedRatePerKm,
                           y.HouseSalaryExempt, y.TaxWorkingDaysInYear, y.UIFWorkingDaysInYear})
-        if (KnownFigure(amount))
+        if (KnownFigure(amount)) {
             EXPECT_GT(amount, 0.0);
+        }
     EXPECT_EQ(y.HasSite, y.AnnualSiteCeiling > 0.0);
     EXPECT_GE(y.TertiaryRebate, 0.0);
     EXPECT_GT(y.TertiaryRebateAge, y.SecondaryRebateAge);
