@@ -2165,16 +2165,16 @@ Omdat hulle nie gelees kon word toe die venster oopgemaak is nie, word slegs die
         <translation>UIF jaarlikse plafon gebruik</translation>
     </message>
     <message>
-        <source>A full year at 3.5 %</source>
-        <translation>&apos;n Volle jaar teen 3,5 %</translation>
+        <source>A full year at %1 %</source>
+        <translation>&apos;n Volle jaar teen %1 %</translation>
     </message>
     <message>
         <source>a month of the value</source>
         <translation>per maand van die waarde</translation>
     </message>
     <message>
-        <source>(3.25 % with a plan).</source>
-        <translation>(3,25 % met &apos;n plan).</translation>
+        <source>(%1 % with a plan).</source>
+        <translation>(%1 % met &apos;n plan).</translation>
     </message>
     <message>
         <source>(with maintenance plan)</source>

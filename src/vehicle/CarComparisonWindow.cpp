@@ -78,9 +78,18 @@ CarComparisonWindow::CarComparisonWindow(const WindowServices& services, TravelV
     m_taxable1 = m_leftRows->Get<WholeNumberField>("numTaxable1");
     m_taxable2 = m_leftRows->Get<WholeNumberField>("numTaxable2");
     if (determined) {
-        leftForm.Note("A full year at 3.5 %", "lblNote1");
+        // The year's two rates, with the interface's decimal mark ("3,5" in Afrikaans).
+        const auto rate = [](double fraction) {
+            QString text = QString::number(fraction * 100.0, 'g', 6);
+            if (InstalledLanguage() == Language::Afrikaans)
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
+            return text;
+        };
+        leftForm.Note("A full year at %1 %", "lblNote1")
+            ->setText(Tr("A full year at %1 %").arg(rate(Year().CarRateNoPlan)));
         leftForm.Note("a month of the value", "lblNote2");
-        leftForm.Note("(3.25 % with a plan).", "lblNote3");
+        leftForm.Note("(%1 % with a plan).", "lblNote3")
+            ->setText(Tr("(%1 % with a plan).").arg(rate(Year().CarRateWithPlan)));
     } else {
         leftForm.Note("Assuming fuel and ", "lblNote1");
         leftForm.Note("maintenance paid", "lblNote2");
