@@ -14,6 +14,12 @@
 namespace salvero::payroll {
 namespace {
 
+// A row's message or error, which the calculations word in English, in the interface's language: the
+// windows' own messages as the windows show them, a year's missing figures named in the language.
+QString RowText(const std::string& text) {
+    return TrRefusal(QString::fromStdString(text));
+}
+
 // The totals row stands out in bold, in this year's columns and in the compared year's alike.
 QVariant TotalsFont(bool totals) {
     if (!totals)
@@ -201,16 +207,16 @@ QVariant PayrollTableModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(m_run->ShownOutput(static_cast<std::size_t>(row), outputIndex));
         }
         if (data.result.error)
-            return QString::fromStdString(*data.result.error);
+            return RowText(*data.result.error);
         if (data.result.message)
-            return QString::fromStdString(*data.result.message);
+            return RowText(*data.result.message);
         return {};
     }
     case Qt::ToolTipRole:
         if (!totals && column == MessageColumn()) {
             const RunRow& data = m_run->Rows()[static_cast<std::size_t>(row)];
             if (data.result.error)
-                return QString::fromStdString(*data.result.error);
+                return RowText(*data.result.error);
         }
         return {};
     case Qt::TextAlignmentRole: {
@@ -250,7 +256,7 @@ QVariant PayrollTableModel::CompareData(int row, int column, int role) const {
             return {};
         if (role == Qt::ForegroundRole)
             return QBrush(Qt::darkRed);
-        return QString::fromStdString(*data.compare.error);
+        return RowText(*data.compare.error);
     }
     const std::size_t index = compared[static_cast<std::size_t>(at / 2)];
     const bool difference = at % 2 == 1;

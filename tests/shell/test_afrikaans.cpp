@@ -1,6 +1,9 @@
 // The program in Afrikaans: the translation is whole, every window and menu shows it, messages speak it,
 // and the user's choice of language outlives the main window.
 #include "platform/Translation.h"
+#include "calculators/Calculator.h"
+#include "payroll/PayrollRun.h"
+#include "payroll/PayrollTableModel.h"
 #include "housing/CompanyHousePrint.h"
 #include "kit/CalculatorWindow.h"
 #include "platform/EntryFields.h"
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -349,6 +353,19 @@ TEST_F(AfrikaansTest, AYearRefusedNamesItsFiguresInAfrikaans) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrRefusal(QString::fromUtf8(c.english)), QString::fromUtf8(c.afrikaans)) << c.english;
+}
+
+// The payroll run's message column says why a year is not worked out in Afrikaans too.
+TEST_F(AfrikaansTest, APayrollRowRefusedForItsYearSaysSoInAfrikaans) {
+    const calculators::CalculatorDef* house = calculators::CalculatorsFor(TaxYear2013).Find("company-house");
+    ASSERT_NE(house, nullptr);
+    QUndoStack undo;
+    payroll::PayrollTableModel model(undo);
+    model.SetRun(std::make_unique<payroll::PayrollRun>(*house, calculators::SettingsInForce{}));
+    model.AddRow(0);
+    const QString shown = model.data(model.index(0, model.MessageColumn()), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown, QStringLiteral("Nie uitgewerk vir 2012/2013 nie: die gepubliseerde bronne gee nie die korting wat "
+                                    "van die salaris afgetrek word nie."));
 }
 
 TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {
