@@ -67,15 +67,8 @@ bool IsCalculatorForm(const CalculatorWindowInfo& info) {
 }
 
 TEST_F(EveryWindowTest, OpensWithTheFocusInAnInputNothingCutAndEveryMnemonicLive) {
-    int checked = 0;
-    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory || !IsCalculatorForm(info))
-            continue;
-        SCOPED_TRACE(info.windowName.toStdString());
-        ++checked;
-        QWidget* window = m_window->OpenCalculator(info.menuItem);
-        ASSERT_NE(window, nullptr);
-        QApplication::processEvents();
+    const int checked = ForEachWindow([this](const CalculatorWindowInfo&, QWidget& shown) {
+        QWidget* window = &shown;
         EXPECT_TRUE(m_presenter.messages.empty()) << "a message on opening";
 
         QWidget* focus = QApplication::focusWidget();
@@ -105,9 +98,7 @@ TEST_F(EveryWindowTest, OpensWithTheFocusInAnInputNothingCutAndEveryMnemonicLive
             const QKeyEvent alt(QEvent::KeyPress, mnemonic[0].key(), Qt::AltModifier);
             EXPECT_EQ(scope->Target(alt), button) << button->text().toStdString();
         }
-        window->close();
-        QApplication::processEvents();
-    }
+    }, IsCalculatorForm);
     EXPECT_GT(checked, 0);
 }
 
@@ -122,16 +113,9 @@ QString SpokenName(QWidget* widget) {
 // controls of one window, and no mnemonic "&" read out.
 TEST_F(EveryWindowTest, EveryInputResultAndChoiceHasANameOfItsOwn) {
     int checked = 0;
-    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
-            continue;
-        SCOPED_TRACE(info.windowName.toStdString());
-        QWidget* window = m_window->OpenCalculator(info.menuItem);
-        ASSERT_NE(window, nullptr);
-        QApplication::processEvents();
-
+    ForEachWindow([&checked](const CalculatorWindowInfo&, QWidget& window) {
         std::map<QString, QString> owner; // spoken name -> object name
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
             const auto* box = qobject_cast<QAbstractButton*>(widget);
             const bool choice = box && box->isCheckable();
             const bool entry = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
@@ -149,9 +133,7 @@ TEST_F(EveryWindowTest, EveryInputResultAndChoiceHasANameOfItsOwn) {
             EXPECT_TRUE(fresh) << object << " and " << at->second.toStdString() << " are both \""
                                << name.toStdString() << "\"";
         }
-        window->close();
-        QApplication::processEvents();
-    }
+    });
     EXPECT_GT(checked, 0);
 }
 

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -143,6 +144,29 @@ protected:
         ShowMainWindow();
         QApplication::setActiveWindow(m_window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // Every window of the registry that has a factory (those `which` takes, where given), opened through the
+    // program as its menu item opens it, handed to `look` and closed again; how many were looked at.
+    int ForEachWindow(const std::function<void(const CalculatorWindowInfo&, QWidget&)>& look,
+                      const std::function<bool(const CalculatorWindowInfo&)>& which = {}) {
+        int windows = 0;
+        for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
+            if (!info.factory || (which && !which(info)))
+                continue;
+            SCOPED_TRACE(info.windowName.toStdString());
+            QWidget* window = m_window->OpenCalculator(info.menuItem);
+            if (!window) {
+                ADD_FAILURE() << "no window opens for " << info.menuItem.toStdString();
+                continue;
+            }
+            QApplication::processEvents();
+            look(info, *window);
+            ++windows;
+            window->close();
+            QApplication::processEvents();
+        }
+        return windows;
     }
 
     std::vector<QString> OpenWindowNames() const {

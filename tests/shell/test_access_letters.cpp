@@ -102,13 +102,8 @@ protected:
 
     // Every window and each panel over it: no letter does two things.
     void ExpectNoLetterTwiceInAnyWindow() {
-        int windows = 0;
-        for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-            if (!info.factory)
-                continue;
-            SCOPED_TRACE(info.windowName.toStdString());
-            QWidget* window = Open(info.menuItem.toUtf8().constData());
-            ASSERT_NE(window, nullptr);
+        const int windows = ForEachWindow([](const CalculatorWindowInfo& info, QWidget& shown) {
+            QWidget* window = &shown;
             ExpectEachLetterOnce(LettersOf(window, window), info.windowName);
             // Each panel over the window: only its own controls answer while it shows.
             for (const char* opener : {"cmdSettings", "cmdPrint", "cmdRAExplained"}) {
@@ -120,10 +115,7 @@ protected:
                 QApplication::processEvents();
                 EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString() << " stays after Escape";
             }
-            ++windows;
-            window->close();
-            QApplication::processEvents();
-        }
+        });
         EXPECT_GE(windows, 13);
     }
 };

@@ -251,20 +251,10 @@ protected:
 
     // Opens every calculator window in turn and reads what it shows.
     void ExpectEveryCalculatorWindowInAfrikaans() {
-        int windows = 0;
-        for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-            if (!info.factory)
-                continue;
-            SCOPED_TRACE(info.windowName.toStdString());
-            QWidget* window = m_window->OpenCalculator(info.menuItem);
-            ASSERT_NE(window, nullptr);
-            QApplication::processEvents();
+        const int windows = ForEachWindow([this](const CalculatorWindowInfo& info, QWidget& window) {
             ExpectAfrikaans(m_window->SubWindowOf(info.windowName)->windowTitle(), info.windowName);
-            ExpectWindowInAfrikaans(window);
-            ++windows;
-            window->close();
-            QApplication::processEvents();
-        }
+            ExpectWindowInAfrikaans(&window);
+        });
         EXPECT_GT(windows, 0);
     }
 

@@ -47,14 +47,8 @@ TEST_P(ScaledLayoutTest, EveryWindowFitsTheScreenWithItsButtonsInView) {
     const char* scale = std::getenv("QT_SCALE_FACTOR");
     ASSERT_TRUE(scale && std::string(scale) == "2") << "run at twice the scale";
     const QSize room = Workspace();
-    int windows = 0;
-    for (const CalculatorWindowInfo& info : m_window->Registry().Windows()) {
-        if (!info.factory)
-            continue;
-        SCOPED_TRACE(info.windowName.toStdString());
-        QWidget* window = m_window->OpenCalculator(info.menuItem);
-        ASSERT_NE(window, nullptr);
-        QApplication::processEvents();
+    const int windows = ForEachWindow([&](const CalculatorWindowInfo& info, QWidget& shown) {
+        QWidget* window = &shown;
         QMdiSubWindow* frame = m_window->SubWindowOf(info.windowName);
         const QSize size = frame->isMaximized() ? frame->minimumSizeHint() : frame->size();
         EXPECT_LE(size.width(), room.width()) << "wider than the screen at twice the scale";
@@ -80,10 +74,7 @@ TEST_P(ScaledLayoutTest, EveryWindowFitsTheScreenWithItsButtonsInView) {
                                                            .arg(info.windowName, GetParam() == Language::English
                                                                                      ? QStringLiteral("en")
                                                                                      : QStringLiteral("af"))));
-        ++windows;
-        window->close();
-        QApplication::processEvents();
-    }
+    });
     EXPECT_GE(windows, 13);
 }
 
