@@ -227,7 +227,8 @@ struct PrefixCase {
 class InstalledFolderRule : public ::testing::TestWithParam<PrefixCase> {};
 
 TEST_P(InstalledFolderRule, FollowsThePrefix) {
-    AppPaths paths{QString::fromUtf8(GetParam().appDir), {}, {}, {}};
+    AppPaths paths;
+    paths.appDir = QString::fromUtf8(GetParam().appDir);
     SetInstalledFolders(paths);
     EXPECT_EQ(paths.officeDir, QString::fromUtf8(GetParam().office));
     EXPECT_EQ(paths.sharedDir, QString::fromUtf8(GetParam().shared));
