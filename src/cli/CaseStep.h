@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/BatchRunner.h"
 #include "calculators/Calculator.h"
+#include "cli/BatchRunner.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The catalogue printed by --list: every calculator with its inputs (default, range, help) and outputs.
-#include "cli/BatchRunner.h"
 #include "calculators/InputValues.h"
+#include "cli/BatchRunner.h"
 
 #include "taxrules/DayDate.h"
 #include "taxrules/TaxYearNames.h"

@@ -1,7 +1,7 @@
 // salvero-calc's command line: options, files (written whole or not at all), exit status.
+#include "calculators/InputValues.h"
 #include "cli/AnswerOutput.h"
 #include "cli/BatchRunner.h"
-#include "calculators/InputValues.h"
 #include "cli/Messages.h"
 #include "taxrules/TaxYearNames.h"
 

@@ -1,9 +1,9 @@
+#include "calculators/InputValues.h"
 #include "cli/AnswerText.h"
 #include "cli/BatchRunner.h"
 #include "cli/CaseStep.h"
-#include "platform/Csv.h"
-#include "calculators/InputValues.h"
 #include "cli/OutputBuffer.h"
+#include "platform/Csv.h"
 #include "taxrules/TaxYearNames.h"
 
 #include <algorithm>

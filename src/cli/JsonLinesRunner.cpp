@@ -1,11 +1,11 @@
+#include "calculators/InputValues.h"
 #include "cli/AnswerText.h"
 #include "cli/BatchRunner.h"
 #include "cli/CaseStep.h"
-#include "calculators/InputValues.h"
 #include "cli/JsonLine.h"
-#include "platform/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/PlainLine.h"
+#include "platform/LineReader.h"
 #include "taxrules/TaxYearNames.h"
 
 #include <nlohmann/json.hpp>

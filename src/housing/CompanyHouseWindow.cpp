@@ -85,8 +85,8 @@ CompanyHouseWindow::~CompanyHouseWindow() = default;
 
 bool CompanyHouseWindow::OnCalculate() {
     if (const auto refusal = HouseYearRefusal(Year(), m_house)) {
-        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(), MessageIcon::Information,
-                                MessageButtons::Ok});
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(),
+                                MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
     CalcHouseTaxableAmount(Year(), m_house);

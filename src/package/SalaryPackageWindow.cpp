@@ -333,8 +333,9 @@ void SalaryPackageWindow::ConnectCopies() {
 // Calculate: the nine steps of the package windows.
 bool SalaryPackageWindow::OnCalculate() {
     if (const auto refusal = PackageYearRefusal(Year())) {
-        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), {}, MessageIcon::Information,
-                                MessageButtons::Ok});
+        Presenter().Show(
+            this,
+            {TrRefusal(QString::fromStdString(*refusal)), {}, MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
     std::optional<Message> stopped;

@@ -117,7 +117,8 @@ std::vector<std::string> AmountInputs(const calculators::CalculatorDef& calculat
         if (input.fromSettings)
             continue;
         // Rand amounts, in cents or whole Rand; an age, a count of days or rooms or months has a small range.
-        const bool money = input.kind == calculators::InputKind::Amount || input.kind == calculators::InputKind::AmountList ||
+        const bool money = input.kind == calculators::InputKind::Amount ||
+                           input.kind == calculators::InputKind::AmountList ||
                            (input.kind == calculators::InputKind::Whole && input.max >= 10000);
         if (money)
             amounts.push_back(input.key);

@@ -75,11 +75,13 @@ std::optional<EmployerSummary> PayrollRun::CompareSummary() const {
 }
 
 std::string PayrollRun::ShownAmount(double amount) const {
-    return WithDecimalComma(calculators::ShownText(amount, calculators::Shown::TwoDecimals), m_dialect.decimalComma);
+    return WithDecimalComma(calculators::ShownText(amount, calculators::Shown::TwoDecimals),
+                            m_dialect.decimalComma);
 }
 
 std::string PayrollRun::CompareColumnName(std::size_t index) const {
-    return calculators::CsvOutputName(*m_calc, index) + " " + (m_compare && m_compare->year ? m_compare->year->Label : "");
+    return calculators::CsvOutputName(*m_calc, index) + " " +
+           (m_compare && m_compare->year ? m_compare->year->Label : "");
 }
 
 std::string PayrollRun::DifferenceColumnName(std::size_t index) const {

@@ -1,8 +1,8 @@
 #include "payroll/PayrollRun.h"
 
 #include "calculators/FigureText.h"
-#include "platform/Csv.h"
 #include "calculators/InputValues.h"
+#include "platform/Csv.h"
 #include "platform/LineReader.h"
 #include "taxcheck/TaxCheckEntries.h"
 #include "taxrules/DayDate.h"
@@ -48,7 +48,8 @@ bool Blank(const std::vector<std::string>& fields) {
 }
 
 // A figure no real calculation gives (an infinity, a NaN) is an error, never an answer.
-std::optional<std::string> CheckOutcome(const calculators::CalculatorDef& calc, const calculators::Outcome& outcome) {
+std::optional<std::string> CheckOutcome(const calculators::CalculatorDef& calc,
+                                        const calculators::Outcome& outcome) {
     for (std::size_t i = 0; i < calc.outputs.size(); ++i) {
         const auto& v = outcome.Values()[i];
         if (v && std::holds_alternative<double>(*v) && !std::isfinite(std::get<double>(*v)))
@@ -119,9 +120,10 @@ CsvTable ReadCsvTable(std::istream& in, const CsvLimits& limits) {
     CsvTable table;
     salvero::CsvReader reader(in);
     if (reader.Next(table.header) && reader.RecordProblem() != salvero::CsvReader::Problem::None)
-        table.headerProblem = reader.RecordProblem() == salvero::CsvReader::Problem::TooLong
-                                  ? "the header row is longer than " + std::to_string(salvero::MaxLineBytes) + " bytes"
-                                  : std::string("a quoted field of the header row is not closed");
+        table.headerProblem =
+            reader.RecordProblem() == salvero::CsvReader::Problem::TooLong
+                ? "the header row is longer than " + std::to_string(salvero::MaxLineBytes) + " bytes"
+                : std::string("a quoted field of the header row is not closed");
     table.dialect.delimiter = reader.Delimiter();
     table.dialect.decimalComma = reader.Delimiter() != ',';
     table.dialect.byteOrderMark = reader.HadByteOrderMark();
@@ -269,8 +271,8 @@ std::optional<std::string> PayrollRun::ReadInputs(const RunRow& row,
         const RunColumn& column = m_columns[c];
         if (column.role == ColumnRole::Input) {
             given |= std::uint64_t{1} << column.input;
-            if (auto error = calculators::ValueFromText(m_calc->inputs[column.input], cell, m_dialect.decimalComma,
-                                                values[column.input]))
+            if (auto error = calculators::ValueFromText(m_calc->inputs[column.input], cell,
+                                                        m_dialect.decimalComma, values[column.input]))
                 return error;
         } else if (column.role == ColumnRole::Calculator && cell != m_calc->name) {
             return "the row names calculator " + calculators::Quoted(cell) + " but the run calculates " +
@@ -328,7 +330,8 @@ void PayrollRun::CalculateRow(std::size_t r) {
     row.result = CalculateWith(*m_calc, std::move(values));
 }
 
-RowResult PayrollRun::CalculateWith(const calculators::CalculatorDef& calc, std::vector<calculators::Inputs::Value> values) const {
+RowResult PayrollRun::CalculateWith(const calculators::CalculatorDef& calc,
+                                    std::vector<calculators::Inputs::Value> values) const {
     RowResult result;
     calculators::Outcome outcome(calc.outputs);
     calc.run(calculators::Inputs(calc.inputs, std::move(values)), outcome);
@@ -345,8 +348,8 @@ RowResult PayrollRun::CalculateWith(const calculators::CalculatorDef& calc, std:
     return result;
 }
 
-std::vector<calculators::Inputs::Value> PayrollRun::InputsForCompare(const RunRow& row,
-                                                             const std::vector<calculators::Inputs::Value>& values) const {
+std::vector<calculators::Inputs::Value>
+PayrollRun::InputsForCompare(const RunRow& row, const std::vector<calculators::Inputs::Value>& values) const {
     // The other year's fresh window, then what the row gives, each date moved into that year.
     std::vector<calculators::Inputs::Value> other;
     other.reserve(m_compare->inputs.size());
@@ -471,7 +474,8 @@ std::string PayrollRun::ShownOutput(std::size_t row, std::size_t index) const {
         return {};
     const calculators::OutputValue& v = *result.values[index];
     if (const double* d = std::get_if<double>(&v))
-        return WithDecimalComma(calculators::ShownText(*d, calculators::ShownAs(*m_calc, index)), m_dialect.decimalComma);
+        return WithDecimalComma(calculators::ShownText(*d, calculators::ShownAs(*m_calc, index)),
+                                m_dialect.decimalComma);
     if (const bool* b = std::get_if<bool>(&v))
         return *b ? "true" : "false";
     return std::get<std::string>(v);
@@ -481,7 +485,8 @@ std::optional<double> PayrollRun::ShownFigure(std::size_t row, std::size_t index
     return ShownFigureOf(m_rows[row].result, *m_calc, index);
 }
 
-std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result, const calculators::CalculatorDef& calc,
+std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result,
+                                                const calculators::CalculatorDef& calc,
                                                 std::size_t index) const {
     if (result.error || index >= result.values.size() || !result.values[index])
         return std::nullopt;
@@ -490,7 +495,8 @@ std::optional<double> PayrollRun::ShownFigureOf(const RowResult& result, const c
         return std::nullopt;
     double shown = 0.0;
     bool tooLarge = false;
-    if (!calculators::ParseNumber(calculators::ShownText(*d, calculators::ShownAs(calc, index)), false, shown, tooLarge))
+    if (!calculators::ParseNumber(calculators::ShownText(*d, calculators::ShownAs(calc, index)), false, shown,
+                                  tooLarge))
         return std::nullopt;
     return shown;
 }
@@ -536,8 +542,9 @@ std::string PayrollRun::ShownTotal(std::size_t index) const {
         return {};
     const calculators::Shown shown = calculators::ShownAs(*m_calc, index);
     const bool whole = shown == calculators::Shown::Whole || shown == calculators::Shown::WholeFloored;
-    return WithDecimalComma(calculators::ShownText(*total, whole ? calculators::Shown::Whole : calculators::Shown::TwoDecimals),
-                            m_dialect.decimalComma);
+    return WithDecimalComma(
+        calculators::ShownText(*total, whole ? calculators::Shown::Whole : calculators::Shown::TwoDecimals),
+        m_dialect.decimalComma);
 }
 
 std::size_t PayrollRun::RowsWithError() const {

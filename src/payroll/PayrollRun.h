@@ -73,7 +73,8 @@ struct RunColumn {
 };
 
 struct RowResult {
-    std::vector<std::optional<calculators::OutputValue>> values; // by output index; empty when the row has an error
+    std::vector<std::optional<calculators::OutputValue>>
+        values; // by output index; empty when the row has an error
     std::optional<std::string> message;
     std::optional<std::string> error;
 };
@@ -102,7 +103,8 @@ public:
     PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings);
     // The run of a file's records. Columns that are outputs, "message" or "error" of an earlier saved
     // run are left out (they are worked out again). Nothing is calculated yet: CalculateAll().
-    PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings, const CsvTable& table);
+    PayrollRun(const calculators::CalculatorDef& calculator, calculators::SettingsInForce settings,
+               const CsvTable& table);
 
     const calculators::CalculatorDef& Calculator() const { return *m_calc; }
     const calculators::SettingsInForce& Settings() const { return m_settings; }
@@ -179,15 +181,19 @@ public:
 
 private:
     // The row calculated by `calc` from `values` (the run's inputs, or those moved into the other year).
-    RowResult CalculateWith(const calculators::CalculatorDef& calc, std::vector<calculators::Inputs::Value> values) const;
+    RowResult CalculateWith(const calculators::CalculatorDef& calc,
+                            std::vector<calculators::Inputs::Value> values) const;
     // The run's inputs of a row as the comparison year's calculator takes them.
-    std::vector<calculators::Inputs::Value> InputsForCompare(const RunRow& row, const std::vector<calculators::Inputs::Value>& values) const;
-    std::optional<double> ShownFigureOf(const RowResult& result, const calculators::CalculatorDef& calc, std::size_t index) const;
+    std::vector<calculators::Inputs::Value>
+    InputsForCompare(const RunRow& row, const std::vector<calculators::Inputs::Value>& values) const;
+    std::optional<double> ShownFigureOf(const RowResult& result, const calculators::CalculatorDef& calc,
+                                        std::size_t index) const;
     std::optional<std::size_t> CompareIndex(std::size_t index) const;
     std::optional<double> SumOfShown(const std::function<std::optional<double>(std::size_t)>& figure) const;
     std::optional<EmployerSummary> SummaryOf(const std::function<std::optional<double>(std::size_t)>& total) const;
 
-    std::optional<std::string> ReadInputs(const RunRow& row, std::vector<calculators::Inputs::Value>& values) const;
+    std::optional<std::string> ReadInputs(const RunRow& row,
+                                          std::vector<calculators::Inputs::Value>& values) const;
     // The values a fresh window starts with, into m_defaults (and m_defaultErrors).
     void TakeWindowDefaults();
     // A column for each input that is not a setting, in the calculator's order.

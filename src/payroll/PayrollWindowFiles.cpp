@@ -138,7 +138,8 @@ QString PayrollWindow::ReadSettingsInForce() {
     const QString settingsFile = m_services.paths.SettingsDatabase();
     calculators::SettingsInForce settings;
     if (QFileInfo::exists(settingsFile)) {
-        if (const auto problem = calculators::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), settings))
+        if (const auto problem =
+                calculators::ReadSettingsFile(QFile::encodeName(settingsFile).toStdString(), settings))
             return QString::fromStdString(*problem);
     }
     m_settings = std::move(settings);

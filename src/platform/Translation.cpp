@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-
-#include <optional>
 #include <QSettings>
 #include <QTranslator>
 
@@ -122,7 +120,8 @@ QString TrRefusal(const QString& refusal) {
         const QRegularExpressionMatch given = missing.match(part);
         const QRegularExpressionMatch doubted = doubtful.match(part);
         const QRegularExpressionMatch& which = given.hasMatch() ? given : doubted;
-        const std::optional<QStringList> names = which.hasMatch() ? TranslatedNames(which.captured(1)) : std::nullopt;
+        const std::optional<QStringList> names =
+            which.hasMatch() ? TranslatedNames(which.captured(1)) : std::nullopt;
         if (!names)
             return Tr(refusal);
         parts << (given.hasMatch() ? Tr("the published sources do not give %1")

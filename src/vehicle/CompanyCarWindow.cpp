@@ -102,7 +102,8 @@ CompanyCarWindow::~CompanyCarWindow() = default;
 
 bool CompanyCarWindow::OnCalculate() {
     if (const auto refusal = CompanyCarYearRefusal(Year(), m_car)) {
-        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(), MessageIcon::Information, MessageButtons::Ok});
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(),
+                                MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
     CalcCompanyCarTaxable(Year(), m_car);

@@ -370,8 +370,8 @@ bool TravelAllowanceWindow::OnCalculate() {
     if (!refusal && m_payeIncluded)
         refusal = TravelPayeRefusal(Year(), mostlyBusiness);
     if (refusal) {
-        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(), MessageIcon::Information,
-                                MessageButtons::Ok});
+        Presenter().Show(this, {TrRefusal(QString::fromStdString(*refusal)), QString(),
+                                MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
     const TravelAllowanceFraction fraction = RecalcTravelAllowance(Year(), m_travel, m_periodStart, m_periodEnd);

@@ -1,6 +1,6 @@
 #include "cli/BatchRunner.h"
-#include "platform/LineReader.h"
 #include "fuzz/FuzzChecks.h"
+#include "platform/LineReader.h"
 #include "support/BatchRun.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "cli/BatchRunner.h"
 #include "calculators/InputValues.h"
+#include "cli/BatchRunner.h"
 #include "cli/PlainLine.h"
 #include "taxrules/Money.h"
 

@@ -67,38 +67,41 @@ bool IsCalculatorForm(const CalculatorWindowInfo& info) {
 }
 
 TEST_F(EveryWindowTest, OpensWithTheFocusInAnInputNothingCutAndEveryMnemonicLive) {
-    const int checked = ForEachWindow([this](const CalculatorWindowInfo&, QWidget& shown) {
-        QWidget* window = &shown;
-        EXPECT_TRUE(m_presenter.messages.empty()) << "a message on opening";
+    const int checked = ForEachWindow(
+        [this](const CalculatorWindowInfo&, QWidget& shown) {
+            QWidget* window = &shown;
+            EXPECT_TRUE(m_presenter.messages.empty()) << "a message on opening";
 
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_TRUE(window->isAncestorOf(focus));
-        const auto* field = qobject_cast<EntryField*>(focus);
-        const auto* box = qobject_cast<QAbstractButton*>(focus);
-        EXPECT_TRUE((field && !field->isReadOnly()) || (box && box->isCheckable()))
-            << "first focus on " << focus->objectName().toStdString();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(window->isAncestorOf(focus));
+            const auto* field = qobject_cast<EntryField*>(focus);
+            const auto* box = qobject_cast<QAbstractButton*>(focus);
+            EXPECT_TRUE((field && !field->isReadOnly()) || (box && box->isCheckable()))
+                << "first focus on " << focus->objectName().toStdString();
 
-        for (QLabel* label : Shown<QLabel>(window)) {
-            if (label->wordWrap() || label->text().isEmpty())
-                continue;
-            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->objectName().toStdString();
-            EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())))
-                << label->objectName().toStdString();
-        }
+            for (QLabel* label : Shown<QLabel>(window)) {
+                if (label->wordWrap() || label->text().isEmpty())
+                    continue;
+                EXPECT_GE(label->width(), label->minimumSizeHint().width())
+                    << label->objectName().toStdString();
+                EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())))
+                    << label->objectName().toStdString();
+            }
 
-        const auto* scope = window->findChild<MnemonicScope*>();
-        ASSERT_NE(scope, nullptr);
-        for (QAbstractButton* button : Shown<QAbstractButton>(window)) {
-            EXPECT_GE(button->width(), button->minimumSizeHint().width())
-                << button->objectName().toStdString();
-            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
-            if (mnemonic.isEmpty() || !button->isEnabled())
-                continue;
-            const QKeyEvent alt(QEvent::KeyPress, mnemonic[0].key(), Qt::AltModifier);
-            EXPECT_EQ(scope->Target(alt), button) << button->text().toStdString();
-        }
-    }, IsCalculatorForm);
+            const auto* scope = window->findChild<MnemonicScope*>();
+            ASSERT_NE(scope, nullptr);
+            for (QAbstractButton* button : Shown<QAbstractButton>(window)) {
+                EXPECT_GE(button->width(), button->minimumSizeHint().width())
+                    << button->objectName().toStdString();
+                const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+                if (mnemonic.isEmpty() || !button->isEnabled())
+                    continue;
+                const QKeyEvent alt(QEvent::KeyPress, mnemonic[0].key(), Qt::AltModifier);
+                EXPECT_EQ(scope->Target(alt), button) << button->text().toStdString();
+            }
+        },
+        IsCalculatorForm);
     EXPECT_GT(checked, 0);
 }
 

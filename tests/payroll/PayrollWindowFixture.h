@@ -56,8 +56,9 @@ class PayrollWindowTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        InstallDatabases({"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt", "comphosE.rpt", "compcar.rpt",
-                          "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt", "Salvero.rpt", "Ambrovel.rpt"});
+        InstallDatabases({"Annual.rpt", "Monthly.rpt", "Weekly.rpt", "Daily.rpt", "comphosE.rpt",
+                          "compcar.rpt", "caeprk.rpt", "caepnrk.rpt", "CarComp.rpt", "Salvero.rpt",
+                          "Ambrovel.rpt"});
         WriteSettingsDb(m_paths.SettingsDatabase().toStdString(), {0, 0, 1, 1, 1, 0, 0, 12478});
         ShowActiveMainWindow();
     }

@@ -136,8 +136,9 @@ TEST_F(PayrollFileTest, EncodingFromTheByteOrderMark) {
     for (const auto& c : refused) {
         const PayrollFile file = ReadPayrollFile(Write("refused.csv", c.bytes));
         EXPECT_EQ(file.refusal, c.refusal) << c.label;
-        if (c.line)
+        if (c.line) {
             EXPECT_EQ(file.line, c.line) << c.label;
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #include "PayrollFixture.h"
 
-#include "platform/Csv.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/PayrollWorkbook.h"
+#include "platform/Csv.h"
 #include "support/BatchRun.h"
 #include "taxrules/TaxYear.h"
 
@@ -267,8 +267,9 @@ TEST(PayrollRunHeaders, TaxChecksShowNoBatchKey) {
                 if (column.role == ColumnRole::Input)
                     keys.push_back(column.name);
             for (const std::string& key : keys)
-                if (!captionIsKey.count(key))
+                if (!captionIsKey.count(key)) {
                     EXPECT_NE(CaptionOf(key), key);
+                }
         }
     }
 }
@@ -279,7 +280,8 @@ const calculators::CalculatorDef& MonthlyOf(const TaxYearFacts& year) {
     return *calculators::CalculatorsFor(year).Find("monthly-check");
 }
 
-PayrollRun ComparedRun(const std::string& text, const calculators::SettingsInForce& settings, const TaxYearFacts& other) {
+PayrollRun ComparedRun(const std::string& text, const calculators::SettingsInForce& settings,
+                       const TaxYearFacts& other) {
     std::istringstream in(text);
     PayrollRun run(MonthlyOf(TaxYear2010), settings, ReadCsvTable(in));
     run.SetCompare(&MonthlyOf(other));

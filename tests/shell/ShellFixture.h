@@ -96,9 +96,11 @@ protected:
     void InstallDatabases(std::initializer_list<const char*> templates) {
         ASSERT_TRUE(SetUpDatabase(m_paths.SettingsDatabase(), SettingsSchemaScript()));
         ASSERT_TRUE(SetUpDatabase(m_paths.ReportDatabase(), StagingSchemaScript()));
-        const QDir resources(QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("resources")));
+        const QDir resources(
+            QDir(qEnvironmentVariable("SALVERO_SOURCE_DIR")).filePath(QStringLiteral("resources")));
         for (const char* name : templates)
-            ASSERT_TRUE(QFile::copy(resources.filePath(QLatin1String(name)), m_paths.File(QLatin1String(name))))
+            ASSERT_TRUE(
+                QFile::copy(resources.filePath(QLatin1String(name)), m_paths.File(QLatin1String(name))))
                 << name;
         m_state.ReportDatabasePath = m_paths.ReportDatabase();
         m_state.SettingsDatabasePath = m_paths.SettingsDatabase();

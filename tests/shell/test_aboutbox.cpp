@@ -243,8 +243,9 @@ TEST(LicenceNoticeTest, TellsWhatTheLicenceSays) {
         EXPECT_FALSE(notice.contains(QString::fromUtf8(words), Qt::CaseInsensitive)) << words;
     // Debian's copy of the licence, where the notice sends the user, is the licence of this program.
     QFile common(QStringLiteral("/usr/share/common-licenses/GPL-3"));
-    if (common.open(QIODevice::ReadOnly))
+    if (common.open(QIODevice::ReadOnly)) {
         EXPECT_EQ(QString::fromUtf8(common.readAll()), licence);
+    }
 }
 
 struct VersionCase {

@@ -110,10 +110,12 @@ protected:
                 QWidget* panel = PanelAfter(window, opener);
                 if (!panel)
                     continue;
-                ExpectEachLetterOnce(LettersOf(panel, window), info.windowName + QLatin1Char('/') + panel->objectName());
+                ExpectEachLetterOnce(LettersOf(panel, window),
+                                     info.windowName + QLatin1Char('/') + panel->objectName());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                 QApplication::processEvents();
-                EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString() << " stays after Escape";
+                EXPECT_FALSE(panel->isVisible())
+                    << panel->objectName().toStdString() << " stays after Escape";
             }
         });
         EXPECT_GE(windows, 13);

@@ -1,20 +1,20 @@
 // The program in Afrikaans: the translation is whole, every window and menu shows it, messages speak it,
 // and the user's choice of language outlives the main window.
-#include "platform/Translation.h"
 #include "calculators/Calculator.h"
-#include "payroll/PayrollRun.h"
-#include "payroll/PayrollTableModel.h"
 #include "housing/CompanyHousePrint.h"
 #include "kit/CalculatorWindow.h"
+#include "payroll/PayrollRun.h"
+#include "payroll/PayrollTableModel.h"
 #include "platform/EntryFields.h"
 #include "platform/ReportPreview.h"
 #include "platform/ReportTemplate.h"
-#include "store/StoreError.h"
-#include "taxcheck/CheckRefusal.h"
-#include "taxrules/TaxRules.h"
+#include "platform/Translation.h"
 #include "shell/AboutBox.h"
 #include "shell/ShellFixture.h"
 #include "store/DatabaseSetup.h"
+#include "store/StoreError.h"
+#include "taxcheck/CheckRefusal.h"
+#include "taxrules/TaxRules.h"
 #include "taxrules/TaxYear.h"
 #include "taxrules/TaxYear2010.h"
 
@@ -31,10 +31,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUndoStack>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -194,13 +194,14 @@ protected:
             return false;
         // A list of translated names, as a sentence names the figures a year lacks: "a, b en c".
         const QStringList items = text.split(QRegularExpression(QStringLiteral(", | en ")));
-        if (items.size() > 1 &&
-            std::all_of(items.begin(), items.end(), [&](const QString& item) { return IsAfrikaans(item, depth + 1); }))
+        if (items.size() > 1 && std::all_of(items.begin(), items.end(), [&](const QString& item) {
+                return IsAfrikaans(item, depth + 1);
+            }))
             return true;
         // A translated text with figures filled in ("Weergawe: 1.02.000") or worked out after it
-        // ("dws: R 3 500 - R0,00 = R0,00", grouped by no-break spaces as the interface shows money), or a window
-        // title with its tax year ("Maandeliks — 2009/2010"). A part filled into a sentence is Afrikaans in
-        // its own right: "%1 in %2" does not make "Included in PAYE" Afrikaans.
+        // ("dws: R 3 500 - R0,00 = R0,00", grouped by no-break spaces as the interface shows money), or a
+        // window title with its tax year ("Maandeliks — 2009/2010"). A part filled into a sentence is
+        // Afrikaans in its own right: "%1 in %2" does not make "Included in PAYE" Afrikaans.
         static const QRegularExpression figuresOnly(QStringLiteral("^[\\sR0-9.,%=X+\\-/\u2014\u00A0]*$"));
         for (const QString& afrikaans : m_afrikaans) {
             if (afrikaans.contains(QLatin1Char('%'))) {
@@ -323,7 +324,8 @@ TEST_F(AfrikaansTest, AYearRefusedNamesItsFiguresInAfrikaans) {
         const char* english;
         const char* afrikaans;
     } cases[] = {
-        {"Not worked out for 2010/2011: the published sources do not give the abatement taken off the salary.",
+        {"Not worked out for 2010/2011: the published sources do not give the abatement taken off the "
+         "salary.",
          "Nie uitgewerk vir 2010/2011 nie: die gepubliseerde bronne gee nie die korting wat van die salaris "
          "afgetrek word nie."},
         {"Not worked out for 2010/2011: the published sources do not give the second car's monthly rate, the "
@@ -334,7 +336,8 @@ TEST_F(AfrikaansTest, AYearRefusedNamesItsFiguresInAfrikaans) {
         {"Not worked out for 2024/2025: the published sources do not give the split of the kilometres into "
          "private and business without a log book (enter the business km from a log book); the cost table's "
          "fuel cost for this value rests on one doubtful source.",
-         "Nie uitgewerk vir 2024/2025 nie: die gepubliseerde bronne gee nie die verdeling van die kilometers in "
+         "Nie uitgewerk vir 2024/2025 nie: die gepubliseerde bronne gee nie die verdeling van die kilometers "
+         "in "
          "privaat en besigheid sonder 'n logboek (voer die besigheids-km uit 'n logboek in) nie; die "
          "kostetabel se brandstofkoste vir hierdie waarde berus op een twyfelagtige bron."},
         // A figure the translation does not know leaves the sentence whole rather than half translated.
@@ -354,8 +357,9 @@ TEST_F(AfrikaansTest, APayrollRowRefusedForItsYearSaysSoInAfrikaans) {
     model.SetRun(std::make_unique<payroll::PayrollRun>(*house, calculators::SettingsInForce{}));
     model.AddRow(0);
     const QString shown = model.data(model.index(0, model.MessageColumn()), Qt::DisplayRole).toString();
-    EXPECT_EQ(shown, QStringLiteral("Nie uitgewerk vir 2012/2013 nie: die gepubliseerde bronne gee nie die korting wat "
-                                    "van die salaris afgetrek word nie."));
+    EXPECT_EQ(shown, QStringLiteral(
+                         "Nie uitgewerk vir 2012/2013 nie: die gepubliseerde bronne gee nie die korting wat "
+                         "van die salaris afgetrek word nie."));
 }
 
 TEST_F(AfrikaansTest, AWindowAndAMessageSpeakAfrikaans) {

@@ -892,8 +892,10 @@ TEST_F(TaxCheckWindowTest, TheNoSiteNoteNamesTheYearChosen) {
         ChooseYear(*m_window, c.year);
         ASSERT_EQ(m_state.Year->Label, std::string_view(c.label));
         EXPECT_EQ(Child<QLabel>("lblNoSite")->text(), QString::fromUtf8(c.onScreen));
-        if (c.interface == Language::English)
-            EXPECT_EQ(AnnualSiteNote(*m_state.Year), std::optional<std::string>(c.onScreen)) << "as salvero-calc says it";
+        if (c.interface == Language::English) {
+            EXPECT_EQ(AnnualSiteNote(*m_state.Year), std::optional<std::string>(c.onScreen))
+                << "as salvero-calc says it";
+        }
         const std::pair<PrintLanguage, QString> printed[] = {
             {PrintLanguage::English, QStringLiteral("There is no SITE in the tax year %1: SITE is 0.00 and the whole "
                                                     "tax is PAYE.")},

@@ -159,8 +159,10 @@ TEST_F(ComparisonLaterYear, TheDeterminedValueRatesAndTheYearsTax) {
     EXPECT_EQ(Shown("numTaxable2"), QStringLiteral("78000")); // 3.25 % with a maintenance plan
     EXPECT_EQ(Shown("numTax1"), QStringLiteral("74012"));
     // The note beside the two figures names the year's two rates.
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblNote1"))->text(), QStringLiteral("A full year at 3.5 %"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblNote3"))->text(), QStringLiteral("(3.25 % with a plan)."));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblNote1"))->text(),
+              QStringLiteral("A full year at 3.5 %"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblNote3"))->text(),
+              QStringLiteral("(3.25 % with a plan)."));
 }
 
 } // namespace
