@@ -53,12 +53,7 @@ protected:
 
     // Types an entry over the field's text; Tab leaves the field, which checks the entry.
     void Type(const char* name, const QString& text, bool leave = true) {
-        WholeNumberField* field = Field(name);
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        if (leave)
-            QTest::keyClick(field, Qt::Key_Tab);
+        TypeOver(Field(name), text, leave);
     }
     void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton); }
 

@@ -80,11 +80,7 @@ protected:
     }
 
     QWidget* Focused() const { return QApplication::focusWidget(); }
-    void Type(EntryField* field, const QString& text) {
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
+    void Type(EntryField* field, const QString& text) { TypeOver(field, text, false); }
 
     SampleWindow* sample = nullptr;
 };

@@ -84,12 +84,7 @@ protected:
 
     // Types an entry over the field's text; Tab leaves the field, which checks the entry.
     void Type(const QString& name, const QString& text, bool leave = true) {
-        EntryField* field = Field(name);
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        if (leave)
-            QTest::keyClick(field, Qt::Key_Tab);
+        TypeOver(Field(name), text, leave);
     }
     void Click(const QString& name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
     // Enter in the age field: Calculate, as a clerk presses it.

@@ -259,10 +259,7 @@ TEST_P(PrintAllRecordTest, IsTheWindowsOwnRecord) {
     for (const auto& [name, text] : c.typed) {
         auto* field = calculator->findChild<QLineEdit*>(QLatin1String(name));
         ASSERT_NE(field, nullptr) << name;
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, QLatin1String(text));
-        QTest::keyClick(field, Qt::Key_Tab);
+        TypeOver(field, QLatin1String(text));
     }
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setOutputFileName(QDir(m_dir.path()).filePath(QStringLiteral("window.pdf")));

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -65,6 +66,16 @@ private:
     WindowLog& m_log;
     std::function<void()> m_closingStep;
 };
+
+// Types `text` over a field's text as a clerk does: the focus comes by Tab, the old text is selected and
+// typed over; Tab then leaves the field, which checks the entry, unless `leave` is false.
+inline void TypeOver(QLineEdit* field, const QString& text, bool leave = true) {
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    if (leave)
+        QTest::keyClick(field, Qt::Key_Tab);
+}
 
 // A real main window over a temporary application folder, with a recording presenter, a clock set by
 // the test and no desktop calculator or printer dialog.

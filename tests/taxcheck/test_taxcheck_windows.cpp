@@ -86,12 +86,7 @@ protected:
 
     // Types an entry over the field's text; Tab leaves the field, which checks the entry.
     void Type(const char* name, const QString& text, bool leave = true) {
-        auto* field = Child<EntryField>(name);
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        if (leave)
-            QTest::keyClick(field, Qt::Key_Tab);
+        TypeOver(Child<EntryField>(name), text, leave);
         Settle();
     }
     // Enter in the field, as the clerk presses it there.

@@ -80,12 +80,7 @@ protected:
 
     // Types an entry over the field's text, as a clerk does; Tab leaves the field, which checks the entry.
     void Type(const char* name, const QString& text, bool leave = true) {
-        EntryField* field = Field(name);
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        if (leave)
-            QTest::keyClick(field, Qt::Key_Tab);
+        TypeOver(Field(name), text, leave);
     }
     void Type(const char* name, double value, bool leave = true) {
         Type(name, QString::number(value, 'f', 0), leave);
